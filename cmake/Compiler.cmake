@@ -1,0 +1,36 @@
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  message(FATAL_ERROR "GCC before 13 miscompiles coroutines: it frees the temporaries of a co_await twice. "
+                      "Build with clang 19, as ./run does.")
+endif()
+
+option(NUVO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+set(NUVO_GAME_OPTIMIZATION "-O1" CACHE STRING "Optimisation of code that is not hot; -O0 builds fastest")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+add_compile_options(-g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Without its timestamp a precompiled header can be cached.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -Wno-missing-designated-field-initializers)
+endif()
+add_link_options(-fuse-ld=mold)
+
+if(NUVO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  set(NUVO_HOT_OPTIMIZATION -O1)
+  set(NUVO_GAME_OPTIMIZATION -O0)
+else()
+  set(NUVO_HOT_OPTIMIZATION -O2)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
+      ${CCACHE})
+endif()

@@ -1,0 +1,59 @@
+# One precompiled header for hot code and one for the rest, shared by all targets of that kind.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+foreach(kind HOT GAME)
+  add_library(precompiled-${kind} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+  target_link_libraries(precompiled-${kind} PRIVATE fmt::fmt)
+  target_compile_options(precompiled-${kind} PRIVATE ${NUVO_${kind}_OPTIMIZATION})
+  target_precompile_headers(precompiled-${kind} PRIVATE cmake/Precompiled.h)
+endforeach()
+
+# Gives a target the project's include roots and the optimisation of its kind, HOT or GAME.
+function(nuvo_target target kind)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${NUVO_${kind}_OPTIMIZATION})
+  target_link_libraries(${target} PRIVATE fmt::fmt)
+  target_precompile_headers(${target} REUSE_FROM precompiled-${kind})
+endfunction()
+
+function(nuvo_sources variable folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A program of the given sources, linked with the given layers. Layers are object libraries, because components
+# register themselves and a linker would drop from an archive those that only content names.
+function(nuvo_program name kind)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LAYERS;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  nuvo_target(${name} ${kind})
+  target_link_libraries(${name} PRIVATE ${ARG_LAYERS} ${ARG_LIBRARIES})
+endfunction()
+
+nuvo_sources(support_sources tests/support)
+add_library(test-support OBJECT ${CMAKE_BINARY_DIR}/empty.cpp ${support_sources})
+nuvo_target(test-support GAME)
+target_link_libraries(test-support PRIVATE PkgConfig::httplib)
+
+# The library of src/<name>, and test-<name> from tests/<name>, which sees this layer and those before it.
+function(nuvo_layer name)
+  cmake_parse_arguments(ARG "HOT" "" "PRIVATE" ${ARGN})
+  nuvo_sources(sources src/${name})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
+  if(ARG_HOT)
+    nuvo_target(${name} HOT)
+  else()
+    nuvo_target(${name} GAME)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
+  set(layers ${NUVO_LAYERS} ${name})
+  set(NUVO_LAYERS ${layers} PARENT_SCOPE)
+
+  nuvo_sources(tests tests/${name})
+  if(tests)
+    nuvo_program(test-${name} GAME SOURCES ${tests} LAYERS ${layers} test-support
+                 LIBRARIES GTest::gmock GTest::gtest_main PkgConfig::sqlite Threads::Threads)
+    add_test(NAME ${name} COMMAND test-${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+  endif()
+endfunction()
