@@ -1,1 +1,13 @@
 # The bake turns content/ into build/content, which the programs find beside themselves.
+set(NUVO_BAKE_LIBRARIES PkgConfig::baking PkgConfig::sqlite Threads::Threads ${MESHOPTIMIZER} ${STB} ${TINYGLTF})
+nuvo_sources(bake_sources tools/bake)
+nuvo_program(nuvo-bake HOT SOURCES ${bake_sources} LAYERS engine LIBRARIES ${NUVO_BAKE_LIBRARIES})
+
+if(NUVO_SANITIZE)
+  # Baking under the sanitizers would take many minutes, so this build borrows the ordinary build's content.
+  set_target_properties(nuvo-bake PROPERTIES EXCLUDE_FROM_ALL ON)
+  add_custom_target(content ALL COMMAND ${CMAKE_COMMAND} -E create_symlink ../content ${CMAKE_BINARY_DIR}/content)
+else()
+  # Always run: the bake itself knows what is out of date.
+  add_custom_target(content ALL COMMAND nuvo-bake ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/content USES_TERMINAL)
+endif()

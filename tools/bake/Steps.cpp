@@ -1,0 +1,15 @@
+#include "tools/bake/Steps.h"
+
+#include "tools/bake/copies/CopyStep.h"
+#include "tools/bake/pictures/PictureStep.h"
+
+namespace nuvo::bake {
+
+std::vector<Step> Steps() {
+  return {
+      {"copies", AddCopyJobs},
+      {"pictures", AddPictureJobs},
+  };
+}
+
+}  // namespace nuvo::bake
