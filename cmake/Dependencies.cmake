@@ -7,11 +7,11 @@ find_library(TINYGLTF tinygltf REQUIRED)
 find_library(STB stb REQUIRED)
 find_library(MESHOPTIMIZER meshoptimizer REQUIRED)
 
-pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer epoxy)
+pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer vorbisfile epoxy)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 libpng pugixml sndfile)
+pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 libpng pugixml fluidsynth sndfile)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(pixman REQUIRED IMPORTED_TARGET pixman-1)
 

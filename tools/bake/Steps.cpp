@@ -2,6 +2,7 @@
 
 #include "tools/bake/copies/CopyStep.h"
 #include "tools/bake/pictures/PictureStep.h"
+#include "tools/bake/sounds/SoundStep.h"
 
 namespace nuvo::bake {
 
@@ -9,6 +10,7 @@ std::vector<Step> Steps() {
   return {
       {"copies", AddCopyJobs},
       {"pictures", AddPictureJobs},
+      {"sounds", AddSoundJobs},
   };
 }
 
