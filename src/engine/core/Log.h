@@ -1,0 +1,67 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace nuvo {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The engine log. Warnings and errors reach standard error; everything does with NUVO_LOG=info in the environment.
+/// An error is a defect: it fails a play script that did not allow it.
+namespace Log {
+
+void Write(LogLevel level, std::string_view message);
+/// Messages below this level are dropped, for sinks too.
+void SetFilter(LogLevel lowest);
+/// Whether messages are printed; sinks hear them either way.
+void SetPrinting(bool printing);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+/// Logs the exception being handled as an error.
+void CurrentException(std::string_view place);
+
+}  // namespace Log
+
+/// Hears every log message for as long as it lives.
+class LogSink {
+ public:
+  using Handler = std::function<void(LogLevel, std::string_view message)>;
+
+  explicit LogSink(Handler handler);
+  LogSink(const LogSink&) = delete;
+  LogSink& operator=(const LogSink&) = delete;
+  ~LogSink();
+
+ private:
+  Handler handler_;
+};
+
+/// Runs a callback. An exception that leaves it is logged and ends only that; the answer is then false.
+template <class Callback>
+bool Guarded(std::string_view place, Callback&& callback) {
+  try {
+    callback();
+    return true;
+  } catch (...) {
+    Log::CurrentException(place);
+    return false;
+  }
+}
+
+}  // namespace nuvo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+
+namespace nuvo {
+
+/// The picture's size in pixels, which start at the bottom left. The window or the play tool sets it.
+class Screen {
+ public:
+  static IVec2 Size() { return Service<Screen>().size_; }
+  static int Width() { return Size().x; }
+  static int Height() { return Size().y; }
+  static float Aspect() { return float(Width()) / float(Height()); }
+  static void Resize(IVec2 size) { Service<Screen>().size_ = glm::max(size, 1); }
+
+ private:
+  IVec2 size_{1366, 768};
+};
+
+}  // namespace nuvo

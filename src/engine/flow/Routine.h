@@ -1,0 +1,128 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Ref.h"
+
+namespace nuvo {
+
+/// What a routine waits for. Anything that converts to one can be awaited: a RoutineHandle, an Operation, a tween.
+struct Wait {
+  enum class Kind { Frame, FrameEnd, Seconds, Condition };
+
+  Kind kind = Kind::Frame;
+  float seconds = 0;
+  /// Asked once a frame, from the next frame on.
+  std::function<bool()> isOver;
+};
+
+inline Wait NextFrame() { return {}; }
+/// The end of this frame; when awaited there, the end of the next.
+inline Wait EndOfFrame() { return {Wait::Kind::FrameEnd}; }
+/// Engine seconds; 0 or less takes one frame.
+inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
+
+/// Work that stops and goes on in a later frame: a coroutine that awaits Waits and other Routines. It does nothing
+/// until it is run (Component::Run, RoutineHost::Run), awaited or stepped by hand.
+///
+/// A routine that is a member function of a Tracked object ends with that object, whoever runs it. Its parameters are
+/// taken by value, since the caller's temporaries are gone after the first wait. A lambda is handed to Run uncalled, so
+/// that the routine owns its captures.
+class [[nodiscard]] Routine {
+ public:
+  class Promise;
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept;
+  ~Routine();
+
+  /// Runs up to the next wait, whether or not the last one is over. False once the routine has ended. An exception
+  /// that leaves the routine leaves this call.
+  bool Step();
+  /// What the last step stopped at. Awaiting it lets one routine drive another.
+  Wait Waiting() const;
+
+ private:
+  explicit Routine(std::coroutine_handle<Promise> handle) : handle_(handle) {}
+
+  std::coroutine_handle<Promise> handle_;
+};
+
+class Routine::Promise {
+ public:
+  Promise() = default;
+  template <class Self, class... Args>
+    requires std::is_convertible_v<Self*, const Tracked*>
+  explicit Promise(Self& self, Args&...) {
+    Own(self);
+  }
+
+  Routine get_return_object() { return Routine(std::coroutine_handle<Promise>::from_promise(*this)); }
+  std::suspend_always initial_suspend() { return {}; }
+  std::suspend_always final_suspend() noexcept { return {}; }
+  void return_void() {}
+  void unhandled_exception() { error_ = std::current_exception(); }
+
+  struct Resume : std::suspend_always {
+    Promise& promise;
+    /// Passes on the exception of a nested routine.
+    void await_resume() const { promise.Rethrow(); }
+  };
+  Resume await_transform(Wait wait);
+  /// The parent goes on in the step in which the nested routine ends.
+  Resume await_transform(Routine nested);
+  template <class Awaited>
+  Resume await_transform(const std::shared_ptr<Awaited>& operation) {
+    return await_transform(Wait{Wait::Kind::Condition, 0, [operation] { return !operation || operation->IsDone(); }});
+  }
+
+ private:
+  friend Routine;
+
+  void Own(const Tracked& owner);
+  void Rethrow();
+
+  Wait wait_;
+  std::shared_ptr<const void> keptOwner_;
+  Routine nested_;
+  std::exception_ptr error_;
+  Life owner_;
+  bool hasOwner_ = false;
+};
+
+/// Asks at once and then every frame.
+Routine Until(std::function<bool()> condition);
+Routine Frames(int count);
+/// Ignores the time scale.
+Routine RealSeconds(float seconds);
+/// The routine of a lambda, keeping the lambda and its captures for as long as it runs.
+Routine Owning(std::function<Routine()> lambda);
+
+template <class T>
+inline constexpr bool kDanglesInRoutine =
+    std::is_rvalue_reference_v<T> || std::is_same_v<T, std::string_view> ||
+    (std::is_lvalue_reference_v<T> && std::is_const_v<std::remove_reference_t<T>>);
+
+}  // namespace nuvo
+
+template <>
+struct std::coroutine_traits<nuvo::Routine> {
+  using promise_type = nuvo::Routine::Promise;
+};
+
+template <class First, class... Rest>
+struct std::coroutine_traits<nuvo::Routine, First, Rest...> {
+  // The first may be the object of a member function, which is a reference by nature.
+  static_assert(!std::is_same_v<First, const std::string&> && !std::is_same_v<First, std::string_view> &&
+                    (!nuvo::kDanglesInRoutine<Rest> && ...),
+                "A routine outlives its caller's temporaries: take its parameters by value.");
+  using promise_type = nuvo::Routine::Promise;
+};

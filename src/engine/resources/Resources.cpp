@@ -1,0 +1,128 @@
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <typeindex>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+
+namespace nuvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower)
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+  return lower;
+}
+
+struct Library {
+  /// A folder's files: from the relative name in lower case to the name as it is.
+  using Listing = std::map<std::string, std::string>;
+
+  std::vector<fs::path> folders{Resources::DefaultFolder()};
+  std::vector<Listing> listings;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
+
+  const Listing& ListingOf(size_t index) {
+    while (listings.size() <= index) listings.push_back(Scan(folders[listings.size()]));
+    return listings[index];
+  }
+
+  static Listing Scan(const fs::path& folder) {
+    Listing listing;
+    const size_t prefix = (folder / "").native().size();
+    std::error_code error;
+    for (fs::recursive_directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+      const std::string name = file->path().native().substr(prefix);
+      // Streaming assets are many, and are opened by their file names.
+      if (name == "StreamingAssets") file.disable_recursion_pending();
+      listing.emplace(Lower(name), name);
+    }
+    return listing;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<TextResource> TextResource::LoadResource(const std::string& path) {
+  auto text = Resources::Read(path, {".txt", ".json", ".html"});
+  return text ? std::make_shared<TextResource>(TextResource{std::move(*text)}) : nullptr;
+}
+
+namespace Resources {
+
+void SetFolders(std::vector<fs::path> folders) { Service<Library>() = {std::move(folders)}; }
+
+const std::vector<fs::path>& Folders() { return Service<Library>().folders; }
+
+fs::path DefaultFolder() {
+  std::error_code error;
+  const fs::path home = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const fs::path installed = home.parent_path() / "share/nuvo/content";
+  return !fs::exists(home / "content", error) && fs::exists(installed, error) ? installed : home / "content";
+}
+
+std::optional<fs::path> FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) {
+  Library& library = Service<Library>();
+  const std::string key = Lower(path);
+  for (size_t index = 0; index < library.folders.size(); ++index) {
+    const Library::Listing& listing = library.ListingOf(index);
+    for (const std::string_view extension : extensions)
+      if (const auto file = listing.find(key + std::string(extension)); file != listing.end())
+        return library.folders[index] / file->second;
+  }
+  return {};
+}
+
+std::optional<std::string> Read(std::string_view path, std::initializer_list<std::string_view> extensions) {
+  const auto file = FindFile(path, extensions);
+  if (!file) return {};
+  std::ifstream stream(*file, std::ios::binary);
+  if (!stream) return {};
+  std::ostringstream bytes;
+  bytes << stream.rdbuf();
+  return std::move(bytes).str();
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view extension) {
+  Library& library = Service<Library>();
+  const std::string prefix = folder.empty() ? "" : Lower(folder) + "/";
+  std::vector<std::string> paths;
+  for (size_t index = 0; index < library.folders.size(); ++index)
+    for (const auto& [key, name] : library.ListingOf(index))
+      if (key.starts_with(prefix) && key.ends_with(extension))
+        paths.push_back(name.substr(0, name.size() - extension.size()));
+  std::ranges::sort(paths);
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
+}
+
+std::shared_ptr<void> LoadCached(const std::type_info& type, std::string_view path,
+                                 std::shared_ptr<void> (*load)(const std::string&)) {
+  auto& loaded = Service<Library>().loaded;
+  const std::pair<std::type_index, std::string> key{type, Lower(path)};
+  if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
+  try {
+    std::shared_ptr<void> resource = load(std::string(path));
+    if (resource) loaded[key] = resource;
+    return resource;
+  } catch (const std::exception& error) {
+    Log::Error("Cannot load {}: {}", path, error.what());
+    return nullptr;
+  }
+}
+
+void UnloadUnused() {
+  // Again and again, because a resource may hold others.
+  while (std::erase_if(Service<Library>().loaded, [](const auto& entry) { return entry.second.use_count() == 1; })) {
+  }
+}
+
+}  // namespace Resources
+}  // namespace nuvo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace nuvo {
+
+/// Turns a template's description into nodes and components. Only Template needs it.
+class NodeBuilder {
+ public:
+  explicit NodeBuilder(std::string source) : source_(std::move(source)) {}
+
+  /// A root that counts as inactive, so that no hook runs, until it is woken.
+  static Node& CreateDormant(std::string name);
+  static void Wake(Node& root);
+  /// All are in place before any hook runs. The holder is destroyed.
+  static void WakeChildrenAsRoots(Node& holder);
+
+  void Build(Node& root, const Json& description);
+
+ private:
+  struct UnreadFields {
+    Component& component;
+    const std::string& key;
+    const Json& fields;
+  };
+
+  void BuildTree(Node& node, const Json& description);
+  void ReadProperty(Node& node, const std::string& key, const Json& value);
+  void ReadFields(const UnreadFields& unread);
+  void Report(const Node& node, std::string_view key, const std::exception& error) const;
+
+  std::string source_;
+  std::vector<UnreadFields> unread_;
+};
+
+}  // namespace nuvo
