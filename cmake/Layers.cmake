@@ -33,6 +33,8 @@ nuvo_sources(support_sources tests/support)
 add_library(test-support OBJECT ${CMAKE_BINARY_DIR}/empty.cpp ${support_sources})
 nuvo_target(test-support GAME)
 target_link_libraries(test-support PRIVATE PkgConfig::httplib)
+# These switches decide the layout of the library's classes.
+set_source_files_properties(tests/support/LoopbackServer.cpp PROPERTIES COMPILE_OPTIONS "${httplib_CFLAGS_OTHER}")
 
 # The library of src/<name>, and test-<name> from tests/<name>, which sees this layer and those before it.
 function(nuvo_layer name)

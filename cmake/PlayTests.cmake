@@ -1,0 +1,17 @@
+# Every script in tests/play is a test; those in its subfolders are only for including. Pictures land in build/shots.
+set(shots ${CMAKE_BINARY_DIR}/shots)
+file(MAKE_DIRECTORY ${shots})
+file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
+foreach(script ${scripts})
+  cmake_path(GET script STEM name)
+  add_test(NAME play/${name} COMMAND nuvo-play ${script} WORKING_DIRECTORY ${shots})
+  set_tests_properties(play/${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
+# The two programs as a user meets them: each script in tests/programs gets the build folder.
+file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/programs/*_test.sh)
+foreach(script ${scripts})
+  cmake_path(GET script STEM name)
+  add_test(NAME programs/${name} COMMAND ${script} ${CMAKE_BINARY_DIR})
+  set_tests_properties(programs/${name} PROPERTIES TIMEOUT 600)
+endforeach()

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Service.h"
+
+namespace nuvo {
+
+enum class RuntimePlatform {
+  MacEditor = 0,
+  MacPlayer = 1,
+  WindowsPlayer = 2,
+  WindowsEditor = 7,
+  IPhone = 8,
+  Android = 11
+};
+
+enum class SystemLanguage { English, Chinese, Japanese, Korean, Russian, Other };
+
+/// What the game knows and asks of the program it runs in: `Service<Application>()`.
+class Application {
+ public:
+  /// The engine presents itself as the phone the game was designed for, so that the game has one code path.
+  static constexpr RuntimePlatform kPlatform = RuntimePlatform::Android;
+  static constexpr std::string_view kIdentifier = "com.roduvizo.nuvo";
+  static constexpr bool kIsEditor = false;
+
+  static std::string DeviceModel();
+  static std::string OperatingSystem();
+
+  bool isDevelopmentBuild = false;
+  int targetFrameRate = 60;            ///< Frames a second in a window; zero or less means the default.
+  bool showsBusyIndicator = false;     ///< The window shows it as the waiting pointer.
+  std::string languageCode = "en_US";  ///< The device's language and country; see ToLanguageCode.
+
+  SystemLanguage Language() const;
+
+  /// Asks for the program to end after this frame.
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  /// True for web and mail addresses and for pages that ship with the game.
+  static bool CanOpenUrl(std::string_view url);
+  /// Shows the address in the user's browser or mail program. One that cannot be opened is logged and skipped.
+  void OpenUrl(const std::string& url);
+  /// Every address opened in this run, in order.
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+  /// What really opens an address. Only the windowed game sets it, so scripts and tests open nothing.
+  std::function<void(const std::string& url)> urlOpener;
+
+ private:
+  bool quitRequested_ = false;
+  std::vector<std::string> openedUrls_;
+};
+
+/// A locale name in the form phones report: "zh-tw" and "zh_TW.UTF-8" give "zh_TW", "zh" gives "zh_CN", "C" "en_US".
+std::string ToLanguageCode(std::string_view locale);
+
+}  // namespace nuvo

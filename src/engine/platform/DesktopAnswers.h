@@ -1,0 +1,12 @@
+#pragma once
+
+namespace nuvo {
+
+class NativeBridge;
+
+// The desktop's side of each native plug-in. A new bridge starts with all of them.
+
+/// The studio's plug-in (language, addresses, other apps) and the running activity.
+void AnswerCommonPlugin(NativeBridge& bridge);
+
+}  // namespace nuvo
