@@ -11,3 +11,12 @@ else()
   # Always run: the bake itself knows what is out of date.
   add_custom_target(content ALL COMMAND nuvo-bake ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/content USES_TERMINAL)
 endif()
+
+nuvo_sources(bake_tests tests/bake)
+file(GLOB tested_bake_sources CONFIGURE_DEPENDS tools/bake/Baker.cpp tools/bake/Job.cpp tools/bake/copies/*.cpp
+     tools/bake/pictures/*.cpp)
+nuvo_program(test-bake HOT SOURCES ${bake_tests} ${tested_bake_sources} LAYERS engine
+             LIBRARIES ${NUVO_BAKE_LIBRARIES} GTest::gmock GTest::gtest_main)
+add_test(NAME bake COMMAND test-bake --gtest_brief=1)
+# The font and drawing libraries keep caches until the process ends.
+set_tests_properties(bake PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
