@@ -18,5 +18,3 @@ file(GLOB tested_bake_sources CONFIGURE_DEPENDS tools/bake/Baker.cpp tools/bake/
 nuvo_program(test-bake HOT SOURCES ${bake_tests} ${tested_bake_sources} LAYERS engine
              LIBRARIES ${NUVO_BAKE_LIBRARIES} GTest::gmock GTest::gtest_main)
 add_test(NAME bake COMMAND test-bake --gtest_brief=1)
-# The font and drawing libraries keep caches until the process ends.
-set_tests_properties(bake PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)

@@ -4,14 +4,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/platform/Files.h"
+
 namespace nuvo::bake {
 
 std::string ReadFile(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error("cannot read " + file.string());
-  std::string bytes(fs::file_size(file), '\0');
-  stream.read(bytes.data(), std::ssize(bytes));
-  return bytes;
+  std::optional<std::string> bytes = nuvo::ReadFile(file);
+  if (!bytes) throw std::runtime_error("cannot read " + file.string());
+  return std::move(*bytes);
 }
 
 void Outputs::Write(const fs::path& file, std::string_view bytes) {
