@@ -1,7 +1,13 @@
 // The libraries' headers that nearly every file needs. Our own headers stay out, so that changing one rebuilds little.
+
+// The stable sort of libstdc++ 12 calls a function that it has itself deprecated.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <any>
 #include <array>
 #include <boost/describe.hpp>

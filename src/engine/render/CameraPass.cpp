@@ -1,0 +1,188 @@
+#include "engine/render/CameraPass.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/ScreenPass.h"
+#include "engine/render/gl/Surfaces.h"
+#include "engine/scene/Node.h"
+
+// Meshes cover a small part of the picture, so only that part is drawn with smoothing: into a layer of its own, which
+// is then laid over whatever lies wholly behind them. What may be in front of them is drawn twice, in the layer and
+// around it.
+namespace nuvo {
+namespace {
+
+constexpr int kSamples = 4;
+/// The layer's pixels that the software renderer has time for in a frame.
+constexpr float kSupersampledBudget = 1.3e6f;
+/// Layers are made in steps of this, so that a moving doll does not need a new one every frame.
+constexpr int kLayerStep = 64;
+
+struct Layers {
+  gl::Target sampled, plain;
+};
+
+/// Either a flat renderer or a blended surface.
+struct Blended {
+  FlatRenderer* flat;
+  gl::Surface surface;
+  int order;
+  float queue, depth, nearestDepth;
+};
+
+struct DrawList {
+  std::vector<gl::Surface> opaque;
+  std::vector<Blended> blended;
+  PixelRect meshArea;
+  float farthestMeshDepth = -INFINITY;
+};
+
+/// The nearest and farthest depth of a box.
+Vec2 DepthRange(const Bounds& box, const Viewpoint& view) {
+  const float center = view.DepthOf(box.Center()), reach = glm::dot(box.Size() / 2.f, glm::abs(view.forward));
+  return {center - reach, center + reach};
+}
+
+void AddMesh(MeshRenderer& renderer, const Viewpoint& view, DrawList& list) {
+  const auto materials = renderer.SharedMaterials();
+  if (!renderer.mesh || renderer.mesh->submeshes.empty() || materials.empty() || !renderer.MayShowIn(view)) return;
+  const MeshRenderer::Pose pose = renderer.CurrentPose();
+  const PixelRect area = view.Cover(pose.bounds);
+  if (area.Empty()) return;
+
+  const Vec2 depths = DepthRange(pose.bounds, view);
+  const std::vector<Mesh::Submesh>& submeshes = renderer.mesh->submeshes;
+  for (size_t k = 0; k < materials.size(); ++k) {
+    const Material* material = materials[k].get();
+    if (!material) continue;
+    const gl::Surface surface{
+        renderer.mesh.get(), submeshes[std::min(k, submeshes.size() - 1)], material, pose.positions, pose.normals,
+        pose.toWorld};
+    if (material->GetShader().IsBlended()) {
+      list.blended.push_back({nullptr, surface, renderer.sortingOrder, material->GetFloat("_Queue"),
+                              view.DepthOf(pose.bounds.Center()), depths.x});
+      continue;
+    }
+    list.opaque.push_back(surface);
+    const int rim = 2 + int(view.outlinePixels * material->GetFloat("_Outline"));
+    list.meshArea = Union(list.meshArea, {area.x - rim, area.y - rim, area.width + 2 * rim, area.height + 2 * rim});
+    list.farthestMeshDepth = std::max(list.farthestMeshDepth, depths.y);
+  }
+}
+
+void AddFlat(FlatRenderer& renderer, const Viewpoint& view, DrawList& list) {
+  const Bounds bounds = renderer.WorldBounds();
+  if (view.Cover(bounds).Empty() || renderer.GetNode().GetInParents<CameraOverlay>()) return;
+  list.blended.push_back(
+      {&renderer, {}, renderer.sortingOrder, 0, view.DepthOf(bounds.Center()), DepthRange(bounds, view).x});
+}
+
+DrawList Collect(const Camera& camera, const Viewpoint& view) {
+  DrawList list;
+  for (Renderer* renderer : Renderer::AllEnabled()) {
+    if (!camera.Sees(renderer->GetNode())) continue;
+    if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) AddMesh(*mesh, view, list);
+    if (auto* flat = dynamic_cast<FlatRenderer*>(renderer)) AddFlat(*flat, view, list);
+  }
+  list.meshArea = Intersection(list.meshArea, {0, 0, view.size.x, view.size.y});
+  std::ranges::stable_sort(list.blended, {},
+                           [](const Blended& item) { return std::tuple(item.order, item.queue, -item.depth); });
+  return list;
+}
+
+void DrawBlended(std::span<const Blended> items, const Viewpoint& view) {
+  Batcher batcher(view, Batcher::Depth::Tested);
+  for (const Blended& item : items) {
+    if (item.flat) {
+      item.flat->Draw(batcher);
+    } else {
+      batcher.Flush();
+      gl::DrawSurface(item.surface, view);
+    }
+  }
+}
+
+void DrawScene(const DrawList& list, std::span<const Blended> blended, const Viewpoint& view) {
+  for (const gl::Surface& surface : list.opaque) gl::DrawSurface(surface, view);
+  for (const gl::Surface& surface : list.opaque) gl::DrawOutline(surface, view);
+  DrawBlended(blended, view);
+}
+
+/// How many times finer than the target the layer is; 0 if there is no time for a layer.
+float LayerScale(PixelRect area, Smoothing smoothing) {
+  if (smoothing == Smoothing::Multisampled) return 1;
+  for (const float scale : {2.f, 1.5f})
+    if (float(area.width * area.height) * scale * scale <= kSupersampledBudget) return scale;
+  return 0;
+}
+
+void MakeRoom(gl::Target& layer, IVec2 needed, int samples) {
+  const bool fits = glm::all(glm::lessThanEqual(needed, layer.size));
+  const IVec2 size = (needed / kLayerStep + 1) * kLayerStep;
+  if (!fits || layer.size.x * layer.size.y > 2 * size.x * size.y) layer.Resize(size, samples);
+}
+
+void DrawWorld(const Camera& camera, const Viewpoint& view, const gl::Target& target, Smoothing smoothing) {
+  const DrawList list = Collect(camera, view);
+  const PixelRect area = list.meshArea;
+  const float scale = area.Empty() ? 0 : LayerScale(area, smoothing);
+  if (scale == 0) return DrawScene(list, list.blended, view);
+
+  const auto firstInFront = std::ranges::find_if(
+      list.blended, [&](const Blended& item) { return item.nearestDepth < list.farthestMeshDepth; });
+  const std::span<const Blended> behind(list.blended.begin(), firstInFront), inFront(firstInFront, list.blended.end());
+  const IVec2 used = glm::round(Vec2(area.width, area.height) * scale);
+  const bool multisampled = smoothing == Smoothing::Multisampled;
+  Layers& layers = gl::PerContext<Layers>();
+  MakeRoom(layers.plain, used, 0);
+  if (multisampled) MakeRoom(layers.sampled, used, kSamples);
+
+  DrawBlended(behind, view);
+  (multisampled ? layers.sampled : layers.plain).Clear(Vec4(0));
+  glViewport(0, 0, used.x, used.y);
+  DrawScene(list, inFront, view.Zoomed(area, used));
+  if (multisampled) layers.sampled.CopyTo(layers.plain, used);
+  target.Bind();
+  gl::Composite(layers.plain, used, area);
+  target.Bind();
+  DrawBlended(inFront, view);
+}
+
+void DrawOverlays(std::span<CameraOverlay* const> overlays, const Viewpoint& view) {
+  for (CameraOverlay* overlay : overlays) {
+    Batcher batcher(view, Batcher::Depth::Ignored);
+    Guarded(overlay->Name(), [&] { overlay->Draw(batcher); });
+  }
+}
+
+}  // namespace
+
+Smoothing LiveSmoothing() { return gl::IsSoftwareRenderer() ? Smoothing::Supersampled : Smoothing::Multisampled; }
+
+void DrawCamera(Camera& camera, const gl::Target& target, std::optional<Color> background, Smoothing smoothing) {
+  // Depth is always cleared, since a layer leaves none that another camera could use.
+  target.Clear(background ? std::optional((background->WithAlpha(1) * background->a).ToVec4()) : std::nullopt);
+  const Viewpoint view = camera.ViewpointFor(target.size);
+
+  std::vector<CameraOverlay*> overlays = CameraOverlay::AllEnabled();
+  std::erase_if(overlays, [&](const CameraOverlay* overlay) { return !overlay->IsDrawnBy(camera); });
+  std::ranges::stable_sort(overlays, {}, &CameraOverlay::DrawOrder);
+  const auto firstInFront = std::ranges::lower_bound(overlays, 0, {}, &CameraOverlay::DrawOrder);
+
+  DrawOverlays({overlays.begin(), firstInFront}, view);
+  DrawWorld(camera, view, target, smoothing);
+  DrawOverlays({firstInFront, overlays.end()}, view);
+  for (const CameraEffect* effect : camera.GetNode().GetAll<CameraEffect>())
+    if (effect->IsEnabled() && effect->material) gl::ApplyEffect(target, *effect->material);
+}
+
+void DrawCamera(Camera& camera, const gl::Target& target, Smoothing smoothing) {
+  const bool clears = camera.clear == CameraClear::Color;
+  DrawCamera(camera, target, clears ? std::optional(camera.background) : std::nullopt, smoothing);
+}
+
+}  // namespace nuvo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace nuvo {
+
+/// Whole pixels, counted from the bottom left.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
+
+PixelRect Intersection(PixelRect a, PixelRect b);
+/// The smallest rectangle around both; an empty one does not count.
+PixelRect Union(PixelRect a, PixelRect b);
+
+/// A picture in memory, row by row from the bottom.
+struct PixelBuffer {
+  int width = 0, height = 0;
+  std::vector<Color32> pixels;
+
+  Color32 At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+/// The size of a PNG or JPEG file from its first bytes; nothing if it is neither.
+std::optional<IVec2> MeasurePicture(std::string_view file);
+/// The pixels of a PNG or JPEG file, with straight alpha; nothing if it is damaged.
+std::optional<PixelBuffer> DecodePicture(std::string_view file);
+/// The bytes of a PNG file of pixels with straight alpha.
+std::string EncodePng(const PixelBuffer& picture);
+
+void Premultiply(PixelBuffer& picture);
+void Unpremultiply(PixelBuffer& picture);
+/// A copy of an area. Where the area reaches past the picture, the edge is repeated.
+PixelBuffer Crop(const PixelBuffer& picture, PixelRect area);
+/// The picture at half its size, rounded down but at least one pixel. Right for premultiplied pixels.
+PixelBuffer Halve(const PixelBuffer& picture);
+
+}  // namespace nuvo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/Target.h"
+
+namespace nuvo::gl {
+
+/// Lays the first `used` pixels of a layer over an area of the bound target, and keeps whatever is depth-tested
+/// afterwards out of that area.
+void Composite(const Target& layer, IVec2 used, PixelRect area);
+
+/// Replaces the target's picture by what the material makes of it.
+void ApplyEffect(const Target& target, const Material& material);
+
+}  // namespace nuvo::gl

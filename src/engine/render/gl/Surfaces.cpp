@@ -1,0 +1,102 @@
+#include "engine/render/gl/Surfaces.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/TextureStorage.h"
+
+namespace nuvo::gl {
+namespace {
+
+/// Stands in for an empty layer, so that a face needs only one variant of the shader.
+Texture& Transparent() {
+  static const std::shared_ptr<Texture> texture = Texture::Create(1, 1);
+  return *texture;
+}
+
+/// Only the textures that a material has are sampled: to the software renderer each costs as much as all the lighting.
+unsigned FeaturesOf(const Material& material) {
+  const Shader& shader = material.GetShader();
+  unsigned features = material.MainTexture() ? kTextured : 0u;
+  if (shader.look == Shader::Look::Unlit) features |= kUnlit;
+  if (shader.blend == Shader::Blend::Cutout) features |= kCutout;
+  if (material.GetTexture("_PrintTex")) features |= kPrinted;
+  if (shader.look == Shader::Look::Face && (material.GetTexture("_DetailTex1") || material.GetTexture("_DetailTex3")))
+    features |= kFace;
+  return features;
+}
+
+void BindTextures(const Program& program, const Material& material, unsigned features) {
+  struct Slot {
+    unsigned feature;
+    const char *property, *uniform;
+  };
+  static constexpr Slot kSlots[] = {{kTextured, "_MainTex", "mainMap"},
+                                    {kPrinted, "_PrintTex", "printMap"},
+                                    {kFace, "_DetailTex3", "decalMap"},
+                                    {kFace, "_DetailTex1", "paintMap"}};
+  int unit = 0;
+  for (const Slot& slot : kSlots) {
+    if (!(features & slot.feature)) continue;
+    const std::shared_ptr<Texture>& texture = material.GetTexture(slot.property);
+    glActiveTexture(GL_TEXTURE0 + unit);  // An upload binds its texture, and must not replace an earlier slot's.
+    program.SetTexture(slot.uniform, unit++, TextureStorage::Alone(texture ? *texture : Transparent()).texture);
+  }
+}
+
+Program Prepare(const Surface& surface, const Viewpoint& view, unsigned features) {
+  const Material& material = *surface.material;
+  const Program program = Program::Use(kSurfaceShader, features);
+  BindTextures(program, material, features);
+
+  const glm::mat3 turn(surface.toWorld), toView = glm::transpose(glm::mat3(view.right, view.up, -view.forward));
+  const bool blended = material.GetShader().IsBlended();
+  program.Set("toClip", view.worldToClip * surface.toWorld);
+  program.Set("normalToView", toView * glm::transpose(glm::inverse(turn)));
+  program.Set("tiling", Vec4(material.GetFloat("_TilingU"), material.GetFloat("_TilingV"),
+                             material.GetFloat("_OffsetU"), material.GetFloat("_OffsetV")));
+  program.Set("tint", material.TintedColor().ToVec4());
+  program.Set("finish", Vec4(material.GetFloat("_Shade"), material.GetFloat("_Gloss"), material.GetFloat("_Rim"), 0));
+  program.Set("solid", blended ? 0.f : 1.f);
+  program.Set("covering", material.GetShader().blend == Shader::Blend::Additive ? 0.f : 1.f);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(!blended);
+  SetEnabled(GL_BLEND, blended);
+  SetEnabled(GL_POLYGON_OFFSET_FILL, blended);
+  glFrontFace(glm::determinant(turn) < 0 ? GL_CCW : GL_CW);
+  return program;
+}
+
+void DrawTriangles(const Surface& surface) {
+  const Mesh& mesh = *surface.mesh;
+  SetFloats(kPosition, surface.positions.data(), 3);
+  SetFloats(kNormal, surface.normals.empty() ? nullptr : surface.normals.data(), 3, 0, Vec4(0, 0, -1, 0));
+  SetFloats(kUv, mesh.uvs.empty() ? nullptr : mesh.uvs.data(), 2);
+  SetColors(mesh.colors.empty() ? nullptr : mesh.colors.data());
+  glDrawRangeElements(GL_TRIANGLES, 0, GLuint(surface.positions.size() - 1), GLsizei(surface.submesh.indexCount),
+                      GL_UNSIGNED_INT, mesh.indices.data() + surface.submesh.firstIndex);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+}  // namespace
+
+void DrawSurface(const Surface& surface, const Viewpoint& view) {
+  Prepare(surface, view, FeaturesOf(*surface.material));
+  SetEnabled(GL_CULL_FACE, surface.material->GetFloat("_TwoSided") == 0);
+  glCullFace(GL_BACK);
+  DrawTriangles(surface);
+}
+
+void DrawOutline(const Surface& surface, const Viewpoint& view) {
+  const float pixels = surface.material->GetFloat("_Outline") * view.outlinePixels;
+  if (pixels <= 0 || surface.material->GetShader().blend != Shader::Blend::Opaque) return;
+  const Program program = Prepare(surface, view, kOutline | (FeaturesOf(*surface.material) & (kTextured | kPrinted)));
+  const float clipPerUnit = glm::length(Vec3(glm::row(view.worldToClip, 1))) * glm::length(Vec3(surface.toWorld[1]));
+  program.Set("outline", 2 * pixels / (float(view.size.y) * clipPerUnit));
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  DrawTriangles(surface);
+}
+
+}  // namespace nuvo::gl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Pixels.h"
+#include "engine/render/gl/Context.h"
+
+namespace nuvo::gl {
+
+/// A new texture, left bound, with room for its mipmaps and no pixels yet.
+Object CreateTexture(IVec2 size, int levels);
+/// Writes premultiplied pixels and their smaller versions into the bound texture. So that those line up, the corner and
+/// the sides that do not reach the texture's edge are multiples of the smallest level's pixel.
+void UploadLevels(PixelBuffer pixels, IVec2 corner, int levels);
+
+/// Somewhere to draw, with a depth buffer. With no framebuffer it stands for the window.
+struct Target {
+  /// With `samples` above 0 it has no texture, and is read by copying it into one that has.
+  static Target Create(IVec2 size, int samples = 0);
+
+  /// Makes it anew unless it exists at just that size.
+  void Resize(IVec2 newSize, int samples = 0);
+  /// Drawing goes to all of it from now on.
+  void Bind() const;
+  /// Binds it and clears its depth, and its colour if one is given.
+  void Clear(std::optional<Vec4> premultipliedColor) const;
+  /// Copies `extent` pixels from its bottom left to `corner` of another target, which is left bound.
+  void CopyTo(const Target& other, IVec2 extent, IVec2 corner = IVec2(0)) const;
+  PixelBuffer Read() const;
+
+  IVec2 size{0};
+  Object framebuffer, texture, sampledColor, depth;
+};
+
+}  // namespace nuvo::gl
