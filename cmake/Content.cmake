@@ -18,3 +18,8 @@ file(GLOB tested_bake_sources CONFIGURE_DEPENDS tools/bake/Baker.cpp tools/bake/
 nuvo_program(test-bake HOT SOURCES ${bake_tests} ${tested_bake_sources} LAYERS engine
              LIBRARIES ${NUVO_BAKE_LIBRARIES} GTest::gmock GTest::gtest_main)
 add_test(NAME bake COMMAND test-bake --gtest_brief=1)
+
+# Only a program with all the game's components in it can tell whether scenes and templates are sound.
+nuvo_program(nuvo-check GAME SOURCES tools/check/main.cpp LAYERS ${NUVO_LAYERS})
+add_custom_target(content-check ALL COMMAND nuvo-check USES_TERMINAL)
+add_dependencies(content-check content)

@@ -148,4 +148,10 @@ bool Node::Call(std::string_view method, const Json& argument) {
   return called;
 }
 
+void Node::SetField(std::string_view field, const Json& value) {
+  for (const auto& component : components_)
+    if (const ComponentMember* member = ComponentRegistry::FindMember(*component, field); member && !member->isMethod)
+      member->apply(*component, value, {.strict = true, .origin = this});
+}
+
 }  // namespace nuvo

@@ -190,6 +190,8 @@ class Node final : public Tracked {
 
   /// Calls the member function of that name, if NUVO_COMPONENT lists it, on each component that has one.
   bool Call(std::string_view method, const Json& argument = {});
+  /// Sets the field of that name, if NUVO_COMPONENT lists it, on each component that has one.
+  void SetField(std::string_view field, const Json& value);
 
  private:
   friend class Component;

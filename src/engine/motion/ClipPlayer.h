@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/motion/Playback.h"
+#include "engine/scene/Component.h"
+
+namespace nuvo {
+
+/// One clip of a player.
+struct ClipState {
+  std::shared_ptr<Clip> clip;
+  /// Negative plays backwards, 0 holds.
+  float speed = 1;
+  WrapMode wrapMode = WrapMode::Default;
+  /// Goes on past the length while the clip loops; exactly 0 once it has finished or was stopped.
+  float time = 0;
+
+  float Length() const { return clip->length; }
+  float NormalizedTime() const { return Length() > 0 ? time / Length() : 0; }
+};
+
+/// Plays clips by name, one at a time. A finished once-clip holds its last pose.
+class ClipPlayer : public Component {
+ public:
+  /// Its clips by their own names.
+  std::vector<std::shared_ptr<Clip>> clips;
+  /// Or: any clip of this folder ("Clips/girl"), loaded when its name is first asked for.
+  std::string folder;
+  /// The clip that starts whenever the player is enabled and none is playing.
+  std::string autoPlay;
+  WrapMode wrapMode = WrapMode::Default;
+
+  void AddClip(std::shared_ptr<Clip> clip, std::string name);
+  void RemoveClip(std::string_view name);
+  /// Null when the player has no such clip. Valid until that clip is removed.
+  ClipState* Find(std::string_view name);
+
+  /// False when there is no such clip. The clip that is playing already just goes on.
+  bool Play(std::string name) { return CrossFade(name, 0); }
+  bool CrossFade(std::string_view name, float seconds);
+  /// Leaves the pose as it is, and the nodes to the animator.
+  void Stop();
+  /// Poses the nodes now rather than later in the frame.
+  void Sample();
+
+  bool IsPlaying() const { return playing_; }
+  bool IsPlaying(std::string_view name) const { return playing_ && name == current_; }
+  /// The clip that plays or holds its last pose; empty after Stop.
+  const std::string& CurrentClip() const { return current_; }
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void CheckContent() const override;
+
+ private:
+  void Step();
+
+  std::map<std::string, ClipState, std::less<>> states_;
+  Playback playback_;
+  std::string current_;
+  bool playing_ = false;
+};
+
+}  // namespace nuvo
