@@ -1,0 +1,46 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Describe.h"
+
+namespace nuvo {
+
+/// A player-state record: one row of the table `state`. Records are plain values, so a copy is a deep copy.
+template <class T>
+concept IStateData = Record<T> && requires {
+  { T::GetStateName() } -> std::convertible_to<std::string>;
+};
+
+/// One row of a list table ("level_state"). Its text form, `ToLogString()`, is optional.
+template <class T>
+concept ISharedData = Record<T> && requires(const T& record) {
+  { T::GetTableName() } -> std::convertible_to<std::string>;
+  { record.GetId() } -> std::convertible_to<std::string>;
+};
+
+/// One row of a configuration table ("item_config"). It has the same operations as a list record.
+template <class T>
+concept IConfigData = ISharedData<T>;
+
+/// Whether the record travels to the server Base64-encoded: only one that has an `IsBlob()` and says so.
+template <IConfigData T>
+bool IsBlob(const T& record) {
+  if constexpr (requires { record.IsBlob(); }) return record.IsBlob();
+  return false;
+}
+
+/// A record's JSON text. The mapping is costly to compile, so it is only declared here: one source file per record
+/// type includes StoredRecord.h and says NUVO_STORED_RECORD(Type).
+template <class T>
+struct RecordText {
+  /// Empty text gives the default record. Throws JsonError.
+  static T Read(std::string_view text);
+  static std::string Write(const T& record);
+  /// The record's `ToLogString()`, or else its JSON.
+  static std::string ForLog(const T& record);
+};
+
+}  // namespace nuvo

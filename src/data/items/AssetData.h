@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Describe.h"
+
+namespace nuvo {
+
+enum class AssetType { Image, Template, String, ServerImage };
+NUVO_ENUM(AssetType, Image, Template, String, ServerImage);
+
+/// A record's reference to a resource.
+struct AssetData {
+  /// Its role within the record; for a wearable, the name of a DressAssetType.
+  std::string id;
+  AssetType assetType = AssetType::Image;
+  std::string value;
+
+  std::string ToString() const;
+};
+NUVO_RECORD(AssetData, id, assetType, value);
+
+}  // namespace nuvo

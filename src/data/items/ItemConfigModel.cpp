@@ -1,0 +1,53 @@
+#include "data/items/ItemConfigModel.h"
+
+#include "data/database/StoredRecord.h"
+#include "data/economy/CurrenciesType.h"
+#include "data/elements/ValueText.h"
+
+namespace nuvo {
+
+NUVO_STORED_RECORD(ItemConfigData);
+
+std::string AssetData::ToString() const {
+  return fmt::format("[AssetData: Id={}, Type={}, Value={}]", id, EnumName(assetType), value);
+}
+
+std::string ItemConfigData::ToLogString() const {
+  return fmt::format(
+      "ItemConfigData: Id: {}, Name: {}, Quantity: {}, Category: {}, Index: {}\n\tCurrencyKey: {}\n\tItemType: {}"
+      "\n\tItemTypeKey: {}\n\tCosts: {}\n\tAlternativeCosts: {}\n\tRestrictions: {}\n\tAssets: {}\n\tProperties: {}",
+      id, name, quantity, category, index, currencyKey, EnumName(itemType), itemTypeKey, ArrayString(costs),
+      ArrayString(alternativeCosts), ArrayString(restrictions), ArrayString(assets), ArrayString(properties));
+}
+
+std::optional<ItemConfigData> ItemConfigModel::GetItem(std::string_view id) const { return CopyOf(FindConfig(id)); }
+
+std::vector<ItemConfigData> ItemConfigModel::GetAllItems() const { return ByIndex(); }
+
+std::vector<ItemConfigData> ItemConfigModel::GetItemsByCategory(const ValueName& category) const {
+  return ByIndex([&](const ItemConfigData& item) { return item.category == category.text; });
+}
+
+std::vector<AssetData> ItemConfigModel::GetAssets(std::string_view id, AssetType type) const {
+  std::vector<AssetData> assets = GetAssets(id);
+  std::erase_if(assets, [&](const AssetData& asset) { return asset.assetType != type; });
+  return assets;
+}
+
+std::optional<AssetData> ItemConfigModel::GetAsset(std::string_view id, std::string_view assetId) const {
+  for (const AssetData& asset : GetAssets(id))
+    if (asset.id == assetId) return asset;
+  return {};
+}
+
+bool ItemConfigModel::HasAnyCosts(const ItemConfigData& item) {
+  return !item.costs.empty() || !item.alternativeCosts.empty();
+}
+
+GameElementData ItemConfigModel::ToGameElement(const ItemConfigData& item) {
+  if (item.itemType == ItemType::PackCost) return GameElementData::CreateCurrency(CurrenciesType::soft, 0);
+  if (item.itemType == ItemType::Currency) return GameElementData::CreateCurrency(item.itemTypeKey, item.quantity);
+  return GameElementData::CreateItem(item.id, item.quantity);
+}
+
+}  // namespace nuvo

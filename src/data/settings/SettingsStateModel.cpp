@@ -1,0 +1,34 @@
+#include "data/settings/SettingsStateModel.h"
+
+#include "data/database/StoredRecord.h"
+#include "data/elements/ValueText.h"
+
+namespace nuvo {
+
+NUVO_STORED_RECORD(SettingsStateData);
+
+std::string SettingsStateData::ToLogString() const {
+  return fmt::format("SettingsStateData: Sound: {}, Music: {}, Vibration: {}, Language: {}\n\tProperties: {}",
+                     BoolText(sound), BoolText(music), BoolText(vibration), language, ArrayString(properties));
+}
+
+bool SettingsStateModel::SetLanguage(std::string language) {
+  data_.language = std::move(language);
+  return Save();
+}
+
+bool SettingsStateModel::EligibleForPromotion() {
+  return GenericPropertyListExtensions::GetBoolProperty(data_.properties, kEligibleProperty);
+}
+
+bool SettingsStateModel::SetPromotionEligibility(bool eligible) {
+  GenericPropertyListExtensions::SetProperty(data_.properties, kEligibleProperty, eligible);
+  return Save();
+}
+
+bool SettingsStateModel::Toggle(bool& setting) {
+  setting = !setting;
+  return Save();
+}
+
+}  // namespace nuvo
