@@ -48,7 +48,7 @@ void Animator::CrossFade(const std::string& name, float seconds) {
   running_ = machine;
   time_ = 0;
   clip_ = choice < 0 ? nullptr : state.clips[choice];
-  clip_ ? playback_.Start(GetNode(), clip_, seconds) : playback_.Stop();
+  clip_ ? driver_.Start(GetNode(), clip_, seconds) : driver_.Stop();
 }
 
 void Animator::OnCreate() {
@@ -69,7 +69,7 @@ void Animator::Step() {
   if (!clip_) return;
   // A state's first frame shows its time 0.
   const float seconds = entered ? 0 : Time::Delta() * speed * machine->states.at(state_).speed;
-  playback_.Advance(GetNode(), time_, seconds, clip_->wrap);
+  driver_.Advance(GetNode(), time_, seconds, clip_->wrap);
 }
 
 bool Animator::TakeTransition(const std::vector<StateMachine::Transition>& transitions) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/motion/Playback.h"
+#include "engine/motion/PoseDriver.h"
 #include "engine/scene/Component.h"
 
 namespace nuvo {
@@ -79,7 +79,7 @@ class Animator : public Component {
   std::shared_ptr<Clip> clip_;
   std::map<std::string, float> parameters_;
   std::set<std::string> triggers_;
-  Playback playback_;
+  PoseDriver driver_;
   std::string state_;
   float time_ = 0;
 };

@@ -36,19 +36,19 @@ bool ClipPlayer::CrossFade(std::string_view name, float seconds) {
   current_ = std::move(next);
   playing_ = true;
   if (state->speed < 0 && state->time == 0) state->time = state->Length();
-  playback_.Start(GetNode(), state->clip, seconds);
+  driver_.Start(GetNode(), state->clip, seconds);
   return true;
 }
 
 void ClipPlayer::Stop() {
   if (playing_) Find(current_)->time = 0;
-  playback_.Stop();
+  driver_.Stop();
   current_.clear();
   playing_ = false;
 }
 
 void ClipPlayer::Sample() {
-  if (playing_) playback_.Pose(Find(current_)->time);
+  if (playing_) driver_.Pose(Find(current_)->time);
 }
 
 void ClipPlayer::OnCreate() {
@@ -70,7 +70,7 @@ void ClipPlayer::Step() {
   ClipState& state = *Find(current_);
   WrapMode wrap = state.wrapMode;
   if (wrap == WrapMode::Default) wrap = wrapMode != WrapMode::Default ? wrapMode : state.clip->wrap;
-  const bool isOver = playback_.Advance(GetNode(), state.time, Time::Delta() * state.speed, wrap);
+  const bool isOver = driver_.Advance(GetNode(), state.time, Time::Delta() * state.speed, wrap);
   if (isOver && playing_ && wrap != WrapMode::ClampForever) {
     Find(current_)->time = 0;
     playing_ = false;

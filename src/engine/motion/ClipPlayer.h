@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/motion/Playback.h"
+#include "engine/motion/PoseDriver.h"
 #include "engine/scene/Component.h"
 
 namespace nuvo {
@@ -61,7 +61,7 @@ class ClipPlayer : public Component {
   void Step();
 
   std::map<std::string, ClipState, std::less<>> states_;
-  Playback playback_;
+  PoseDriver driver_;
   std::string current_;
   bool playing_ = false;
 };

@@ -1,4 +1,4 @@
-#include "engine/motion/Playback.h"
+#include "engine/motion/PoseDriver.h"
 
 #include <algorithm>
 
@@ -78,7 +78,7 @@ bool IsPassed(float eventTime, float from, float to, float period) {
 
 }  // namespace
 
-void Playback::Start(Node& root, std::shared_ptr<Clip> clip, float fadeSeconds) {
+void PoseDriver::Start(Node& root, std::shared_ptr<Clip> clip, float fadeSeconds) {
   std::erase_if(channels_, [](const Channel& channel) { return !channel.node; });
   for (Channel& channel : channels_) channel.track = nullptr;
   for (const Clip::Track& track : clip->tracks) {
@@ -98,7 +98,7 @@ void Playback::Start(Node& root, std::shared_ptr<Clip> clip, float fadeSeconds) 
   isFirstStep_ = true;
 }
 
-bool Playback::Advance(Node& root, float& time, float clipSeconds, WrapMode wrap) {
+bool PoseDriver::Advance(Node& root, float& time, float clipSeconds, WrapMode wrap) {
   const std::shared_ptr<Clip> clip = clip_;
   if (!clip) return false;
   const float length = clip->length;
@@ -115,7 +115,7 @@ bool Playback::Advance(Node& root, float& time, float clipSeconds, WrapMode wrap
   return isOver && !isFirstStep_;
 }
 
-void Playback::Pose(float time) {
+void PoseDriver::Pose(float time) {
   const float weight = fadeElapsed_ >= fadeSeconds_ ? 1 : Eased(Ease::InOutSine, fadeElapsed_ / fadeSeconds_);
   // By index: activating a node runs hooks, which may start another clip.
   for (size_t index = 0; clip_ && index < channels_.size(); ++index) {

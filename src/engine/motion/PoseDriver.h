@@ -13,7 +13,7 @@ class Component;
 
 /// Plays one clip at a time on the nodes below a root: what the clip player and the animator share. A fade starts from
 /// the pose as it is, so it never jumps. What an earlier clip moved and the new one does not goes back to rest.
-class Playback {
+class PoseDriver {
  public:
   void Start(Node& root, std::shared_ptr<Clip> clip, float fadeSeconds);
   /// Leaves the pose as it is.

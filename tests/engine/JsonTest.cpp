@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Json.h"
+
+namespace nuvo {
+namespace {
+
+enum class Mood { Calm = 1, Glad = 4 };
+NUVO_ENUM(Mood, Calm, Glad)
+
+struct Named {
+  std::string id = "none";
+};
+NUVO_RECORD(Named, id)
+
+struct Toy : Named {
+  float size = 0.1f;
+  Mood mood = Mood::Glad;
+  std::vector<int> marks;
+};
+NUVO_DERIVED_RECORD(Toy, Named, size, mood, marks)
+
+TEST(Json, WritesEveryFieldInOrderAndKeepsDefaultsOnReading) {
+  EXPECT_EQ(ToJsonText(Toy()), R"({"id":"none","size":0.1,"mood":4,"marks":[]})");
+  EXPECT_EQ(ToJsonText(FromJsonText<Toy>(R"({"marks": [1, 2.0], "mood": "Calm", "id": null, "unknown": 1})")),
+            R"({"id":"none","size":0.1,"mood":1,"marks":[1,2]})");
+}
+
+TEST(Json, RefusesWhatItCannotHold) {
+  const std::string cases[] = {"{",
+                               "[]",
+                               R"({"id": 1})",
+                               R"({"marks": [3000000000]})",
+                               R"({"marks": [1e99]})",
+                               R"({"mood": "Sad"})",
+                               std::string(100000, '[')};
+  for (const std::string& text : cases) EXPECT_THROW(FromJsonText<Toy>(text), JsonError) << text.substr(0, 40);
+}
+
+TEST(DateTime, ReadsTheKnownFormsBackToYearOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"0001-01-01", "0001-01-01T00:00:00"},
+      {"2024-02-29T23:30:05.25-01:00", "2024-03-01T00:30:05"},
+      {"12/26/2026 18:30:00", "2026-12-26T18:30:00"},
+      {"2023-02-29", ""},
+      {"2024-01-01T25:00:00", ""},
+      {"2024-01-01 soon", ""},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto moment = ParseDateTime(text);
+    EXPECT_EQ(moment ? FormatDateTime(*moment) : "", expected);
+  }
+}
+
+}  // namespace
+}  // namespace nuvo

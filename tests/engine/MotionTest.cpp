@@ -1,0 +1,118 @@
+#include "engine/core/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/ClipPlayer.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "tests/support/EngineTest.h"
+
+namespace nuvo {
+namespace {
+
+struct ClipEventCounter : Component {
+  int count = 0;
+  void Ring() { ++count; }
+};
+NUVO_COMPONENT(ClipEventCounter, Ring);
+
+class MotionTest : public EngineTest {
+ protected:
+  float X() const { return hand->LocalPosition().x; }
+
+  const Ref<Node> doll = Node::Create("Doll"), hand = Node::Create("Hand", Node::Create("Arm", doll));
+  const std::shared_ptr<Clip> wave = Clip::Parse("wave", ParseJson(R"({
+      "tracks": {"Hand": {"position": [[0, 0, 0, 0], [1, 10, 0, 0]]}}, "events": [{"time": 1, "method": "Ring"}]})"));
+  const std::shared_ptr<Clip> nod =
+      Clip::Parse("nod", ParseJson(R"({"tracks": {".": {"rotation": [[0, 0], [1, 90]]}}})"));
+};
+
+TEST_F(MotionTest, ATweenEndsExactlyOnItsTargetWithEveryEase) {
+  for (int ease = 0; ease <= int(Ease::Step); ++ease) {
+    const float target = 0.37f * float(ease + 1);
+    bool completed = false;
+    MoveLocalTo(hand, {target, 0, 0}, 0.25f, Ease(ease)).Delay(0.25f).OnComplete([&] { completed = true; });
+    RunFrames(29);
+    EXPECT_FALSE(completed);
+    RunFrames(1);
+    EXPECT_TRUE(completed && X() == target) << EnumName(Ease(ease));
+  }
+}
+
+TEST_F(MotionTest, TheLaterTweenWinsAndPingPongComesHome) {
+  MoveLocalTo(hand, {100, 0, 0}, 5);
+  ScaleTo(hand, Vec3(3), 1);
+  MoveAxisTo(hand, Space::Local, Axis::X, 8, 1).From(2.f).PingPong(1);
+  RunSeconds(1.5);
+  EXPECT_NEAR(X(), 5, 1e-3);
+  RunSeconds(1.5);
+  EXPECT_EQ(X(), 2);
+  EXPECT_EQ(hand->LocalScale(), Vec3(3));
+}
+
+TEST_F(MotionTest, TweensTurnTheShortWayHeedTheTimeScaleAndDieWithTheirNode) {
+  Time::SetScale(0);
+  MoveLocalTo(hand, Vec3(1), 1).OnComplete([] { FAIL(); });
+  RotateTo(hand, Space::Local, {0, 0, 340}, 1).Unscaled();
+  RunSeconds(0.5);
+  EXPECT_EQ(X(), 0);
+  EXPECT_NEAR(hand->LocalEuler().z, 350, 1e-2);
+  Time::SetScale(1);
+  doll->Destroy();
+  RunSeconds(2);
+}
+
+TEST_F(MotionTest, AOnceClipHoldsItsPoseAndALoopRepeatsItsEvents) {
+  const Ref<ClipEventCounter> events = doll->Add<ClipEventCounter>();
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->clips = {wave};
+  EXPECT_FALSE(player->Play("missing"));
+  EXPECT_TRUE(player->Play("wave") && player->IsPlaying());
+  RunSeconds(2);
+  EXPECT_TRUE(!player->IsPlaying() && X() == 10 && player->Find("wave")->NormalizedTime() == 0 && events->count == 1);
+  player->wrapMode = WrapMode::Loop;
+  player->Find("wave")->speed = 2;
+  player->Play("wave");
+  RunSeconds(1.25);
+  EXPECT_NEAR(X(), 5, 1e-3);
+  EXPECT_EQ(events->count, 3);
+}
+
+TEST_F(MotionTest, AFadeStartsFromThePoseAsItIsAndRestsWhatTheNewClipLeavesAlone) {
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->clips = {wave, nod};
+  player->Play("wave");
+  RunSeconds(0.8);
+  player->Stop();
+  player->CrossFade("nod", 0.5f);
+  RunSeconds(0.25);
+  EXPECT_NEAR(X(), 4, 1e-2);
+  RunSeconds(0.5);
+  EXPECT_EQ(X(), 0);
+}
+
+TEST_F(MotionTest, TheAnimatorFollowsItsParametersAndYieldsToTheClipPlayer) {
+  const Ref<Animator> animator = doll->Add<Animator>();
+  animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Rest", "states": {
+      "Rest": {"transitions": [{"to": "Act", "trigger": "go", "when": {"Ready": true}}]},
+      "Act": {"chooseBy": "Blend", "transitions": [{"to": "Rest", "atEnd": true}]}}})"));
+  animator->machine->states["Act"].clips = {nod, wave};
+  animator->SetFloat("Blend", 1);
+  animator->SetTrigger("go");
+  RunFrames(2);
+  EXPECT_EQ(animator->CurrentState(), "Rest");
+  animator->SetBool("Ready", true);
+  RunFrames(31);
+  EXPECT_NEAR(X(), 5, 1e-3);
+
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->AddClip(nod, "other");
+  player->Play("other");
+  RunSeconds(2);
+  EXPECT_NEAR(X(), 5, 1e-3);
+  player->Stop();
+  RunSeconds(1);
+  EXPECT_EQ(animator->CurrentState(), "Rest");
+  EXPECT_EQ(X(), 10);
+}
+
+}  // namespace
+}  // namespace nuvo

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/platform/Files.h"
+#include "engine/scene/BoundCall.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/EngineTest.h"
+
+namespace nuvo {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> hooks;
+
+struct HookProbe : Component {
+  Ref<Node> other;
+  int number = 0;
+  BoundCall call;
+
+  void Note(std::string what) { hooks.push_back(what + " " + Name()); }
+  void OnCreate() override { Note(GetNode().Root()->name == "Shelf" ? "create on the shelf" : "create"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void OnLevelLoaded() override { Note("loaded"); }
+};
+NUVO_COMPONENT(HookProbe, other, number, call, Note);
+
+struct DerivedProbe : HookProbe {
+  Color color;
+};
+NUVO_COMPONENT(DerivedProbe, color);
+
+class NodeTest : public EngineTest {
+ protected:
+  NodeTest() { hooks.clear(); }
+
+  void UseContent(const std::map<std::string, std::string>& files) {
+    for (const auto& [name, text] : files) {
+      std::filesystem::create_directories((folder_.Path() / name).parent_path());
+      std::ofstream(folder_.Path() / name) << text;
+    }
+    Resources::SetFolders({folder_.Path()});
+  }
+
+  static std::vector<std::string> TakeHooks() { return std::exchange(hooks, {}); }
+
+ private:
+  TemporaryFolder folder_;
+};
+
+TEST_F(NodeTest, HooksRunBeforeParentingAndAnInactiveNodesWait) {
+  const Ref<Node> box = Build(R"({"name": "Box", "HookProbe": {},
+                                  "children": [{"name": "Lid", "active": false, "HookProbe": {}}]})",
+                              Node::Create("Shelf"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("create Box(Clone)", "enable Box(Clone)"));
+  EXPECT_FALSE(Node::Find("Lid"));
+  box->FindChild("Lid")->SetActive(true);
+  EXPECT_TRUE(Node::Find("/Shelf/Box(Clone)/Lid"));
+  RunFrames(2);
+  EXPECT_THAT(TakeHooks(), ElementsAre("create on the shelf Lid", "enable Lid", "start Box(Clone)", "start Lid"));
+  box->SetActive(false);
+  EXPECT_THAT(TakeHooks(), ElementsAre("disable Box(Clone)", "disable Lid"));
+}
+
+TEST_F(NodeTest, DestructionWaitsForTheFramesEndAndSparesAChildThatMoved) {
+  const Ref<Node> box = Build(R"({"children": [{"name": "Toy"}, {"name": "Lid", "HookProbe": {}}]})");
+  const Ref<Node> toy = box->Child(0);
+  const Ref<HookProbe> lid = box->GetInChildren<HookProbe>();
+  box->Destroy();
+  EXPECT_TRUE(box);
+  toy->SetParent(nullptr);
+  RunFrames(2);
+  EXPECT_TRUE(toy);
+  EXPECT_FALSE(box || lid);
+  EXPECT_EQ(hooks.back(), "destroy Lid");
+  EXPECT_THROW(lid->Name(), std::logic_error);
+}
+
+TEST_F(NodeTest, ASceneReplacesAllButTheKeptRoots) {
+  UseContent(
+      {{"Scenes/Next.jsonc", R"({"children": [{"name": "New", "HookProbe": {"other": "/Far"}}, {"name": "Far"}]})"}});
+  Node::Create("Old")->Add<HookProbe>();
+  Node::Create("Kept")->Add<HookProbe>()->GetNode().KeepAcrossScenes();
+  RunFrames();
+  TakeHooks();
+  const auto missing = Scenes::Load("Nowhere"), load = Scenes::LoadAsync("next");
+  load->allowActivation = false;
+  RunFrames(3);
+  EXPECT_TRUE(missing->failed && TakeErrors("Nowhere") == 1 && hooks.empty());
+  load->allowActivation = true;
+  RunFrames();
+  EXPECT_THAT(hooks,
+              ElementsAre("disable Old", "destroy Old", "create New", "enable New", "loaded Kept", "loaded New"));
+  EXPECT_EQ(Node::Find("/New")->Get<HookProbe>()->other, Node::Find("/Far"));
+}
+
+TEST_F(NodeTest, ATemplateCanStartFromAnother) {
+  UseContent({{"ui/Base.jsonc", R"({"DerivedProbe": {"number": 1, "color": "#ff000080"},
+                                    "children": [{"name": "Icon", "HookProbe": {"number": 2, "other": ".."}}]})"}});
+  const Ref<Node> node = Build(R"({"template": "UI/base", "children": [{"name": "Extra"}],
+      "DerivedProbe": {"number": 5, "call": {"target": "Icon", "method": "Note", "argument": "called"}},
+      "overrides": {"Icon": {"HookProbe": {"number": 7}}}})");
+  const Ref<DerivedProbe> probe = node->Get<DerivedProbe>();
+  const Ref<HookProbe> icon = node->Child(0)->Get<HookProbe>();
+  EXPECT_EQ(probe->number, 5);
+  EXPECT_EQ(Color32::From(probe->color), (Color32{255, 0, 0, 128}));
+  EXPECT_TRUE(icon->number == 7 && icon->other == node && node->Child(1)->name == "Extra");
+  probe->call();
+  EXPECT_EQ(hooks.back(), "called Icon");
+}
+
+TEST_F(NodeTest, BadContentIsLoggedWithItsPlaceAndTheRestIsBuilt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("Missing": {})", "Missing: no such component"},
+      {R"("HookProbe": {"nmber": 1})", "HookProbe.nmber: no such field"},
+      {R"("HookProbe": {"number": "1"})", "HookProbe.number: expected"},
+      {R"("HookProbe": {"other": "Gone"})", "HookProbe.other: there is no node"},
+      {R"("HookProbe": {"call": {"method": "Nope"}})", "HookProbe.call: the target has no method"},
+      {R"("rect": {"anchor": "middle"})", "rect: there is no anchor"},
+  };
+  for (const auto& [fault, message] : cases) {
+    const Ref<Node> node = Build(R"({"name": "A", "children": [{"name": "B", )" + fault + R"(}, {"name": "C"}]})");
+    EXPECT_EQ(TakeErrors("test, node A/B, " + message), 1) << fault;
+    EXPECT_TRUE(node->FindChild("C"));
+  }
+}
+
+TEST_F(NodeTest, RectanglesFollowTheirParentAndReparentingKeepsTheWorldPlace) {
+  const Ref<Node> panel = Build(R"({"rect": {"size": [400, 200]}, "scale": 0.5, "children": [
+      {"rect": {"anchor": "top-left", "position": [10, -10]}},
+      {"rect": {"anchor": "stretch", "margins": [10, 20, 30, 40]}}]})");
+  const Ref<Node> corner = panel->Child(0), sheet = panel->Child(1);
+  panel->GetRect().SetSize({800, 200});
+  EXPECT_EQ(corner->Position(), Vec3(-195, 45, 0));
+  EXPECT_EQ(sheet->GetRect().Size(), Vec2(760, 140));
+  corner->SetParent(sheet);
+  EXPECT_EQ(corner->Position(), Vec3(-195, 45, 0));
+  EXPECT_EQ(corner->GetRect().AnchoredPosition(), Vec2(0, 10));
+}
+
+TEST(Space, EulerAnglesTurnAroundZThenXThenYAndReadBackPositive) {
+  EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * Vec3(0, 0, 1), Vec3(1, 0, 0)), 1e-5);
+  EXPECT_LT(glm::distance(FromEuler({90, 90, 90}) * Vec3(1, 0, 0), Vec3(1, 0, 0)), 1e-5);
+  EXPECT_LT(glm::distance(ToEuler(FromEuler({-20, 200, -30})), Vec3(340, 200, 330)), 1e-3);
+  EXPECT_LT(glm::distance(ToEuler(FromEuler({90, 40, 0})), Vec3(90, 40, 0)), 1e-2);
+}
+
+}  // namespace
+}  // namespace nuvo

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Time.h"
+#include "engine/flow/RoutineHost.h"
+#include "tests/support/EngineTest.h"
+
+namespace nuvo {
+namespace {
+
+using testing::ElementsAre;
+
+class RoutineTest : public EngineTest {
+ protected:
+  void Note(std::string_view what) { notes.push_back(fmt::format("{}@{}", what, Time::FrameCount())); }
+
+  Routine NoteAfter(Wait wait, std::string what) {
+    co_await wait;
+    Note(what);
+  }
+
+  Routine Count(int* steps) {
+    for (;; co_await NextFrame()) ++*steps;
+  }
+
+  std::vector<std::string> notes;
+  RoutineHost host;
+};
+
+TEST_F(RoutineTest, EachKindOfWaitEndsInItsFrame) {
+  const RoutineHandle finished = host.Run(Frames(0));
+  host.Run([&]() -> Routine {
+    Note("start");
+    co_await NoteAfter(NextFrame(), "nested");
+    Note("parent");
+    co_await EndOfFrame();
+    Note("end");
+    co_await EndOfFrame();
+    Note("next end");
+    co_await Seconds(0);
+    Note("no seconds");
+    co_await Seconds(0.5f);
+    Note("half");
+    co_await finished;
+    Note("finished");
+    co_await host.Run(Frames(2));
+    Note("other");
+  });
+  RunFrames(40);
+  EXPECT_THAT(notes, ElementsAre("start@0", "nested@1", "parent@1", "end@1", "next end@2", "no seconds@3", "half@33",
+                                 "finished@34", "other@37"));
+}
+
+TEST_F(RoutineTest, ResumeInTheOrderOfTheirLastWaitAndNeverTwiceInAFrame) {
+  host.Run([&]() -> Routine {
+    co_await NextFrame();
+    host.Run(NoteAfter(NextFrame(), "child"));
+    co_await NoteAfter(NextFrame(), "first");
+  });
+  host.Run(NoteAfter(Seconds(2 / 60.f), "second"));
+  RunFrames(3);
+  EXPECT_THAT(notes, ElementsAre("second@2", "child@2", "first@2"));
+}
+
+TEST_F(RoutineTest, AStoppedRoutineFinishesItsStepOnly) {
+  host.Run([&, text = std::string(40, 'x')]() -> Routine {
+    co_await NextFrame();
+    host.StopAll();
+    Note(text.substr(39));
+    co_await NoteAfter(NextFrame(), "never");
+  });
+  RunFrames(3);
+  EXPECT_THAT(notes, ElementsAre("x@1"));
+}
+
+TEST_F(RoutineTest, EndWithTheirHostButDelayedCallsSurviveDeactivation) {
+  const Ref<Node> node = Node::Create("Host");
+  const Ref<Component> component = node->Add<Component>();
+  int steps = 0;
+  component->Run(Count(&steps));
+  component->Invoke(0.1f, [&] { Note("call"); });
+  component->Invoke(0.1f, [&] { Note("cancelled"); }, "named");
+  component->Invoke(1, [&] { Note("too late"); });
+  component->CancelInvoke("named");
+  node->SetActive(false);
+  node->SetActive(true);
+  node->Destroy(0.5f);
+  RunSeconds(2);
+  EXPECT_EQ(steps, 1);
+  EXPECT_THAT(notes, ElementsAre("call@6"));
+}
+
+TEST_F(RoutineTest, AMemberRoutineEndsWithItsObjectWhoeverRunsIt) {
+  struct Walker : Tracked {
+    Routine Walk(int* steps) {
+      for (;; co_await NextFrame()) *steps += stride;
+    }
+    int stride = 1;
+  };
+  int steps = 0;
+  auto walker = std::make_unique<Walker>();
+  const RoutineHandle handle = host.Run(walker->Walk(&steps));
+  walker.reset();
+  RunFrames(2);
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(RoutineTest, AnExceptionPassesThroughParentsAndEndsOnlyItsRoutine) {
+  int steps = 0;
+  host.Run([&]() -> Routine {
+    co_await Until([] { return Time::FrameCount() == 1 ? throw std::runtime_error("boom") : false; });
+    Note("never");
+  });
+  host.Run(Count(&steps));
+  RunFrames(2);
+  EXPECT_EQ(TakeErrors("boom"), 1);
+  EXPECT_EQ(steps, 3);
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyTimedWaits) {
+  Time::SetScale(0);
+  host.Run(NoteAfter(Seconds(0.01f), "seconds"));
+  host.Run(NoteAfter(NextFrame(), "frame"));
+  RunFrames(5);
+  Time::SetScale(1);
+  RunFrames(1);
+  EXPECT_THAT(notes, ElementsAre("frame@1", "seconds@6"));
+}
+
+}  // namespace
+}  // namespace nuvo
