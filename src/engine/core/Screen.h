@@ -8,10 +8,14 @@ namespace nuvo {
 /// The picture's size in pixels, which start at the bottom left. The window or the play tool sets it.
 class Screen {
  public:
+  /// Whatever the window's size, it is this many canvas units high.
+  static constexpr float kCanvasHeight = 768;
+
   static IVec2 Size() { return Service<Screen>().size_; }
   static int Width() { return Size().x; }
   static int Height() { return Size().y; }
   static float Aspect() { return float(Width()) / float(Height()); }
+  static float PixelsPerUnit() { return float(Height()) / kCanvasHeight; }
   static void Resize(IVec2 size) { Service<Screen>().size_ = glm::max(size, 1); }
 
  private:

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// What a GestureRecognizer reports. Positions are pixels from the bottom left. Movements and distances are in canvas
+/// units (pixels of a screen 768 high), so that a gesture does the same in a window of any size.
+namespace nuvo {
+
+enum class GesturePhase { Started = 1, Updated, Ended };
+
+enum class SwipeDirection {
+  Right = 1,
+  Left = 2,
+  Up = 4,
+  Down = 8,
+  UpperLeftDiagonal = 16,
+  UpperRightDiagonal = 32,
+  LowerRightDiagonal = 64,
+  LowerLeftDiagonal = 128,
+};
+
+struct TapGesture {
+  Vec2 position{0};
+};
+
+struct DragGesture {
+  GesturePhase phase = GesturePhase::Started;
+  Vec2 position{0}, startPosition{0};
+  /// Since the last event; for the first, since the press.
+  Vec2 deltaMove{0};
+};
+
+struct PinchGesture {
+  GesturePhase phase = GesturePhase::Started;
+  Vec2 position{0};
+  /// How much the gap between the fingers has grown since the last event.
+  float delta = 0;
+  float gap = 0;
+};
+
+struct SwipeGesture {
+  SwipeDirection direction = SwipeDirection::Right;
+  Vec2 position{0}, startPosition{0};
+  Vec2 move{0};
+};
+
+}  // namespace nuvo
