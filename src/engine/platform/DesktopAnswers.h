@@ -8,5 +8,7 @@ class NativeBridge;
 
 /// The studio's plug-in (language, addresses, other apps) and the running activity.
 void AnswerCommonPlugin(NativeBridge& bridge);
+/// The publisher's SDK and its permission wrapper.
+void AnswerPublishingSdk(NativeBridge& bridge);
 
 }  // namespace nuvo

@@ -15,6 +15,7 @@ namespace nuvo {
 
 NativeBridge::NativeBridge() {
   AnswerCommonPlugin(*this);
+  AnswerPublishingSdk(*this);
   Frame::Every(Phase::Platform, [this] { DeliverMessages(); });
 }
 
