@@ -8,7 +8,7 @@ namespace nuvo {
 
 class Batcher;
 class Camera;
-struct View;
+struct Viewpoint;
 
 enum class CanvasMode {
   /// Fills the view of its camera, and is drawn by it. While there is no camera it is an overlay.
@@ -41,7 +41,7 @@ class Canvas : public Component {
   /// Null for an overlay.
   Camera* GetCamera() const;
   /// How its world falls on the screen.
-  View ScreenView() const;
+  Viewpoint ScreenView() const;
   bool StandsAlone() const;
   void Draw(Batcher& batcher) const;
   /// Follows the camera and the window. This happens by itself before input and before drawing.
@@ -50,9 +50,11 @@ class Canvas : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override;
 
  private:
   mutable Ref<Camera> taggedCamera_;
+  bool fillsScreen_ = false;
 };
 
 }  // namespace nuvo

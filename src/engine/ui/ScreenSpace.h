@@ -8,6 +8,7 @@
 namespace nuvo {
 
 class Node;
+struct Viewpoint;
 
 /// The box on the screen around a node's rectangle; nothing for a node with no rectangle or on no canvas.
 std::optional<Rect> ScreenRectOf(const Node& node);
@@ -15,6 +16,7 @@ std::optional<Rect> ScreenRectOf(const Node& node);
 std::optional<Rect> VisibleScreenRectOf(const Node& node);
 /// The point of the node's own plane that shows at a pixel; nothing on no canvas, or if the plane is seen edge-on.
 std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 point);
+std::optional<Vec2> ScreenToLocal(const Node& node, const Viewpoint& view, Vec2 point);
 bool ContainsScreenPoint(const Node& node, Vec2 point);
 
 }  // namespace nuvo
