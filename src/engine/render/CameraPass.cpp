@@ -6,6 +6,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/ScreenPass.h"
 #include "engine/render/gl/Surfaces.h"
 #include "engine/scene/Node.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kSamples = 4;
 /// The layer's pixels that the software renderer has time for in a frame.
-constexpr float kSupersampledBudget = 1.3e6f;
+constexpr float kSupersampledBudget = 1.15e6f;
 /// Layers are made in steps of this, so that a moving doll does not need a new one every frame.
 constexpr int kLayerStep = 64;
 
@@ -32,6 +33,7 @@ struct Blended {
   gl::Surface surface;
   int order;
   float queue, depth, nearestDepth;
+  PixelRect area;
 };
 
 struct DrawList {
@@ -51,8 +53,7 @@ void AddMesh(MeshRenderer& renderer, const Viewpoint& view, DrawList& list) {
   const auto materials = renderer.SharedMaterials();
   if (!renderer.mesh || renderer.mesh->submeshes.empty() || materials.empty() || !renderer.MayShowIn(view)) return;
   const MeshRenderer::Pose pose = renderer.CurrentPose();
-  const PixelRect area = view.Cover(pose.bounds);
-  if (area.Empty()) return;
+  if (view.Cover(pose.bounds).Empty()) return;
 
   const Vec2 depths = DepthRange(pose.bounds, view);
   const std::vector<Mesh::Submesh>& submeshes = renderer.mesh->submeshes;
@@ -62,23 +63,25 @@ void AddMesh(MeshRenderer& renderer, const Viewpoint& view, DrawList& list) {
     const gl::Surface surface{
         renderer.mesh.get(), submeshes[std::min(k, submeshes.size() - 1)], material, pose.positions, pose.normals,
         pose.toWorld};
+    const PixelRect area = gl::CoveredPixels(surface, view);
+    if (area.Empty()) continue;
     if (material->GetShader().IsBlended()) {
       list.blended.push_back({nullptr, surface, renderer.sortingOrder, material->GetFloat("_Queue"),
-                              view.DepthOf(pose.bounds.Center()), depths.x});
-      continue;
+                              view.DepthOf(pose.bounds.Center()), depths.x, area});
+    } else {
+      list.opaque.push_back(surface);
+      list.meshArea = Union(list.meshArea, area);
+      list.farthestMeshDepth = std::max(list.farthestMeshDepth, depths.y);
     }
-    list.opaque.push_back(surface);
-    const int rim = 2 + int(view.outlinePixels * material->GetFloat("_Outline"));
-    list.meshArea = Union(list.meshArea, {area.x - rim, area.y - rim, area.width + 2 * rim, area.height + 2 * rim});
-    list.farthestMeshDepth = std::max(list.farthestMeshDepth, depths.y);
   }
 }
 
 void AddFlat(FlatRenderer& renderer, const Viewpoint& view, DrawList& list) {
   const Bounds bounds = renderer.WorldBounds();
-  if (view.Cover(bounds).Empty() || renderer.GetNode().GetInParents<CameraOverlay>()) return;
+  const PixelRect area = view.Cover(bounds);
+  if (area.Empty() || renderer.GetNode().GetInParents<CameraOverlay>()) return;
   list.blended.push_back(
-      {&renderer, {}, renderer.sortingOrder, 0, view.DepthOf(bounds.Center()), DepthRange(bounds, view).x});
+      {&renderer, {}, renderer.sortingOrder, 0, view.DepthOf(bounds.Center()), DepthRange(bounds, view).x, area});
 }
 
 DrawList Collect(const Camera& camera, const Viewpoint& view) {
@@ -88,34 +91,36 @@ DrawList Collect(const Camera& camera, const Viewpoint& view) {
     if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) AddMesh(*mesh, view, list);
     if (auto* flat = dynamic_cast<FlatRenderer*>(renderer)) AddFlat(*flat, view, list);
   }
-  list.meshArea = Intersection(list.meshArea, {0, 0, view.size.x, view.size.y});
   std::ranges::stable_sort(list.blended, {},
                            [](const Blended& item) { return std::tuple(item.order, item.queue, -item.depth); });
   return list;
 }
 
-void DrawBlended(std::span<const Blended> items, const Viewpoint& view) {
-  Batcher batcher(view, Batcher::Depth::Tested);
+void DrawBlended(std::span<const Blended> items, const Viewpoint& view, Batcher::Depth depth) {
+  Batcher batcher(view, depth);
   for (const Blended& item : items) {
     if (item.flat) {
       item.flat->Draw(batcher);
     } else {
       batcher.Flush();
+      gl::SetEnabled(GL_DEPTH_TEST, depth == Batcher::Depth::Tested);
       gl::DrawSurface(item.surface, view);
     }
   }
 }
 
 void DrawScene(const DrawList& list, std::span<const Blended> blended, const Viewpoint& view) {
+  gl::ClearDepth(1);
+  glEnable(GL_DEPTH_TEST);
   for (const gl::Surface& surface : list.opaque) gl::DrawSurface(surface, view);
   for (const gl::Surface& surface : list.opaque) gl::DrawOutline(surface, view);
-  DrawBlended(blended, view);
+  DrawBlended(blended, view, Batcher::Depth::Tested);
 }
 
 /// How many times finer than the target the layer is; 0 if there is no time for a layer.
 float LayerScale(PixelRect area, Smoothing smoothing) {
   if (smoothing == Smoothing::Multisampled) return 1;
-  for (const float scale : {2.f, 1.5f})
+  for (const float scale : {2.f, 1.75f, 1.5f, 1.25f})
     if (float(area.width * area.height) * scale * scale <= kSupersampledBudget) return scale;
   return 0;
 }
@@ -126,30 +131,44 @@ void MakeRoom(gl::Target& layer, IVec2 needed, int samples) {
   if (!fits || layer.size.x * layer.size.y > 2 * size.x * size.y) layer.Resize(size, samples);
 }
 
-void DrawWorld(const Camera& camera, const Viewpoint& view, const gl::Target& target, Smoothing smoothing) {
-  const DrawList list = Collect(camera, view);
-  const PixelRect area = list.meshArea;
-  const float scale = area.Empty() ? 0 : LayerScale(area, smoothing);
-  if (scale == 0) return DrawScene(list, list.blended, view);
-
-  const auto firstInFront = std::ranges::find_if(
-      list.blended, [&](const Blended& item) { return item.nearestDepth < list.farthestMeshDepth; });
-  const std::span<const Blended> behind(list.blended.begin(), firstInFront), inFront(firstInFront, list.blended.end());
-  const IVec2 used = glm::round(Vec2(area.width, area.height) * scale);
+/// Leaves the picture of the area in the first `used` pixels of the answer.
+const gl::Target& DrawLayer(const DrawList& list, std::span<const Blended> blended, const Viewpoint& view, IVec2 used,
+                            Smoothing smoothing) {
   const bool multisampled = smoothing == Smoothing::Multisampled;
   Layers& layers = gl::PerContext<Layers>();
   MakeRoom(layers.plain, used, 0);
   if (multisampled) MakeRoom(layers.sampled, used, kSamples);
-
-  DrawBlended(behind, view);
-  (multisampled ? layers.sampled : layers.plain).Clear(Vec4(0));
+  (multisampled ? layers.sampled : layers.plain).Clear(Color::Clear());
   glViewport(0, 0, used.x, used.y);
-  DrawScene(list, inFront, view.Zoomed(area, used));
+  DrawScene(list, blended, view.Zoomed(list.meshArea, used));
   if (multisampled) layers.sampled.CopyTo(layers.plain, used);
+  return layers.plain;
+}
+
+void DrawWorld(const Camera& camera, const Viewpoint& view, const gl::Target& target, Smoothing smoothing) {
+  const DrawList list = Collect(camera, view);
+  const PixelRect area = list.meshArea;
+  const auto firstInFront = std::ranges::find_if(
+      list.blended, [&](const Blended& item) { return item.nearestDepth < list.farthestMeshDepth; });
+  const std::span<const Blended> behind(list.blended.begin(), firstInFront), inFront(firstInFront, list.blended.end());
+  DrawBlended(behind, view, Batcher::Depth::Ignored);
+  if (list.opaque.empty()) return;
+
+  const float scale = LayerScale(area, smoothing);
+  if (scale == 0) return DrawScene(list, inFront, view);
+  const IVec2 used = glm::round(Vec2(area.width, area.height) * scale);
+  const gl::Target& layer = DrawLayer(list, inFront, view, used, smoothing);
+
+  std::vector<Blended> around;
+  std::ranges::copy_if(inFront, std::back_inserter(around),
+                       [&](const Blended& item) { return Intersection(item.area, area) != item.area; });
   target.Bind();
-  gl::Composite(layers.plain, used, area);
+  gl::Composite(layer, used, area);
   target.Bind();
-  DrawBlended(inFront, view);
+  if (around.empty()) return;
+  gl::ClearDepth(1);
+  gl::ClearDepth(0, area);  // Keeps them out of the area, where the layer has them already.
+  DrawBlended(around, view, Batcher::Depth::Tested);
 }
 
 void DrawOverlays(std::span<CameraOverlay* const> overlays, const Viewpoint& view) {
@@ -164,8 +183,7 @@ void DrawOverlays(std::span<CameraOverlay* const> overlays, const Viewpoint& vie
 Smoothing LiveSmoothing() { return gl::IsSoftwareRenderer() ? Smoothing::Supersampled : Smoothing::Multisampled; }
 
 void DrawCamera(Camera& camera, const gl::Target& target, std::optional<Color> background, Smoothing smoothing) {
-  // Depth is always cleared, since a layer leaves none that another camera could use.
-  target.Clear(background ? std::optional((background->WithAlpha(1) * background->a).ToVec4()) : std::nullopt);
+  background ? target.Clear(*background) : target.Bind();
   const Viewpoint view = camera.ViewpointFor(target.size);
 
   std::vector<CameraOverlay*> overlays = CameraOverlay::AllEnabled();

@@ -20,7 +20,7 @@ void DrawFrame(const gl::Target& screen, Smoothing smoothing) {
     if (camera->target) DrawCamera(*camera, gl::TextureStorage::TargetOf(*camera->target), smoothing);
   std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
 
-  screen.Clear(Vec4(0, 0, 0, 1));
+  if (cameras.empty() || cameras.front()->clear != CameraClear::Color) screen.Clear(Color::Black());
   for (Camera* camera : cameras) {
     const bool clears = camera->clear == CameraClear::Color;
     DrawCamera(*camera, screen, clears ? std::optional(camera->background.WithAlpha(1)) : std::nullopt, smoothing);
@@ -49,7 +49,7 @@ void DrawFrameToWindow(IVec2 windowSize) {
   if (windowSize == Screen::Size()) return DrawFrame(window, LiveSmoothing());
   const gl::Target& picture = Offscreen();
   DrawFrame(picture, LiveSmoothing());
-  window.Clear(Vec4(0, 0, 0, 1));
+  window.Clear(Color::Black());
   picture.CopyTo(window, picture.size, (windowSize - picture.size) / 2);
 }
 

@@ -74,7 +74,7 @@ void Material::SetShader(const Shader& shader) {
   }
   textures_.try_emplace("_MainTex");
   colors_.try_emplace("_Color", Color::White());
-  floats_.insert({{"_TilingU", 1}, {"_TilingV", 1}, {"_OffsetU", 0}, {"_OffsetV", 0}, {"_TwoSided", 1}});
+  floats_.insert({{"_TilingU", 1}, {"_TilingV", 1}, {"_OffsetU", 0}, {"_OffsetV", 0}, {"_TwoSided", 0}});
   floats_.try_emplace("_Queue", float(shader.queue));
   if (shader.look == Unlit) return;
   textures_.try_emplace("_PrintTex");

@@ -8,8 +8,8 @@
 namespace nuvo::gl {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr int kMaxPages = 2;
+constexpr IVec2 kPageSize{2048, 1024};
+constexpr int kMaxPages = 4;
 constexpr int kLevels = 3;
 /// One pixel of the smallest level: the grid that slots stand on, and the rim that keeps neighbours from bleeding in.
 constexpr int kRim = 1 << (kLevels - 1);
@@ -42,7 +42,7 @@ struct Atlas::Shelf {
 
   std::shared_ptr<Object> page;
   int y, height;
-  std::map<int, int> gaps{{0, kPageSide}};  ///< Width by x.
+  std::map<int, int> gaps{{0, kPageSize.x}};  ///< Width by x.
 };
 
 Atlas::Slot::Slot(std::shared_ptr<Shelf> shelf, int x, IVec2 size) : shelf_(std::move(shelf)), x_(x), size_(size) {}
@@ -51,7 +51,7 @@ Atlas::Slot::~Slot() { shelf_->GiveBack(x_, WithRim(size_.x)); }
 
 GLuint Atlas::Slot::Page() const { return *shelf_->page; }
 
-Vec4 Atlas::Slot::UvWindow() const { return Vec4(x_ + kRim, shelf_->y + kRim, size_.x, size_.y) / float(kPageSide); }
+Vec4 Atlas::Slot::UvWindow() const { return Vec4(x_ + kRim, shelf_->y + kRim, size_.x, size_.y) / Vec4(kPageSize, kPageSize); }
 
 void Atlas::Slot::Upload(const PixelBuffer& premultiplied) const {
   glBindTexture(GL_TEXTURE_2D, Page());
@@ -76,11 +76,11 @@ std::unique_ptr<Atlas::Slot> Atlas::Place(IVec2 size) {
 
 std::shared_ptr<Atlas::Shelf> Atlas::AddShelf(int height) {
   const Shelf* last = shelves_.empty() ? nullptr : shelves_.back().get();
-  if (last && last->y + last->height + height <= kPageSide)
+  if (last && last->y + last->height + height <= kPageSize.y)
     return shelves_.emplace_back(std::make_shared<Shelf>(last->page, last->y + last->height, height));
   if (pageCount_ == kMaxPages) return nullptr;
   ++pageCount_;
-  const auto page = std::make_shared<Object>(CreateTexture(IVec2(kPageSide), kLevels));
+  const auto page = std::make_shared<Object>(CreateTexture(kPageSize, kLevels));
   return shelves_.emplace_back(std::make_shared<Shelf>(page, 0, height));
 }
 

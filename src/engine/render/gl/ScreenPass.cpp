@@ -11,6 +11,7 @@ struct EffectSource : Target {};
 void FillViewport() {
   for (const Attribute attribute : {kPosition, kNormal, kUv, kColor}) glDisableVertexAttribArray(attribute);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
@@ -22,8 +23,6 @@ void Composite(const Target& layer, IVec2 used, PixelRect area) {
   program.Set("window", Vec4(0, 0, Vec2(used) / Vec2(layer.size)));
   glViewport(area.x, area.y, area.width, area.height);
   glEnable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(true);
   FillViewport();
 }
 
@@ -42,7 +41,6 @@ void ApplyEffect(const Target& target, const Material& material) {
   program.Set("window", Vec4(0, 0, 1, 1));
   program.Set("share", length > 0 ? glm::smoothstep(0.f, length, material.GetFloat("_now") - start) : 1.f);
   glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
   FillViewport();
 }
 

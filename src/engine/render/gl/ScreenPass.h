@@ -5,8 +5,7 @@
 
 namespace nuvo::gl {
 
-/// Lays the first `used` pixels of a layer over an area of the bound target, and keeps whatever is depth-tested
-/// afterwards out of that area.
+/// Lays the first `used` pixels of a layer over an area of the bound target, which becomes the viewport.
 void Composite(const Target& layer, IVec2 used, PixelRect area);
 
 /// Replaces the target's picture by what the material makes of it.

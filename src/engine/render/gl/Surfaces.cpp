@@ -14,6 +14,10 @@ Texture& Transparent() {
   return *texture;
 }
 
+float OutlineWidth(const Material& material) {
+  return material.GetShader().blend == Shader::Blend::Opaque ? material.GetFloat("_Outline") : 0;
+}
+
 /// Only the textures that a material has are sampled: to the software renderer each costs as much as all the lighting.
 unsigned FeaturesOf(const Material& material) {
   const Shader& shader = material.GetShader();
@@ -60,7 +64,6 @@ Program Prepare(const Surface& surface, const Viewpoint& view, unsigned features
   program.Set("solid", blended ? 0.f : 1.f);
   program.Set("covering", material.GetShader().blend == Shader::Blend::Additive ? 0.f : 1.f);
 
-  glEnable(GL_DEPTH_TEST);
   glDepthMask(!blended);
   SetEnabled(GL_BLEND, blended);
   SetEnabled(GL_POLYGON_OFFSET_FILL, blended);
@@ -81,17 +84,45 @@ void DrawTriangles(const Surface& surface) {
 
 }  // namespace
 
+PixelRect CoveredPixels(const Surface& surface, const Viewpoint& view) {
+  const PixelRect everything{0, 0, view.size.x, view.size.y};
+  const Mat4 toClip = view.worldToClip * surface.toWorld;
+  std::vector<Vec2> points;
+  points.reserve(surface.positions.size());
+  for (const Vec3 position : surface.positions) {
+    const Vec4 clip = toClip * Vec4(position, 1);
+    if (!(clip.w > 0)) return everything;
+    points.push_back(Vec2(clip) / clip.w);
+  }
+
+  Vec2 low(1), high(-1);
+  const uint32_t* corner = surface.mesh->indices.data() + surface.submesh.firstIndex;
+  for (const uint32_t* end = corner + surface.submesh.indexCount; corner < end; corner += 3) {
+    const Vec2 a = points[corner[0]], b = points[corner[1]], c = points[corner[2]];
+    const Vec2 min = glm::min(a, glm::min(b, c)), max = glm::max(a, glm::max(b, c));
+    if (min.x > 1 || min.y > 1 || max.x < -1 || max.y < -1) continue;
+    low = glm::min(low, min);
+    high = glm::max(high, max);
+  }
+  if (low.x > high.x) return {};
+  const float rim = 2 + OutlineWidth(*surface.material) * view.outlinePixels;
+  const IVec2 from = (glm::max(low, -1.f) * .5f + .5f) * Vec2(view.size) - rim;
+  const IVec2 to = (glm::min(high, 1.f) * .5f + .5f) * Vec2(view.size) + rim;
+  return Intersection(everything, {from.x, from.y, to.x - from.x, to.y - from.y});
+}
+
 void DrawSurface(const Surface& surface, const Viewpoint& view) {
   Prepare(surface, view, FeaturesOf(*surface.material));
-  SetEnabled(GL_CULL_FACE, surface.material->GetFloat("_TwoSided") == 0);
+  // The outline is the back faces, so it also fills the inside of a skirt or a sleeve, at half the cost.
+  SetEnabled(GL_CULL_FACE, OutlineWidth(*surface.material) > 0 && surface.material->GetFloat("_TwoSided") == 0);
   glCullFace(GL_BACK);
   DrawTriangles(surface);
 }
 
 void DrawOutline(const Surface& surface, const Viewpoint& view) {
-  const float pixels = surface.material->GetFloat("_Outline") * view.outlinePixels;
-  if (pixels <= 0 || surface.material->GetShader().blend != Shader::Blend::Opaque) return;
-  const Program program = Prepare(surface, view, kOutline | (FeaturesOf(*surface.material) & (kTextured | kPrinted)));
+  const float pixels = OutlineWidth(*surface.material) * view.outlinePixels;
+  if (pixels <= 0) return;
+  const Program program = Prepare(surface, view, kOutline | (FeaturesOf(*surface.material) & kTextured));
   const float clipPerUnit = glm::length(Vec3(glm::row(view.worldToClip, 1))) * glm::length(Vec3(surface.toWorld[1]));
   program.Set("outline", 2 * pixels / (float(view.size.y) * clipPerUnit));
   glEnable(GL_CULL_FACE);

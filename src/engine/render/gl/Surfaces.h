@@ -17,7 +17,10 @@ struct Surface {
   Mat4 toWorld;
 };
 
-/// Draws into the bound target, tested against its depth.
+/// The box around the triangles that are in sight, with their outline.
+PixelRect CoveredPixels(const Surface& surface, const Viewpoint& view);
+
+/// Draws into the bound target; the caller switches the depth test on or off.
 void DrawSurface(const Surface& surface, const Viewpoint& view);
 /// Draws the surface's outline, if its material has one. After all opaque surfaces it costs least.
 void DrawOutline(const Surface& surface, const Viewpoint& view);

@@ -64,11 +64,10 @@ void Target::Bind() const {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Target::Clear(std::optional<Vec4> color) const {
+void Target::Clear(Color color) const {
   Bind();
-  glDepthMask(true);
-  if (color) glClearColor(color->r, color->g, color->b, color->a);
-  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Target::CopyTo(const Target& other, IVec2 extent, IVec2 corner) const {
@@ -83,6 +82,17 @@ PixelBuffer Target::Read() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
   return picture;
+}
+
+void ClearDepth(float depth, std::optional<PixelRect> area) {
+  if (area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->x, area->y, area->width, area->height);
+  }
+  glDepthMask(true);
+  glClearDepthf(depth);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace nuvo::gl

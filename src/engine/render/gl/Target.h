@@ -20,8 +20,8 @@ struct Target {
   void Resize(IVec2 newSize, int samples = 0);
   /// Drawing goes to all of it from now on.
   void Bind() const;
-  /// Binds it and clears its depth, and its colour if one is given.
-  void Clear(std::optional<Vec4> premultipliedColor) const;
+  /// Binds it and fills it with a colour.
+  void Clear(Color color) const;
   /// Copies `extent` pixels from its bottom left to `corner` of another target, which is left bound.
   void CopyTo(const Target& other, IVec2 extent, IVec2 corner = IVec2(0)) const;
   PixelBuffer Read() const;
@@ -29,5 +29,8 @@ struct Target {
   IVec2 size{0};
   Object framebuffer, texture, sampledColor, depth;
 };
+
+/// Fills the bound target's depth, or an area of it; 0 is nearest and 1 farthest.
+void ClearDepth(float depth, std::optional<PixelRect> area = {});
 
 }  // namespace nuvo::gl

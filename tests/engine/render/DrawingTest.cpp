@@ -1,0 +1,164 @@
+#include "engine/core/Screen.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace nuvo {
+namespace {
+
+constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+
+std::shared_ptr<Texture> Plain(int side, Color32 color) {
+  return Texture::Create({side, side, std::vector<Color32>(side * side, color)});
+}
+
+testing::AssertionResult Near(Color32 seen, Color32 expected) {
+  if (glm::length(seen.ToColor().ToVec4() - expected.ToColor().ToVec4()) < 0.02f) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << fmt::format("saw {} {} {} {}", seen.r, seen.g, seen.b, seen.a);
+}
+
+class PaintedOverlay : public CameraOverlay {
+ public:
+  bool IsDrawnBy(const Camera&) const override { return true; }
+  int DrawOrder() const override { return order; }
+  void Draw(Batcher& batcher) override { paint(batcher); }
+
+  int order = 0;
+  std::function<void(Batcher&)> paint;
+};
+
+/// A white screen of 64 x 64 pixels, in which a world unit is a pixel.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { Screen::Resize({64, 64}); }
+
+  Ref<SpriteRenderer> AddSprite(Color32 color, Vec3 corner, Vec2 size) {
+    const auto sprite = Node::Create("Sprite")->Add<SpriteRenderer>();
+    sprite->sprite = Sprite::Create(Plain(8, color));
+    sprite->size = size;
+    sprite->pivot = Vec2(0);
+    sprite->GetNode().SetPosition(corner);
+    return sprite;
+  }
+
+  Ref<MeshRenderer> AddSquare(std::string_view shader, Vec3 corner, float side) {
+    const auto square = Node::Create("Square")->Add<MeshRenderer>();
+    square->mesh = std::make_shared<Mesh>(Mesh{.positions = {{0, 0, 0}, {0, side, 0}, {side, side, 0}, {side, 0, 0}},
+                                               .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                                               .indices = {0, 1, 2, 0, 2, 3},
+                                               .submeshes = {{0, 6}}});
+    square->mesh->MeasureBounds();
+    square->materials = {Material::Create(shader)};
+    square->materials[0]->SetFloat("_Shade", 0);
+    square->GetNode().SetPosition(corner);
+    return square;
+  }
+
+  Ref<Camera> camera = Build(R"({"position": [32, 32, -10],
+      "Camera": {"orthographic": true, "orthographicSize": 32, "background": "#ffffff"}})")
+                           ->Get<Camera>();
+};
+
+TEST_F(DrawingTest, SpritesMeshesAndOverlaysHideEachOtherAlikeWithEitherSmoothing) {
+  AddSprite({0, 0, 255, 128}, {0, 24, 1}, {64, 8});
+  AddSquare("Unlit", {16, 16, 2}, 32)->materials[0]->SetColor("_Color", kRed.ToColor());
+  AddSprite(kGreen, {0, 0, 3}, {64, 40});
+  AddSprite(kBlue, {0, 0, 0}, {64, 64})->GetNode().layer = 3;
+  camera->cullingMask = ~(1 << 3);
+  const auto overlay = Node::Create("Overlay")->Add<PaintedOverlay>();
+  overlay->paint = [](Batcher& batcher) {
+    batcher.PushClip(Mat4(1), {40, 40}, {44, 44});
+    batcher.DrawRect({.color = kBlue.ToColor()}, glm::translate(Mat4(1), {0, 0, -500}), {0, 0}, {64, 64});
+  };
+
+  DrawFrameOffscreen();
+  for (const PixelBuffer& picture : {ReadOffscreenFrame(), TakeScreenshot()}) {
+    EXPECT_TRUE(Near(picture.At(4, 60), kWhite));
+    EXPECT_TRUE(Near(picture.At(4, 4), kGreen));
+    EXPECT_TRUE(Near(picture.At(20, 20), kRed));
+    EXPECT_TRUE(Near(picture.At(20, 28), {127, 0, 128, 255}));
+    for (int x = 0; x < 15; ++x) EXPECT_TRUE(Near(picture.At(x, 28), {0, 127, 128, 255})) << "a seam at " << x;
+    EXPECT_TRUE(Near(picture.At(42, 42), kBlue));
+    EXPECT_TRUE(Near(picture.At(45, 42), kRed));
+  }
+}
+
+TEST_F(DrawingTest, PaintShowsOnAFaceAndExtraMaterialsDrawItAgain) {
+  const auto face = AddSquare("Toon/Face", {0, 0, 0}, 64);
+  const auto paint = Texture::Create(128, 128, AlphaMode::Premultiplied);
+  face->OwnMaterial()->SetColor("_Color", kGreen.ToColor());
+  face->OwnMaterial()->SetColor("_Discolor", Color::White().WithAlpha(0));
+  face->OwnMaterial()->SetTexture("_DetailTex1", paint);
+  EXPECT_TRUE(Near(TakeScreenshot().At(50, 10), kGreen));
+
+  std::ranges::fill(paint->EditPixels(), Color32{128, 0, 0, 128});
+  paint->MarkChanged({90, 10, 20, 20});
+  EXPECT_TRUE(Near(TakeScreenshot().At(50, 10), {128, 127, 0, 255}));
+  EXPECT_TRUE(Near(TakeScreenshot().At(10, 50), kGreen)) << "more than the marked area was uploaded";
+
+  face->materials.push_back(Material::Create("Unlit/Transparent"));
+  face->materials[1]->SetColor("_Color", {0, 0, 1, .5f});
+  EXPECT_TRUE(Near(TakeScreenshot().At(10, 50), {0, 128, 128, 255}));
+}
+
+TEST_F(DrawingTest, SmallTexturesShareABatchAndGiveTheirPlaceBack) {
+  for (int round = 0; round < 8; ++round) {
+    std::vector<Ref<SpriteRenderer>> sprites;
+    for (int k = 0; k < 64; ++k) {
+      sprites.push_back(AddSprite(kRed, {k % 8 * 8, k / 8 * 8, 0}, {8, 8}));
+      sprites.back()->sprite = Sprite::Create(Plain(150 + round, (k + round) % 2 ? kRed : kBlue));
+    }
+    const int64_t before = Batcher::BatchCount();
+    const PixelBuffer picture = TakeScreenshot();
+    EXPECT_LE(Batcher::BatchCount() - before, 3);
+    EXPECT_TRUE(Near(picture.At(7, 7), round % 2 ? kRed : kBlue));
+    EXPECT_TRUE(Near(picture.At(8, 7), round % 2 ? kBlue : kRed));
+    for (SpriteRenderer* sprite : sprites) sprite->GetNode().Destroy();
+    RunFrames();
+  }
+}
+
+TEST_F(DrawingTest, ACaptureKeepsItsAlphaAndItsWayUpThroughAPng) {
+  AddSprite({255, 0, 0, 128}, {0, 0, 0}, {64, 16});
+  const auto decoded = DecodePicture(camera->Capture(32, 32, true)->EncodePng());
+  ASSERT_TRUE(decoded);
+  EXPECT_TRUE(Near(decoded->At(16, 2), {255, 0, 0, 128}));
+  EXPECT_EQ(decoded->At(16, 30).a, 0);
+  EXPECT_TRUE(Near(camera->Capture(32, 32)->StraightPixels().At(16, 30), kWhite));
+}
+
+TEST_F(DrawingTest, AnEffectFadesFromATargetToTheCamerasPicture) {
+  const auto old = Texture::CreateTarget(64, 64);
+  camera->target = old;
+  camera->background = kRed.ToColor();
+  camera->Render();
+  camera->target = nullptr;
+  camera->background = kBlue.ToColor();
+
+  const auto fade = camera->GetNode().Add<CameraEffect>()->material = Material::Create("Screen/Crossfade");
+  fade->SetTexture("_tex1", old);
+  fade->SetFloat("_now", .5f);
+  EXPECT_TRUE(Near(TakeScreenshot().At(5, 5), {128, 0, 128, 255}));
+  EXPECT_TRUE(Near(old->Pixels()[0], kRed));
+}
+
+TEST_F(DrawingTest, ScreenPointsAndRaysAgreeWithWhatIsDrawn) {
+  Screen::Resize({96, 64});
+  camera->GetNode().SetEuler({10, 20, 0});
+  camera->GetNode().SetPosition({0, 20, -50});
+  AddSprite(kRed, {28, 20, 0}, {6, 6});
+  for (const bool orthographic : {true, false}) {
+    camera->orthographic = orthographic;
+    const Vec3 middle(31, 23, 0), point = camera->WorldToScreenPoint(middle);
+    EXPECT_TRUE(Near(TakeScreenshot().At(int(point.x), int(point.y)), kRed));
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(point), middle), 1e-3f);
+    const Ray ray = camera->ScreenPointToRay(point);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, middle)), middle), 1e-3f);
+  }
+}
+
+}  // namespace
+}  // namespace nuvo
