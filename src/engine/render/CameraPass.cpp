@@ -149,7 +149,7 @@ void DrawWorld(const Camera& camera, const Viewpoint& view, const gl::Target& ta
   const DrawList list = Collect(camera, view);
   const PixelRect area = list.meshArea;
   const auto firstInFront = std::ranges::find_if(
-      list.blended, [&](const Blended& item) { return item.nearestDepth < list.farthestMeshDepth; });
+      list.blended, [&](const Blended& item) { return item.nearestDepth <= list.farthestMeshDepth; });
   const std::span<const Blended> behind(list.blended.begin(), firstInFront), inFront(firstInFront, list.blended.end());
   DrawBlended(behind, view, Batcher::Depth::Ignored);
   if (list.opaque.empty()) return;

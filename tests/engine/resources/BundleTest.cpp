@@ -13,7 +13,8 @@ std::string Bytes(std::initializer_list<T> values) {
   return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
 }
 
-/// One triangle whose second corner follows the bone "Arm", which rests at x = 1, and has a morph. `patch` is JSON Patch.
+/// One triangle whose second corner follows the bone "Arm", which rests at x = 1, and has a morph. `patch` is JSON
+/// Patch.
 std::string SleeveFile(std::string_view patch = "[]") {
   const std::string views[] = {Bytes<float>({0, 0, 0, 2, 0, 0, 0, 1, 0}),
                                Bytes<float>({0, 1, 1, 1, 0, .25f}),
@@ -85,7 +86,7 @@ TEST_F(BundleTest, DamagedFilesAreRefused) {
       {"/accessors/0/count", "400"},
       {"/accessors/1/count", "2"},
       {"/accessors/0/bufferView", "99"},
-      {"/accessors/4/bufferView", "0"},
+      {"/accessors/4/bufferView", "1"},
       {"/bufferViews/7/byteLength", "100000"},
       {"/skins/0/joints", "[1]"},
       {"/images/0", R"({"uri": "../secret.png"})"},
@@ -94,7 +95,8 @@ TEST_F(BundleTest, DamagedFilesAreRefused) {
       {"/materials/0/extras/shader", R"("Velvet")"},
   };
   for (const auto& [path, value] : faults) {
-    const std::string file = SleeveFile(fmt::format(R"([{{"op": "replace", "path": "{}", "value": {}}}])", path, value));
+    const std::string file =
+        SleeveFile(fmt::format(R"([{{"op": "replace", "path": "{}", "value": {}}}])", path, value));
     EXPECT_THROW(Bundle::Parse(file), std::runtime_error) << path;
   }
   const std::string whole = SleeveFile();
