@@ -9,9 +9,9 @@ foreach(script ${scripts})
 endforeach()
 
 # The two programs as a user meets them: each script in tests/programs gets the build folder.
-file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/programs/*_test.sh)
+file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/programs/*_test.py)
 foreach(script ${scripts})
   cmake_path(GET script STEM name)
-  add_test(NAME programs/${name} COMMAND ${script} ${CMAKE_BINARY_DIR})
+  add_test(NAME programs/${name} COMMAND python3 -B ${script} ${CMAKE_BINARY_DIR})
   set_tests_properties(programs/${name} PROPERTIES TIMEOUT 600)
 endforeach()

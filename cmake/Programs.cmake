@@ -1,8 +1,9 @@
 set_source_files_properties(src/engine/platform/Version.cpp PROPERTIES COMPILE_DEFINITIONS NUVO_VERSION="${PROJECT_VERSION}")
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/src/app/main.cpp)
-  nuvo_program(nuvo GAME SOURCES src/app/main.cpp LAYERS ${NUVO_LAYERS})
-endif()
+nuvo_program(nuvo GAME SOURCES src/app/main.cpp LAYERS ${NUVO_LAYERS})
+
+nuvo_sources(play_sources tools/play)
+nuvo_program(nuvo-play GAME SOURCES ${play_sources} LAYERS ${NUVO_LAYERS} LIBRARIES PkgConfig::sqlite)
 
 nuvo_sources(bench_sources bench)
 if(bench_sources)

@@ -34,6 +34,10 @@ Speakers::~Speakers() {
 
 bool Speakers::AreOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
+void Speakers::SetPaused(bool paused) {
+  if (AreOpen()) paused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
 Playback::Playback(std::shared_ptr<const std::string> ogg) : stream_(std::move(ogg)) {
   if (Mix_GroupAvailable(-1) < 0) Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
   channel_ = Mix_PlayChannel(-1, &silence, /*loops=*/-1);

@@ -17,6 +17,8 @@ class Speakers {
   Speakers& operator=(const Speakers&) = delete;
 
   static bool AreOpen();
+  /// Holds all that is playing, while no frames run.
+  static void SetPaused(bool paused);
 };
 
 /// One clip on its way to the open speakers, decoded on the device's thread as it goes. It is silent until the first

@@ -1,0 +1,51 @@
+#include "app/CommandLine.h"
+#include "app/Launch.h"
+#include "engine/audio/Speakers.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Engine.h"
+
+namespace nuvo {
+namespace {
+
+void ShowIcon(Window& window) {
+  const auto file = Resources::Read("ui/brand/app_icon", {".png"});
+  if (const auto icon = file ? DecodePicture(*file) : std::nullopt) window.SetIcon(*icon);
+}
+
+Window OpenWindow(const WindowOptions& options) try { return Window(options); } catch (const NoDisplayError& error) {
+  throw std::runtime_error(fmt::format(
+      "{}; \"build/nuvo-play tests/play/tour.play\" plays the tour without one and writes its pictures", error.what()));
+}
+
+void Play(const CommonOptions& options, bool fullscreen) {
+  SurviveFailedWrites();
+  const auto extraContent = ExtraContent(options.contentFolder);
+  const Profile profile(options.dataFolder);
+  Window window = OpenWindow({.title = "Nuvo", .size = options.size, .fullscreen = fullscreen});
+  const Speakers speakers;
+  Engine engine({.extraContent = extraContent});
+  Service<Application>().urlOpener = OpenOnDesktop;
+  ShowIcon(window);
+  LaunchGame(DesktopLanguageCode());
+  RunInWindow(engine, window);
+}
+
+}  // namespace
+}  // namespace nuvo
+
+int main(int argc, char** argv) {
+  CLI::App parser("Nuvo, a dress-up and makeover game.", "nuvo");
+  nuvo::CommonOptions options;
+  bool fullscreen = false;
+  nuvo::AddCommonOptions(parser, options);
+  parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  return nuvo::RunProgram(parser, [&] {
+    parser.parse(argc, argv);
+    nuvo::Play(options, fullscreen);
+  });
+}

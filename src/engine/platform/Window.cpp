@@ -1,0 +1,125 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/Graphics.h"
+
+namespace nuvo {
+
+namespace {
+
+constexpr IVec2 kDesignSize{1366, 768};
+constexpr IVec2 kSmallestSize{480, 270};
+constexpr float kNarrowest = 4.f / 3;
+constexpr float kWidest = 43.f / 18;  // What is sold as 21:9.
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+void StartVideo() {
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  const char* drivers = IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers);
+  // Mouse and fingers are told apart, so neither may pose as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError();
+}
+
+IVec2 DefaultSize() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDesignSize;
+  const Vec2 room = Vec2(desktop.w, desktop.h) / Vec2(kDesignSize);
+  return Vec2(kDesignSize) * std::min({1.f, room.x, room.y});
+}
+
+}  // namespace
+
+struct Window::Handles {
+  Handles() { StartVideo(); }
+  ~Handles() {
+    ReleaseGlContext();
+    SDL_FreeCursor(busyPointer);
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  SDL_Cursor* busyPointer = nullptr;
+};
+
+Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles>()) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  const IVec2 size = options.size.value_or(DefaultSize());
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  handles_->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (handles_->window) handles_->context = SDL_GL_CreateContext(handles_->window);
+  if (!handles_->context) {
+    throw std::runtime_error(fmt::format("the game needs OpenGL ES 3, which this display lacks ({})", SDL_GetError()));
+  }
+  AdoptGlContext();
+  SDL_SetWindowMinimumSize(handles_->window, kSmallestSize.x, kSmallestSize.y);
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const PixelBuffer& picture) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  for (int y = 0; y < picture.height; ++y) {
+    std::copy_n(&picture.pixels[std::size_t(y) * picture.width], picture.width,
+                static_cast<Color32*>(icon->pixels) + std::size_t(picture.height - 1 - y) * picture.width);
+  }
+  SDL_SetWindowIcon(handles_->window, icon);
+  SDL_FreeSurface(icon);
+}
+
+void Window::ShowBusyPointer(bool busy) {
+  if (busy && !handles_->busyPointer) handles_->busyPointer = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW);
+  SDL_Cursor* pointer = busy ? handles_->busyPointer : SDL_GetDefaultCursor();
+  if (pointer != SDL_GetCursor()) SDL_SetCursor(pointer);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
+
+IVec2 Window::PixelSize() const {
+  IVec2 size;
+  SDL_GL_GetDrawableSize(handles_->window, &size.x, &size.y);
+  return size;
+}
+
+IVec2 Window::PictureSize() const {
+  const Vec2 size = PixelSize();
+  return glm::round(glm::min(size, Vec2(size.y * kWidest, size.x / kNarrowest)));
+}
+
+Vec2 Window::FractionToScreen(Vec2 fraction) const {
+  return Vec2(fraction.x, 1 - fraction.y) * Vec2(PixelSize()) - Vec2((PixelSize() - PictureSize()) / 2);
+}
+
+Vec2 Window::PointToScreen(IVec2 point) const {
+  IVec2 size;
+  SDL_GetWindowSize(handles_->window, &size.x, &size.y);
+  return FractionToScreen((Vec2(point) + 0.5f) / Vec2(size));
+}
+
+}  // namespace nuvo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Pixels.h"
+
+namespace nuvo {
+
+struct WindowOptions {
+  std::string title;
+  std::optional<IVec2> size;  ///< Without one, the design size or as much of it as the desktop has room for.
+  bool fullscreen = false;
+};
+
+struct NoDisplayError : std::runtime_error {
+  NoDisplayError() : std::runtime_error("there is no display to open a window on") {}
+};
+
+/// The game's window and its OpenGL ES 3 context. It outlives the engine that draws into it; see RunInWindow.
+class Window {
+ public:
+  /// Throws NoDisplayError, or std::runtime_error in words for the player.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  void SetIcon(const PixelBuffer& picture);
+  void ShowBusyPointer(bool busy);
+  void Present();
+
+  IVec2 PixelSize() const;
+  /// The size of the picture: the window's, less the bars that keep its shape between 4:3 and 21:9.
+  IVec2 PictureSize() const;
+  /// From fractions of the window, counted from its top left, to pixels of the picture.
+  Vec2 FractionToScreen(Vec2 fraction) const;
+  /// The same from the coordinates in which the desktop reports the mouse.
+  Vec2 PointToScreen(IVec2 point) const;
+
+ private:
+  struct Handles;
+  std::unique_ptr<Handles> handles_;
+};
+
+}  // namespace nuvo

@@ -1,0 +1,83 @@
+"""The play tool must pass what is true and fail, at the right line, what is not."""
+import contextlib
+import sqlite3
+import unittest
+
+from programs import BUILD, STAND_IN, ProgramTest
+
+
+class PlayTest(ProgramTest):
+    def play(self, script, *options):
+        return self.run_program(BUILD / "nuvo-play", *STAND_IN, *options, "-", script="until scene Start\n" + script)
+
+    def output(self, script, *options):
+        result = self.play(script, *options)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout
+
+    def write_saves(self):
+        (self.folder / "DB").mkdir()
+        (self.folder / "preferences.json").write_text('{"Language": 2, "Name": "A b"}')
+        with contextlib.closing(sqlite3.connect(self.folder / "DB/game.db")) as database, database:
+            database.execute("CREATE TABLE state (state_id, state_data)")
+            database.execute("INSERT INTO state VALUES ('GameRecordState', ?)", ['{"fans": 5, "shows": [{"a": "#1"}]}'])
+        return ["--data-dir", self.folder]
+
+    def test_a_true_script_passes(self):
+        (self.folder / "light.play").write_text("tap Canvas/#2  # the switch\nuntil text \"lamp is\"\n")
+        output = self.output("""
+            include light.play
+            tap 0.96,0.08
+            until gone Lamp
+            press Switch
+            move 0.5,0.5 0.2
+            release
+            until gone Lamp
+            tap Field
+            type "Ann\\n"
+            expect text "Ann"
+            drag List 0.85,0.3 0.3
+            wheel -2
+            back
+            include light.play
+            shot out/lit.png
+            restart
+            until node Switch
+            until gone Lamp
+            expect record fans 5
+            expect record shows.0 {"a": "#1"}
+            expect pref Language 2
+            expect pref Name "A b"
+            frames
+            tree
+        """, *self.write_saves())
+        self.assertRegex(output, r"frames \d+ median [\d.]+ p99 [\d.]+ worst [\d.]+ memory \d+\n")
+        self.assertIn("  Switch [1266,20 80x80]\n", output)
+        self.assertTrue((self.folder / "out/lit.png").read_bytes().startswith(b"\x89PNG"))
+
+    def test_a_false_step_fails_at_its_line(self):
+        saves = self.write_saves()
+        for step, reason in [("tap Buried", "Canvas/Lid would get"), ("tap Lamp", "no active node"),
+                             ("until scene Map", "60 seconds"), ("until gone Switch", "60 seconds"),
+                             ('expect text "lamp"', "no label"), ("expect record fans 6", "it is 5"),
+                             ("expect record coins 0", "has no coins"), ("expect pref Language 3", 'it is "2"'),
+                             ("wait soon", "not a number"), ("tap", "expected tap T"), ("jump", "no such command"),
+                             ('type "open', "not closed"), ("include nothing.play", "cannot read")]:
+            with self.subTest(step):
+                self.assert_fails_in_one_line(self.play(step, *saves), "-:2:", reason)
+
+    def test_a_logged_error_fails_unless_it_is_allowed(self):
+        (self.folder / "faulty/Scenes").mkdir(parents=True)
+        (self.folder / "faulty/Scenes/Start.jsonc").write_text('{"children": [{"name": "A", "Bogus": {}}]}')
+        (self.folder / "shots").mkdir()
+        for allowed, status in [("Bogus", 0), ("something else", 1)]:
+            (self.folder / "shots/a.play").write_text(f'# options: --content ../faulty\nallow "{allowed}"\nuntil node A')
+            self.assertEqual(self.run_program(BUILD / "nuvo-play", "shots/a.play").returncode, status)
+
+    def test_the_seed_decides_the_game(self):
+        trees = [self.output("monkey 40\ntree\n" * 5, "--seed", seed) for seed in ("7", "7", "8")]
+        self.assertEqual(trees[0], trees[1])
+        self.assertNotEqual(trees[0], trees[2])
+
+
+unittest.main()

@@ -1,0 +1,48 @@
+"""What the tests of the built programs share. Each is started with the build folder as its argument."""
+import contextlib
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+BUILD = pathlib.Path(sys.argv.pop(1)).resolve()
+STAND_IN = ["--content", pathlib.Path(__file__).resolve().parent / "content"]
+
+
+def wait_for(condition, what):
+    deadline = time.monotonic() + 60
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"never saw {what}")
+        time.sleep(0.05)
+    return result
+
+
+class ProgramTest(unittest.TestCase):
+    """Runs programs in a fresh home, with no display and no sound device."""
+
+    def setUp(self):
+        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        # The graphics driver keeps memory until the process ends.
+        self.env = {"PATH": os.environ["PATH"], "HOME": str(self.folder), "ASAN_OPTIONS": "detect_leaks=0"}
+
+    def run_program(self, *command, script="", **env):
+        return subprocess.run(command, input=script, capture_output=True, text=True, cwd=self.folder,
+                              env=self.env | env, timeout=300)
+
+    @contextlib.contextmanager
+    def running(self, *command, **options):
+        with subprocess.Popen(command, cwd=self.folder, env=self.env, text=True, **options) as process:
+            try:
+                yield process
+            finally:
+                process.terminate()
+
+    def assert_fails_in_one_line(self, result, *words):
+        self.assertGreater(result.returncode, 0, result.stderr)
+        self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+        for word in words:
+            self.assertIn(word, result.stderr)

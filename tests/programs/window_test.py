@@ -1,0 +1,80 @@
+"""The game in a real window, on a display of the test's own."""
+import os
+import shutil
+import struct
+import subprocess
+import unittest
+
+from programs import BUILD, STAND_IN, ProgramTest, wait_for
+
+GAME = BUILD / "nuvo"
+BLACK, RED, GREEN, BLUE = 0, 0xFF0000, 0x00FF00, 0x0000FF
+
+
+class WindowTest(ProgramTest):
+    def start_display(self):
+        server = self.enterContext(self.running("Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-noreset",
+                                                "-fbdir", self.folder, stdout=subprocess.PIPE))
+        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def xdotool(self, *words):
+        return self.run_program("xdotool", *map(str, words)).stdout.strip()
+
+    def find_window(self):
+        window = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Nuvo$"), "the window")
+        self.xdotool("windowmove", window, 0, 0)
+        return window
+
+    def wait_for_pixel(self, x, y, colour):
+        def pixel():
+            with open(self.folder / "Xvfb_screen0", "rb") as dump:
+                header = struct.unpack(">25I", dump.read(100))
+                size, row_bytes, palette = header[0], header[12], header[19]
+                dump.seek(size + 12 * palette + y * row_bytes + 4 * x)
+                return int.from_bytes(dump.read(3), "little")
+
+        wait_for(lambda: pixel() == colour, f"#{colour:06x} at {x},{y}")
+
+    def test_it_takes_clicks_at_every_size_and_quits_cleanly(self):
+        self.start_display()
+        with self.running(GAME, *STAND_IN, "--size", "1024x768", stderr=subprocess.PIPE) as game:
+            window = self.find_window()
+            # The last two are shapes beyond 21:9 and 4:3, which get bars.
+            for width, height, switch, lamp in [(1024, 768, (964, 60), RED), (1366, 768, (1306, 60), BLUE),
+                                                (1600, 384, (1228, 30), RED), (512, 800, (482, 238), BLUE)]:
+                self.xdotool("windowsize", window, width, height)
+                self.wait_for_pixel(*switch, GREEN)
+                self.xdotool("mousemove", *switch, "click", 1)
+                self.wait_for_pixel(width // 2, height // 2, lamp)
+            self.wait_for_pixel(10, 10, BLACK)
+
+            self.assert_fails_in_one_line(self.run_program(GAME, *STAND_IN), "already running")
+            game.terminate()
+            self.assertEqual((game.wait(), game.stderr.read()), (0, ""))
+        self.assertEqual((self.folder / ".local/share/nuvo").stat().st_mode & 0o777, 0o700)
+
+    def test_bad_input_gets_one_clear_line(self):
+        self.assert_fails_in_one_line(self.run_program(GAME), "no display", "nuvo-play tests/play/tour.play")
+        self.start_display()
+        (self.folder / "broken/Scenes").mkdir(parents=True)
+        (self.folder / "broken/Scenes/Start.jsonc").write_text('{"children": [')
+        for options, word in [(["--loud"], "--loud"), (["--size", "big"], "WxH"), (["--size", "0x0"], "WxH"),
+                              (["--data-dir", os.devnull + "/saves"], "cannot write"),
+                              (["--content", "missing"], "no content folder"), (["--content", "broken"], "Start")]:
+            with self.subTest(options):
+                self.assert_fails_in_one_line(self.run_program(GAME, *options), word)
+        self.assert_fails_in_one_line(self.run_program(GAME, MESA_GLES_VERSION_OVERRIDE="2.0"), "OpenGL ES 3")
+
+    def test_the_installed_game_finds_its_content(self):
+        prefix = self.folder / "installed"
+        self.assertEqual(self.run_program("cmake", "--install", BUILD, "--prefix", prefix).returncode, 0)
+        self.assertTrue((prefix / "share/applications/nuvo.desktop").exists())
+        self.assertTrue((prefix / "share/icons/hicolor/256x256/apps/nuvo.png").exists())
+        shutil.copytree(STAND_IN[1], prefix / "share/nuvo/content", dirs_exist_ok=True)
+        self.start_display()
+        with self.running(prefix / "bin/nuvo"):
+            self.find_window()
+            self.wait_for_pixel(10, 10, BLUE)
+
+
+unittest.main()

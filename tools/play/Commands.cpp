@@ -1,0 +1,169 @@
+#include "tools/play/Commands.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <functional>
+#include <ranges>
+#include <stdexcept>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "tools/play/Hand.h"
+#include "tools/play/Monkey.h"
+#include "tools/play/SavedRecord.h"
+#include "tools/play/Sight.h"
+
+namespace nuvo::play {
+
+namespace {
+
+constexpr double kPatienceSeconds = 60;
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+  throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Numbers are saved as floats, so they count as equal when they are as floats.
+bool Matches(const Json& found, const Json& expected) {
+  if (found.is_number_float() && expected.is_number()) return found.get<float>() == expected.get<float>();
+  return nlohmann::json(found) == nlohmann::json(expected);  // In any order of keys.
+}
+
+class Player {
+ public:
+  explicit Player(const GameOptions& options) : game(options), hand_(game), monkey_(game, hand_) {}
+
+  void Wait(const Step& step) { game.RunSeconds(step.Number(1)); }
+  void UntilScene(const Step& step) {
+    Until([&] { return Scenes::Current() == step.words[2]; });
+  }
+  void UntilNode(const Step& step) {
+    Until([&] { return FindNode(step.words[2]) != nullptr; });
+  }
+  void UntilGone(const Step& step) {
+    Until([&] { return FindNode(step.words[2]) == nullptr; });
+  }
+  void UntilText(const Step& step) {
+    Until([&] { return ShowsText(step.words[2]); });
+  }
+
+  void Tap(const Step& step) { hand_.Tap(PointToTouch(step.words[1])); }
+  void Press(const Step& step) { hand_.Press(PointToTouch(step.words[1])); }
+  void Move(const Step& step) { hand_.Move(PointOf(step.words[1]), step.Number(2)); }
+  void Release(const Step&) { hand_.Release(); }
+  void Drag(const Step& step) { hand_.Drag(PointOf(step.words[1]), PointOf(step.words[2]), step.Number(3)); }
+  void Wheel(const Step& step) { hand_.Wheel(static_cast<int>(step.Number(1))); }
+  void Back(const Step&) { hand_.Back(); }
+  void Type(const Step& step) { hand_.Type(step.words[1]); }
+  void PlayMonkey(const Step& step) { monkey_.Play(static_cast<int>(step.Number(1))); }
+
+  void ExpectRecord(const Step& step) {
+    const Json saved = ReadSavedField(game.DataFolder(), step.words[2]);
+    if (!Matches(saved, ParseJson(step.Text(3)))) Fail("it is {}", JsonText(saved));
+  }
+
+  void ExpectPreference(const Step& step) {
+    const Preferences::Value* value = Service<Preferences>().Find(step.words[2]);
+    if (!value) Fail("there is no such preference");
+    const std::string text = std::visit([](const auto& typed) { return fmt::format("{}", typed); }, *value);
+    if (text != step.words[3]) Fail("it is \"{}\"", text);
+  }
+
+  void ExpectText(const Step& step) {
+    if (!ShowsText(step.words[2])) Fail("no label shows it");
+  }
+
+  void Allow(const Step& step) { game.Allow(step.words[1]); }
+  void Shot(const Step& step) { WriteFileAtomically(step.words[1], EncodePng(TakeScreenshot())); }
+  void Tree(const Step&) { fmt::print("{}", DescribeTree()); }
+  void Frames(const Step&) { fmt::print("{}\n", game.frameTimes.TakeReport()); }
+  void Restart(const Step&) { hand_.RestartGame(); }
+
+  Game game;
+
+ private:
+  void Until(const std::function<bool()>& condition) {
+    for (int frames = Game::FramesIn(kPatienceSeconds); !condition(); --frames) {
+      if (game.HasQuit()) Fail("the game has quit");
+      if (frames == 0) Fail("not after {} seconds; the scene is {}", kPatienceSeconds, Scenes::Current());
+      game.RunFrames();
+    }
+  }
+
+  Hand hand_;
+  Monkey monkey_;
+};
+
+struct Command {
+  std::string_view usage;  ///< Words in capitals stand for any one word; JSON for all that follow.
+  void (Player::*run)(const Step&);
+};
+
+constexpr Command kCommands[] = {
+    {"wait S", &Player::Wait},
+    {"until scene NAME", &Player::UntilScene},
+    {"until node T", &Player::UntilNode},
+    {"until gone T", &Player::UntilGone},
+    {"until text X", &Player::UntilText},
+    {"tap T", &Player::Tap},
+    {"press T", &Player::Press},
+    {"move T S", &Player::Move},
+    {"release", &Player::Release},
+    {"drag T T S", &Player::Drag},
+    {"wheel N", &Player::Wheel},
+    {"back", &Player::Back},
+    {"type X", &Player::Type},
+    {"expect record FIELD JSON", &Player::ExpectRecord},
+    {"expect pref KEY VALUE", &Player::ExpectPreference},
+    {"expect text X", &Player::ExpectText},
+    {"allow TEXT", &Player::Allow},
+    {"shot FILE", &Player::Shot},
+    {"tree", &Player::Tree},
+    {"monkey N", &Player::PlayMonkey},
+    {"restart", &Player::Restart},
+    {"frames", &Player::Frames},
+};
+
+bool Fits(const Step& step, std::string_view usage) {
+  std::size_t index = 0;
+  for (const auto part : std::views::split(usage, ' ')) {
+    const std::string_view expected(part.begin(), part.end());
+    if (index == step.words.size()) return false;
+    if (expected == "JSON") return true;
+    if (std::islower(expected.front()) && step.words[index] != expected) return false;
+    ++index;
+  }
+  return index == step.words.size();
+}
+
+const Command& CommandOf(const Step& step) {
+  std::vector<std::string_view> similar;
+  for (const Command& command : kCommands) {
+    if (Fits(step, command.usage)) return command;
+    if (command.usage.substr(0, command.usage.find(' ')) == step.words[0]) similar.push_back(command.usage);
+  }
+  if (similar.empty()) Fail("{}: {}: there is no such command", step.place, step.Text());
+  Fail("{}: {}: expected {}", step.place, step.Text(), fmt::join(similar, ", or "));
+}
+
+}  // namespace
+
+void PlayScript(const std::vector<Step>& steps, const GameOptions& options) {
+  for (const Step& step : steps) CommandOf(step);
+  Player player(options);
+  for (const Step& step : steps) {
+    try {
+      std::invoke(CommandOf(step).run, player, step);
+      player.game.ThrowIfErrorLogged();
+    } catch (const std::exception& error) {
+      Fail("{}: {}: {}", step.place, step.Text(), error.what());
+    }
+  }
+  player.game.Quit();
+}
+
+}  // namespace nuvo::play

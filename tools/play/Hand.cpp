@@ -1,0 +1,104 @@
+#include "tools/play/Hand.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+#include <stdexcept>
+#include <string>
+
+#include "engine/input/InputFeed.h"
+#include "tools/play/Game.h"
+
+namespace nuvo::play {
+
+namespace {
+
+/// How long a button or key is down, and how long the game gets to answer.
+constexpr int kBeatFrames = 3;
+
+Vec2 Middle(const Game& game) { return Vec2(game.Options().size) / 2.f; }
+
+void Strike(Game& game, Key key) {
+  for (const bool down : {true, false}) {
+    InputFeed::SetKey(key, down);
+    game.RunFrames(kBeatFrames);
+  }
+}
+
+}  // namespace
+
+Hand::Hand(Game& game) : game_(game), point_(Middle(game)) {}
+
+void Hand::Press(Vec2 point) {
+  RequireRunningGame();
+  if (pressed_) throw std::runtime_error("the last press is not released yet");
+  pressed_ = true;
+  point_ = point;
+  InputFeed::MoveMouse(point);
+  InputFeed::SetMouseButton(MouseButton::Left, true);
+  game_.RunFrames(kBeatFrames);
+}
+
+void Hand::Move(Vec2 to, double seconds) {
+  const Vec2 from = point_;
+  const int frames = std::max(1, Game::FramesIn(seconds));
+  for (int frame = 1; frame <= frames; ++frame) {
+    point_ = Lerp(from, to, float(frame) / float(frames));
+    InputFeed::MoveMouse(point_);
+    game_.RunFrames();
+  }
+}
+
+void Hand::Release() {
+  if (!pressed_) throw std::runtime_error("nothing is pressed");
+  pressed_ = false;
+  InputFeed::SetMouseButton(MouseButton::Left, false);
+  game_.RunFrames(kBeatFrames);
+}
+
+void Hand::Tap(Vec2 point) {
+  Press(point);
+  Release();
+}
+
+void Hand::Drag(Vec2 from, Vec2 to, double seconds) {
+  Press(from);
+  Move(to, seconds);
+  Release();
+}
+
+void Hand::Wheel(int notches) {
+  RequireRunningGame();
+  InputFeed::MoveMouse(point_);
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    InputFeed::TurnWheel(notches > 0 ? 1 : -1);
+    game_.RunFrames(kBeatFrames);
+  }
+}
+
+void Hand::Back() {
+  RequireRunningGame();
+  Strike(game_, Key::Escape);
+}
+
+void Hand::Type(std::string_view text) {
+  RequireRunningGame();
+  bool first = true;
+  for (const auto line : std::views::split(text, '\n')) {
+    if (!std::exchange(first, false)) Strike(game_, Key::Enter);
+    InputFeed::Type({line.begin(), line.end()});
+    game_.RunFrames(kBeatFrames);
+  }
+}
+
+void Hand::RestartGame() {
+  pressed_ = false;
+  point_ = Middle(game_);
+  game_.Restart();
+}
+
+void Hand::RequireRunningGame() const {
+  if (game_.HasQuit()) throw std::runtime_error("the game has quit");
+}
+
+}  // namespace nuvo::play
