@@ -1,0 +1,104 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Describe.h"
+#include "engine/core/Random.h"
+
+namespace nuvo {
+
+/// A value as log lines show it: by its ToString or ToLogString, an enumeration by name, and "null" for an empty
+/// pointer or optional.
+template <class T>
+std::string LogText(const T& value) {
+  if constexpr (requires { value.ToString(); }) return value.ToString();
+  else if constexpr (requires { value.ToLogString(); }) return value.ToLogString();
+  else if constexpr (std::is_same_v<T, bool>) return value ? "True" : "False";
+  else if constexpr (std::is_enum_v<T>) return EnumName(value);
+  else if constexpr (std::is_convertible_v<T, std::string_view>) return std::string(value);
+  else if constexpr (requires { *value; }) return value ? LogText(*value) : "null";
+  else if constexpr (requires { value.second; }) return fmt::format("[{}, {}]", LogText(value.first), LogText(value.second));
+  else return fmt::format("{}", value);
+}
+
+namespace ICollectionExtensions {
+
+/// "[a,b,c]"; "null" for an empty pointer or optional in place of the collection.
+template <class Collection>
+std::string ArrayString(const Collection& collection) {
+  if constexpr (requires { collection->begin(); }) {
+    return collection ? ArrayString(*collection) : "null";
+  } else {
+    std::string text = "[";
+    for (const char* separator = ""; const auto& element : collection)
+      text += std::exchange(separator, ",") + LogText(element);
+    return text + "]";
+  }
+}
+
+/// A list of what the selector gives for each element, made at once.
+template <class Collection, class Selector>
+auto Select(const Collection& collection, Selector selector) {
+  std::vector<std::decay_t<decltype(std::invoke(selector, *std::begin(collection)))>> selected;
+  for (const auto& element : collection) selected.push_back(std::invoke(selector, element));
+  return selected;
+}
+
+/// A deep copy of shared records. A list of values is copied by assigning it.
+template <class T>
+std::vector<std::shared_ptr<T>> Clone(const std::vector<std::shared_ptr<T>>& records) {
+  return Select(records, [](const auto& record) { return record ? std::make_shared<T>(*record) : nullptr; });
+}
+
+/// The elements of a collection of pointers that point to an S.
+template <class S, class Collection>
+std::vector<S*> OfType(const Collection& pointers) {
+  std::vector<S*> found;
+  for (const auto& pointer : pointers)
+    if (S* element = pointer ? dynamic_cast<S*>(&*pointer) : nullptr) found.push_back(element);
+  return found;
+}
+
+}  // namespace ICollectionExtensions
+
+namespace IListExtensions {
+
+/// Throws for an empty list.
+template <class List>
+decltype(auto) GetRandomItem(List& list) {
+  return Random::Pick(list);
+}
+
+/// The predicate sees the last element first.
+template <class List, class Predicate>
+void RemoveAll(List& list, Predicate predicate) {
+  for (size_t index = list.size(); index-- > 0;)
+    if (predicate(list[index])) list.erase(list.begin() + index);
+}
+
+/// A shuffled copy. Random::Shuffle works in place.
+template <class List>
+List Shuffle(List list) {
+  Random::Shuffle(list);
+  return list;
+}
+
+}  // namespace IListExtensions
+
+namespace EnumerableExtensions {
+
+/// -1 when no element matches.
+template <class Sequence, class Predicate>
+int FirstIndex(const Sequence& sequence, Predicate predicate) {
+  const auto found = std::ranges::find_if(sequence, predicate);
+  return found == std::ranges::end(sequence) ? -1 : int(std::ranges::distance(std::ranges::begin(sequence), found));
+}
+
+}  // namespace EnumerableExtensions
+}  // namespace nuvo
