@@ -50,6 +50,8 @@ class CommandRow : public Tracked {
   CommandRow& InSequence();
   /// Only the first dispatch runs the commands.
   CommandRow& Once();
+  /// Whether one of its commands is retained.
+  bool IsHeld() const { return !retained_.empty(); }
 
   /// For the context.
   void Trigger(std::vector<Instance> arguments);

@@ -41,6 +41,13 @@ class Application {
   /// Asks for the program to end after this frame.
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  /// The same for a run that cannot go on. The program shows the reason and ends with a failure status.
+  void QuitWithFailure(std::string reason) {
+    failure_ = std::move(reason);
+    Quit();
+  }
+  /// Empty unless QuitWithFailure was called.
+  const std::string& Failure() const { return failure_; }
 
   /// True for web and mail addresses and for pages that ship with the game.
   static bool CanOpenUrl(std::string_view url);
@@ -53,6 +60,7 @@ class Application {
 
  private:
   bool quitRequested_ = false;
+  std::string failure_;
   std::vector<std::string> openedUrls_;
 };
 
