@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/ScreenSpace.h"
 
 namespace nuvo {
 namespace {
@@ -77,15 +78,27 @@ struct Pointer {
     event.pressPosition = event.position;
     event.pressed = PressedBy(event.over);
     event.dragged = Bubble<DragHandler>(event.over);
+    firstHit = event.over;
     clickable = Bubble<ClickHandler>(event.over);
     Pointers::Select(Bubble<SelectHandler>(event.over));
     Send(event.pressed, &PressHandler::OnPointerDown, event);
   }
 
+  bool HasWandered() const {
+    return glm::distance(event.position, event.pressPosition) >= kDragDistance * Screen::PixelsPerUnit();
+  }
+
+  bool IsClick() const {
+    if (!clickable) return false;
+    if (Bubble<ClickHandler>(event.over) == clickable) return true;
+    // A button that shrinks or sways away from under a steady finger has been tapped all the same.
+    return !HasWandered() && firstHit && firstHit->IsActive() && !ContainsScreenPoint(*firstHit, event.position);
+  }
+
   void Drag() {
     if (!event.dragged) return;
     if (!event.dragging) {
-      if (glm::distance(event.position, event.pressPosition) < kDragDistance * Screen::PixelsPerUnit()) return;
+      if (!HasWandered()) return;
       event.dragging = true;
       Send(event.dragged, &DragHandler::OnBeginDrag, event);
       if (clickable != event.dragged) clickable = nullptr;
@@ -96,7 +109,7 @@ struct Pointer {
 
   void Release(bool lifted) {
     Send(event.pressed, &PressHandler::OnPointerUp, event);
-    if (lifted && clickable && Bubble<ClickHandler>(event.over) == clickable) {
+    if (lifted && IsClick()) {
       Send(clickable, &ClickHandler::OnPointerClick, event);
     } else if (lifted && event.dragging) {
       Send(Bubble<DropHandler>(event.over), &DropHandler::OnDrop, event);
@@ -106,7 +119,7 @@ struct Pointer {
   }
 
   PointerEvent event;
-  Ref<Node> clickable;
+  Ref<Node> firstHit, clickable;
   std::vector<Ref<Node>> hovered;
   bool isOverInterface = false;
 };

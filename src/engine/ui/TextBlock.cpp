@@ -13,6 +13,8 @@ constexpr const char* kFace = "Comfortaa, WenQuanYi Micro Hei Bold";
 constexpr float kLineHeight = 1.25f, kFaceHeight = 1.115f;
 /// The face is slender even in bold; a stroke of this share of the size makes it as plump as the art.
 constexpr float kPlumpness = 0.022f;
+/// The face stands high in its line; lowered by this share of the size, a caption looks centred on its button.
+constexpr float kSink = 0.04f;
 constexpr int kLargestPicture = 4096;
 
 template <auto Free, class T>
@@ -53,16 +55,23 @@ PixelBuffer PaintPicture(IVec2 size, const std::function<void(cairo_t*)>& paint)
   return picture;
 }
 
-/// Fills the letters and strokes their edges, in the markup's colours where `coloured`.
-void PaintLetters(cairo_t* cairo, PangoLayout* layout, Color color, float stroke, bool coloured) {
+/// The fallback face is emboldened already, and its dense characters would clog.
+bool WantsPlumping(const PangoItem& item) {
+  constexpr GUnicodeScript kDense[] = {G_UNICODE_SCRIPT_HAN, G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA,
+                                       G_UNICODE_SCRIPT_HANGUL};
+  return !std::ranges::count(kDense, GUnicodeScript(item.analysis.script));
+}
+
+/// Fills the letters and strokes their edges. Without an outline they take the markup's colours.
+void PaintLetters(cairo_t* cairo, PangoLayout* layout, Color color, float plumping, float outline) {
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cairo, stroke);
   const auto runs = Owned<pango_layout_iter_free>(pango_layout_get_iter(layout));
   do {
     const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs.get());
     if (!run) continue;
+    cairo_set_line_width(cairo, (WantsPlumping(*run->item) ? plumping : 0) + 2 * outline);
     cairo_set_source_rgb(cairo, color.r, color.g, color.b);
-    for (const GSList* item = run->item->analysis.extra_attrs; item && coloured; item = item->next) {
+    for (const GSList* item = run->item->analysis.extra_attrs; item && outline == 0; item = item->next) {
       const PangoColor& given = pango_attribute_as_color(static_cast<PangoAttribute*>(item->data))->color;
       cairo_set_source_rgb(cairo, given.red / 65535., given.green / 65535., given.blue / 65535.);
     }
@@ -118,22 +127,22 @@ TextBlock::Pictures TextBlock::Paint(float pixelsPerUnit, Color color, float out
   PangoRectangle inkBox, lineBox;
   pango_layout_get_extents(layout_.get(), &inkBox, &lineBox);
   const Rect ink = ToUnits(inkBox);
-  const Vec2 origin = ToUnits(lineBox).Min();
+  const Vec2 origin = ToUnits(lineBox).Min() - Vec2(0, size_ * kSink);
   const float stroke = size_ * kPlumpness, margin = outline + stroke + 1.5f / pixelsPerUnit;
   const Vec2 min = ink.Min() - margin, extent = ink.Size() + 2 * margin;
   const float scale = std::min(pixelsPerUnit, kLargestPicture / std::max(extent.x, extent.y));
   const IVec2 pixels = glm::min(IVec2(glm::ceil(extent * scale)), kLargestPicture);
   const Vec2 covered = Vec2(pixels) / scale;
 
-  auto paint = [&](Color base, float width, bool coloured) {
+  auto paint = [&](Color base, float rim) {
     return PaintPicture(pixels, [&](cairo_t* cairo) {
       // Upside down, since a texture's rows start at the bottom.
       cairo_scale(cairo, scale, -scale);
       cairo_translate(cairo, -min.x, -min.y - covered.y);
-      PaintLetters(cairo, layout_.get(), base, width, coloured);
+      PaintLetters(cairo, layout_.get(), base, stroke, rim);
     });
   };
-  return {paint(color, stroke, true), outline > 0 ? paint(Color::White(), stroke + 2 * outline, false) : PixelBuffer{},
+  return {paint(color, 0), outline > 0 ? paint(Color::White(), outline) : PixelBuffer{},
           Rect{min.x - origin.x, origin.y - min.y - covered.y, covered.x, covered.y}};
 }
 
