@@ -4,12 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "kernel/config/FrameworkResources.h"
 
 namespace nuvo {
 
 NUVO_COMPONENT(SoundManagerPlayer);
 
-void SoundManagerPlayer::OnCreate() { masterMixer_ = Resources::Load<AudioMixer>("BRMasterMixer"); }
+void SoundManagerPlayer::OnCreate() {
+  constexpr char kMixer[] = "BRMasterMixer";
+  masterMixer_ = LoadFrameworkResource<AudioMixer>(kMixer);
+  if (!masterMixer_) masterMixer_ = Resources::Load<AudioMixer>(kMixer);
+}
 
 AudioSource& SoundManagerPlayer::Play(const std::string& clipPath, SoundLayer layer, bool isLooping) {
   return *Begin(clipPath, layer, isLooping).audiSource;
