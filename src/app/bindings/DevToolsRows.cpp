@@ -1,0 +1,7 @@
+#include "app/bindings/Rows.h"
+
+namespace nuvo {
+
+void Rows::BindDevToolsMain(Context& main) {}
+
+}  // namespace nuvo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kernel/context/GameCommand.h"
+
+namespace nuvo {
+
+struct InitDoneSignal;
+
+/// The third start command: counts the launch, brings up the services and reports the kernel ready. Injecting a
+/// service is what creates it, so some members are never used.
+class InitCommand : public GameCommand {
+ public:
+  void Execute() override;
+
+ private:
+  void Finish();
+
+  Inject<Context> context{this};
+  Inject<InitDoneSignal> initDoneSignal{this};
+};
+
+}  // namespace nuvo
