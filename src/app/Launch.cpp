@@ -19,10 +19,10 @@ constexpr const char* kFirstScene = "Start";
 void CheckFirstScene() {
   const std::string path = fmt::format("Scenes/{}", kFirstScene);
   try {
-    if (!Template::LoadResource(path)) throw std::runtime_error("it is missing");
+    if (!Template::LoadResource(path)) throw std::runtime_error(path + " is missing");
   } catch (const std::exception& error) {
     throw std::runtime_error(
-        fmt::format("the content in {} is broken: {}: {}", Resources::Folders().front().string(), path, error.what()));
+        fmt::format("the content in {} is broken: {}", Resources::Folders().front().string(), error.what()));
   }
 }
 

@@ -1,5 +1,6 @@
 """The play tool must pass what is true and fail, at the right line, what is not."""
 import contextlib
+import re
 import sqlite3
 import unittest
 
@@ -36,8 +37,7 @@ class PlayTest(ProgramTest):
             tap Field
             type "Ann\\n"
             expect text "Ann"
-            drag List 0.85,0.3 0.3
-            wheel -2
+            tap Crate
             back
             include light.play
             shot out/lit.png
@@ -55,9 +55,16 @@ class PlayTest(ProgramTest):
         self.assertIn("  Switch [1266,20 80x80]\n", output)
         self.assertTrue((self.folder / "out/lit.png").read_bytes().startswith(b"\x89PNG"))
 
+    def test_drags_and_the_wheel_scroll(self):
+        output = self.output("tree\ndrag List 0.85,0.3 0.3\nwait 3\ntree\nmove List 0\nwheel -2\nwait 3\ntree")
+        resting, dragged, wheeled = map(int, re.findall(r"Rows \[\d+,(-?\d+)", output))
+        self.assertLess(dragged, resting - 100)
+        self.assertLess(wheeled, dragged - 100)
+
     def test_a_false_step_fails_at_its_line(self):
         saves = self.write_saves()
         for step, reason in [("tap Buried", "Canvas/Lid would get"), ("tap Lamp", "no active node"),
+                             ("tap BehindCrate", "Crate would get"),
                              ("until scene Map", "60 seconds"), ("until gone Switch", "60 seconds"),
                              ('expect text "lamp"', "no label"), ("expect record fans 6", "it is 5"),
                              ("expect record coins 0", "has no coins"), ("expect pref Language 3", 'it is "2"'),

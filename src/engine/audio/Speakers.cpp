@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace nuvo {
 namespace {
@@ -19,12 +22,19 @@ constexpr int kBufferFrames = 1024;
 std::array<Uint8, kBufferFrames * 2 * sizeof(int16_t)> silentSamples{};
 Mix_Chunk silence{.abuf = silentSamples.data(), .alen = silentSamples.size(), .volume = MIX_MAX_VOLUME};
 
+/// With standard error shut meanwhile: ALSA writes eight alarming lines there when it finds no card.
+bool OpenDevice() {
+  const FileDescriptor standardError(dup(STDERR_FILENO));
+  dup2(FileDescriptor(open("/dev/null", O_WRONLY)).Number(), STDERR_FILENO);
+  const int result = Mix_OpenAudioDevice(kAudioRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, /*allowed_changes=*/0);
+  dup2(standardError.Number(), STDERR_FILENO);
+  return result == 0;
+}
+
 }  // namespace
 
 Speakers::Speakers() {
-  if (Mix_OpenAudioDevice(kAudioRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, /*allowed_changes=*/0) != 0) {
-    Log::Info("No sound device, so the game plays silently: {}", Mix_GetError());
-  }
+  if (!OpenDevice()) Log::Info("No sound device, so the game plays silently: {}", Mix_GetError());
 }
 
 Speakers::~Speakers() {
