@@ -1,16 +1,18 @@
 #include "tools/bake/Steps.h"
 
 #include "tools/bake/copies/CopyStep.h"
+#include "tools/bake/photos/PhotoStep.h"
 #include "tools/bake/pictures/PictureStep.h"
+#include "tools/bake/poses/PoseStep.h"
 #include "tools/bake/sounds/SoundStep.h"
+#include "tools/bake/wardrobe/WardrobeStep.h"
 
 namespace nuvo::bake {
 
 std::vector<Step> Steps() {
   return {
-      {"copies", AddCopyJobs},
-      {"pictures", AddPictureJobs},
-      {"sounds", AddSoundJobs},
+      {"copies", AddCopyJobs},       {"pictures", AddPictureJobs}, {"sounds", AddSoundJobs},
+      {"wardrobe", AddWardrobeJobs}, {"poses", AddPoseJobs},       {"photos", AddPhotoJobs},
   };
 }
 

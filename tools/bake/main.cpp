@@ -4,11 +4,15 @@
 
 #include "tools/bake/Baker.h"
 #include "tools/bake/Steps.h"
+#include "tools/bake/photos/ContactSheet.h"
 
 int main(int argc, char** argv) {
   using namespace nuvo::bake;
-  if (argc != 3) {
-    fmt::print(stderr, "Usage: nuvo-bake PROJECT BAKED\nTurns PROJECT/content into what the game loads, in BAKED.\n");
+  if (argc < 3) {
+    fmt::print(
+        stderr,
+        "Usage: nuvo-bake PROJECT BAKED [SHEET.png...]\nTurns PROJECT/content into what the game loads, in BAKED, "
+        "then draws the contact sheets of those names\n(see content/wardrobe/sheets.jsonc).\n");
     return 2;
   }
   try {
@@ -16,7 +20,10 @@ int main(int argc, char** argv) {
                                        .baked = fs::weakly_canonical(fs::absolute(argv[2])),
                                        .threads = std::thread::hardware_concurrency()});
     for (const std::string& error : errors) fmt::print(stderr, "error: {}\n", error);
-    return errors.empty() ? 0 : 1;
+    if (!errors.empty()) return 1;
+    if (argc > 3)
+      WriteContactSheets(fs::path(argv[1]) / "content", argv[2], std::vector<fs::path>(argv + 3, argv + argc));
+    return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
     return 1;
