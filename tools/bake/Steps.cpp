@@ -1,6 +1,7 @@
 #include "tools/bake/Steps.h"
 
 #include "tools/bake/copies/CopyStep.h"
+#include "tools/bake/database/DatabaseStep.h"
 #include "tools/bake/photos/PhotoStep.h"
 #include "tools/bake/pictures/PictureStep.h"
 #include "tools/bake/poses/PoseStep.h"
@@ -13,6 +14,7 @@ std::vector<Step> Steps() {
   return {
       {"copies", AddCopyJobs},       {"pictures", AddPictureJobs}, {"sounds", AddSoundJobs},
       {"wardrobe", AddWardrobeJobs}, {"poses", AddPoseJobs},       {"photos", AddPhotoJobs},
+      {"database", AddDatabaseJobs},  // Last: it takes the others' catalogue rows.
   };
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace nuvo {
+
+struct SqliteError : std::runtime_error {
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+  /// Someone else holds the file.
+  bool IsBusy() const;
+  /// The file's bytes are at fault, not the disk or the rights.
+  bool IsDamage() const;
+
+  int code;
+};
+
+/// A connection to a database file. Values are always bound, one to each "?". Everything throws SqliteError.
+class Sqlite {
+ public:
+  enum class Mode { ReadOnly, ReadWrite, Create };
+  using Values = std::initializer_list<std::variant<std::string_view, int>>;
+
+  /// One row of a result, valid during the call that it is handed to. NULL reads as empty or 0.
+  class Row {
+   public:
+    explicit Row(void* statement) : statement_(statement) {}
+    std::string_view Text(int column) const;
+    int Int(int column) const;
+
+   private:
+    void* statement_;
+  };
+  using OnRow = std::function<void(const Row&)>;
+
+  Sqlite(const std::filesystem::path& file, Mode mode);
+
+  /// Answers the number of rows changed.
+  int Execute(std::string_view statement, Values values = {});
+  void Query(std::string_view statement, Values values, const OnRow& onRow);
+  /// The first column of the first row; empty without one.
+  std::string QueryText(std::string_view statement, Values values = {});
+  /// Several statements.
+  void ExecuteScript(const std::string& script);
+  /// Replaces all content with that of `source`.
+  void CopyFrom(Sqlite& source);
+  bool InTransaction() const;
+
+ private:
+  void Check(int result) const;
+
+  std::shared_ptr<void> connection_;
+};
+
+}  // namespace nuvo

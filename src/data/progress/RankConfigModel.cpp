@@ -1,0 +1,22 @@
+#include "data/progress/RankConfigModel.h"
+
+#include "data/database/StoredRecord.h"
+#include "data/elements/ValueText.h"
+
+namespace nuvo {
+
+NUVO_STORED_RECORD(RankConfigData);
+
+std::string RankConfigData::ToLogString() const {
+  return fmt::format("RankConfigData: Id:{}, Name: {}, Xp:{}, RankUpTextId:{}, Index:{},Restrictions:{},Properties:{}",
+                     id, name, xp, rankUpTextId, index, ArrayString(restrictions), ArrayString(properties));
+}
+
+std::optional<RankConfigData> RankConfigModel::GetRankForXp(int xp) const {
+  const RankConfigData* best = nullptr;
+  for (const RankConfigData& rank : configs_)
+    if (rank.xp < xp && (!best || rank.xp >= best->xp)) best = &rank;
+  return CopyOf(best);
+}
+
+}  // namespace nuvo

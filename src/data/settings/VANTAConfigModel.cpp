@@ -1,0 +1,22 @@
+#include "data/settings/VANTAConfigModel.h"
+
+#include <fmt/ranges.h>
+
+#include "data/database/StoredRecord.h"
+#include "data/elements/ValueText.h"
+
+namespace nuvo {
+
+NUVO_STORED_RECORD(VANTAConfigData);
+
+std::string BindingData::ToString() const {
+  return fmt::format("{{ Bind:{}, To:{}, Options:[{}] }}", Bind, To, fmt::join(Options, ","));
+}
+
+std::string VANTAConfigData::ToLogString() const { return "VantaConfigData: Bindings:" + ArrayString(bindings); }
+
+std::vector<BindingData> VANTAConfigModel::GetBindings() const {
+  return CopyOf(FindConfig("Bindings")).value_or(VANTAConfigData{}).bindings;
+}
+
+}  // namespace nuvo
