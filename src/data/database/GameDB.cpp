@@ -12,15 +12,15 @@ constexpr int kWriteAttempts = 3;
 
 void GameDB::InitDB() {
   connection_.reset();
-  if (InstallDatabase(options_.shipped, options_.live, options_.forceReset)) return Open(options_.live);
+  if (InstallDatabase(options_.shipped, options_.live, options_.forceReset))
+    return Open(options_.live, Sqlite::Mode::ReadWrite);
   Log::Error("GameDB {} cannot be used: progress will not be saved this time", options_.live.string());
-  connection_.emplace(options_.shipped, Sqlite::Mode::ReadOnly);
-  listStateTables_ = GetAllStateTableNames();
+  Open(options_.shipped, Sqlite::Mode::ReadOnly);
 }
 
 void GameDB::InitLocalDB() {
   RequireEditor();
-  Open(options_.shipped);
+  Open(options_.shipped, Sqlite::Mode::ReadWrite);
 }
 
 void GameDB::Terminate() {
@@ -28,15 +28,19 @@ void GameDB::Terminate() {
   connection_.reset();
 }
 
-void GameDB::Open(const std::filesystem::path& file) {
-  connection_.emplace(file, Sqlite::Mode::ReadWrite);
+void GameDB::Open(const std::filesystem::path& file, Sqlite::Mode mode) {
+  connection_.emplace(file, mode);
+  file_ = file;
+  mode_ = mode;
   listStateTables_ = GetAllStateTableNames();
-  SetSyncStatus(SyncStatus::InProgress, SyncStatus::Outdated);  // The last run ended during an upload.
+  // The last run may have ended during an upload.
+  if (mode != Sqlite::Mode::ReadOnly) SetSyncStatus(SyncStatus::InProgress, SyncStatus::Outdated);
 }
 
 Sqlite& GameDB::Connection() {
-  if (!connection_) throw SqliteError(0, "the database is not open");
-  return *connection_;
+  if (file_.empty()) throw SqliteError(0, "the database is not open");
+  // Opened again after Terminate, so that what saves late in the shutdown is not lost.
+  return connection_ ? *connection_ : connection_.emplace(file_, mode_);
 }
 
 bool GameDB::Transact(const std::function<bool()>& work) {

@@ -69,7 +69,7 @@ class GameDB : public IGameDB {
   void IncrementLocalDBVersion();
 
  private:
-  void Open(const std::filesystem::path& file);
+  void Open(const std::filesystem::path& file, Sqlite::Mode mode);
   Sqlite& Connection();
   bool Read(std::string_view statement, Sqlite::Values values, const Sqlite::OnRow& onRow);
   /// The number of rows changed, or nothing after a failure, which also fails the running transaction.
@@ -86,6 +86,8 @@ class GameDB : public IGameDB {
   void RequireEditor() const;
 
   GameDBOptions options_;
+  std::filesystem::path file_;
+  Sqlite::Mode mode_ = Sqlite::Mode::ReadOnly;
   std::optional<Sqlite> connection_;
   std::vector<std::string> listStateTables_;
   /// Rows whose text no model has seen, and which a save would therefore destroy.

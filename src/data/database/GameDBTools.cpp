@@ -1,12 +1,11 @@
 #include "data/database/GameDB.h"
 #include "engine/core/Log.h"
+#include "kernel/log/Debugger.h"
 
 namespace nuvo {
 
 void GameDB::RequireEditor() const {
-  if (options_.inEditor) return;
-  Log::Error("GameDB - this operation is for content tools only");
-  throw std::runtime_error("GameDB - this operation is for content tools only");
+  Debugger::Assert(options_.inEditor, "GameDB - this operation is for content tools only");
 }
 
 std::vector<StateRawData> GameDB::LoadStateRawData() {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace nuvo {
 
@@ -12,14 +10,5 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 /// "true" or "false" in any letter case.
 std::optional<bool> ParseBool(std::string_view text);
-
-inline const char* BoolText(bool value) { return value ? "True" : "False"; }
-
-template <class T>
-std::string ArrayString(const std::vector<T>& list) {
-  std::string text;
-  for (const T& element : list) text += (text.empty() ? "" : ",") + element.ToString();
-  return "[" + text + "]";
-}
 
 }  // namespace nuvo

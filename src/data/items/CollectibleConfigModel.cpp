@@ -1,12 +1,15 @@
 #include "data/items/CollectibleConfigModel.h"
 
-#include <algorithm>
 #include <strings.h>
 
+#include <algorithm>
+
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
+
+using ICollectionExtensions::ArrayString;
 
 NUVO_STORED_RECORD(CollectibleConfigData);
 

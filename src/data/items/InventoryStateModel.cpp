@@ -3,17 +3,19 @@
 #include <algorithm>
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
 #include "data/items/ItemConfigModel.h"
 #include "engine/core/Log.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
+
+using ICollectionExtensions::ArrayString;
 
 NUVO_STORED_RECORD(InventoryStateData);
 
 std::string ItemData::ToString() const {
   return fmt::format("[ItemData: ItemConfigId={}, Quantity={}, Catergory={}, InUse={}, Properties={}]", itemConfigId,
-                     quantity, category, BoolText(inUse), ArrayString(properties));
+                     quantity, category, LogText(inUse), ArrayString(properties));
 }
 
 std::string InventoryStateData::ToLogString() const {

@@ -2,9 +2,11 @@
 
 #include "data/database/StoredRecord.h"
 #include "data/economy/CurrenciesType.h"
-#include "data/elements/ValueText.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
+
+using ICollectionExtensions::ArrayString;
 
 NUVO_STORED_RECORD(ItemConfigData);
 

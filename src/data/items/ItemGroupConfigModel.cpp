@@ -1,13 +1,12 @@
 #include "data/items/ItemGroupConfigModel.h"
 
 #include <algorithm>
-#include <fmt/ranges.h>
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
 #include "data/items/InventoryStateModel.h"
 #include "data/items/ItemConfigModel.h"
 #include "engine/core/Log.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 namespace {
@@ -20,13 +19,15 @@ bool RequireUpgrades(const ItemGroupConfigData& group) {
 
 }  // namespace
 
+using ICollectionExtensions::ArrayString;
+
 NUVO_STORED_RECORD(ItemGroupConfigData);
 
 std::string ItemGroupConfigData::ToLogString() const {
   return fmt::format(
       "ItemGroupConfigData: Id: {}, Name: {},  Category: {}, Index: {}\n\tType: {},\n\tRestrictions: {},"
-      "\n\tItemIds: [{}]\n\tAssets: {},\n\tProperties: {}",
-      id, name, category, index, EnumName(type), ArrayString(restrictions), fmt::join(items, ","), ArrayString(assets),
+      "\n\tItemIds: {}\n\tAssets: {},\n\tProperties: {}",
+      id, name, category, index, EnumName(type), ArrayString(restrictions), ArrayString(items), ArrayString(assets),
       ArrayString(properties));
 }
 

@@ -1,10 +1,12 @@
 #include "data/progress/ProgressStateModel.h"
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
 #include "data/progress/RankConfigModel.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
+
+using ICollectionExtensions::ArrayString;
 
 NUVO_STORED_RECORD(ProgressStateData);
 

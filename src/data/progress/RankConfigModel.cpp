@@ -1,9 +1,11 @@
 #include "data/progress/RankConfigModel.h"
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
+
+using ICollectionExtensions::ArrayString;
 
 NUVO_STORED_RECORD(RankConfigData);
 

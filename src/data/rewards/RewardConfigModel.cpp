@@ -1,20 +1,21 @@
 #include "data/rewards/RewardConfigModel.h"
 
-#include <fmt/ranges.h>
-
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
+
+using ICollectionExtensions::ArrayString;
 
 NUVO_STORED_RECORD(RewardConfigData);
 
 std::string RewardConfigData::ToLogString() const {
   return fmt::format(
-      "[RewardConfigData: id={}, rewardType={}, delayType={}, delays={}, socialFactor={}, rvFactor={}, doubleFactor={}, "
+      "[RewardConfigData: id={}, rewardType={}, delayType={}, delays={}, socialFactor={}, rvFactor={}, "
+      "doubleFactor={}, "
       "permanentSocialFactor={}, restrictions={}]",
-      id, EnumName(rewardType), EnumName(delayType), delays, socialFactor, rvFactor, BoolText(doubleFactor),
-      BoolText(permanentSocialFactor), ArrayString(restrictions));
+      id, EnumName(rewardType), EnumName(delayType), ArrayString(delays), socialFactor, rvFactor, LogText(doubleFactor),
+      LogText(permanentSocialFactor), ArrayString(restrictions));
 }
 
 int RewardConfigData::DelayBefore(int itemIndex) const {

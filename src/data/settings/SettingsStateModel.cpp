@@ -1,15 +1,17 @@
 #include "data/settings/SettingsStateModel.h"
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
+
+using ICollectionExtensions::ArrayString;
 
 NUVO_STORED_RECORD(SettingsStateData);
 
 std::string SettingsStateData::ToLogString() const {
   return fmt::format("SettingsStateData: Sound: {}, Music: {}, Vibration: {}, Language: {}\n\tProperties: {}",
-                     BoolText(sound), BoolText(music), BoolText(vibration), language, ArrayString(properties));
+                     LogText(sound), LogText(music), LogText(vibration), language, ArrayString(properties));
 }
 
 bool SettingsStateModel::SetLanguage(std::string language) {

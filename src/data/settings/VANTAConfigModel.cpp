@@ -1,16 +1,16 @@
 #include "data/settings/VANTAConfigModel.h"
 
-#include <fmt/ranges.h>
-
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
+
+using ICollectionExtensions::ArrayString;
 
 NUVO_STORED_RECORD(VANTAConfigData);
 
 std::string BindingData::ToString() const {
-  return fmt::format("{{ Bind:{}, To:{}, Options:[{}] }}", Bind, To, fmt::join(Options, ","));
+  return fmt::format("{{ Bind:{}, To:{}, Options:{} }}", Bind, To, ArrayString(Options));
 }
 
 std::string VANTAConfigData::ToLogString() const { return "VantaConfigData: Bindings:" + ArrayString(bindings); }
