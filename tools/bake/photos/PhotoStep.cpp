@@ -13,6 +13,9 @@ void AddPhotoJobs(Plan& plan) {
     for (const Item& item : ReadItems(file)) {
       if (!item.settings.contains("photo")) continue;
       sitters.push_back(item);
+      if (item.settings["photo"].contains("clip")) {
+        job.sources.push_back(plan.baked / "Clips" / (item.settings["photo"]["clip"].get<std::string>() + ".json"));
+      }
       job.key += item.settings["photo"].dump();
       job.sources.push_back(plan.baked / kBundleFolder / item.ModelPath());
       job.sources.push_back(plan.baked / kBundleFolder / item.MaterialPath());
@@ -24,6 +27,8 @@ void AddPhotoJobs(Plan& plan) {
       const Table& photo = item.settings["photo"];
       studio.Dress({item.id});
       studio.Gather(photo.value("gather", 0.f));
+      studio.Squash(photo.value("squash", 1.f));
+      if (photo.contains("clip")) studio.Pose(photo["clip"], 0);
       const Shot shot{.turn = photo.value("turn", 0.f), .tilt = photo.value("tilt", 6.f), .outline = 2.4f};
       outputs.Write(kBundleFolder / item.IconPath(0), IconBundle(studio.Photograph(shot)));
     }

@@ -58,6 +58,8 @@ void Studio::Gather(float distance) {
   }
 }
 
+void Studio::Squash(float height) { doll_->SetLocalScale({1, height, 1}); }
+
 Bitmap Studio::Photograph(const Shot& shot) {
   const Quat view = FromEuler({shot.tilt, 180 - shot.turn, 0});
   Vec3 middle(0, shot.middle, 0);

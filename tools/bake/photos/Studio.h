@@ -39,6 +39,8 @@ class Studio {
   void Pose(const std::string& clip, float share);
   /// Moves the two halves of what she wears that much towards each other, as for a pair of earrings.
   void Gather(float distance);
+  /// Scales her height, so that long things fill a square better.
+  void Squash(float height);
   /// With a transparent background.
   Bitmap Photograph(const Shot& shot);
 

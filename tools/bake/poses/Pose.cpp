@@ -58,6 +58,7 @@ class Solver {
       PoseArm(side);
       PoseFingers(side);
       PoseEye(side);
+      PoseTail(side);
     }
   }
 
@@ -123,6 +124,8 @@ class Solver {
         slerp(kUnturned, normalize(glm::quat(wrist.w, axis * dot(axis, glm::vec3(wrist.x, wrist.y, wrist.z)))), 0.5f);
     Local(side + "UpperArm").rotation = upper;
     Local(side + "Forearm").rotation = inverse(upper) * fore;
+    // Half way between the two, it keeps a bent elbow round.
+    Local(side + "Elbow").rotation = slerp(kUnturned, inverse(upper) * fore, 0.5f);
     Local(side + "Hand").rotation = inverse(fore) * hand;
   }
 
@@ -135,6 +138,13 @@ class Solver {
       const glm::vec3 axis = normalize(cross(Local(name + "1").position, BindPalm(side)));
       Local(name).rotation = Local(name + "1").rotation = angleAxis(kFist * curls[finger], axis);
     }
+  }
+
+  /// A pigtail hangs nearly straight however the head leans, and flies out as she swings.
+  void PoseTail(const std::string& side) {
+    const glm::vec3 lean = (pose_.at("head") + pose_.at("chest")) * glm::vec3(1, 0, 1);
+    Local(side + "Tail").rotation =
+        Turned(pose_.at("swing") - 0.6f * lean + glm::vec3(0, 0, Mirror(side).x * pose_.at("bounce").x));
   }
 
   void Slide(const std::string& slider, float share) {

@@ -36,6 +36,13 @@ class Performance {
       const float lag = channel == "head" || channel.ends_with("fingers") ? 0.07f : 0;
       value = ChannelAt(channel, time - lag * glm::clamp(4 * std::min(time, Length() - time), 0.f, 1.f));
     }
+    // Hair trails the way she has just moved.
+    const auto moved = [&](const char* channel) {
+      return (ChannelAt(channel, time - 0.1f) - ChannelAt(channel, time - 0.35f)) *
+             glm::smoothstep(0.f, 0.5f, Length() - time);
+    };
+    pose["swing"].z += 0.5f * moved("head").z - 160 * moved("hips").x;
+    pose["bounce"].x += std::max(-140 * moved("hips").y, -4.f) + 0.3f * std::abs(moved("chest").y + moved("head").y);
     const float breaths = std::max(1.f, std::round(Length() / kBreathSeconds));
     const float breath = breath_ * (0.5f - 0.5f * std::cos(glm::two_pi<float>() * breaths * time / Length()));
     pose["chest"].x -= 1.4f * breath;

@@ -43,10 +43,20 @@ float Cloth::Hem(float angle) const {
 }
 
 float Cloth::Allowance(float angle, float height) const {
-  const float row = height - Origin(angle);
-  const float down = glm::clamp((top_ - row) / (top_ - hem_), 0.f, 1.f);
-  const float pleat = pleats_.y * down * (0.5f + 0.5f * std::cos(glm::radians(angle) * pleats_.x));
-  return allowance_(row) + pleat + (under_ ? under_->Allowance(angle, height) : 0);
+  const float own = allowance_(height - Origin(angle)) + pleats_.y * Gathering(angle, height) * Crest(angle);
+  return own + (under_ ? under_->Allowance(angle, height) : 0);
+}
+
+float Cloth::Gathering(float angle, float height) const {
+  if (pleats_.x == 0) return 0;
+  return glm::clamp((Origin(angle) + top_ - height) / (top_ - hem_), 0.f, 1.f);
+}
+
+float Cloth::Crest(float angle) const { return 0.5f + 0.5f * std::cos(glm::radians(angle) * pleats_.x); }
+
+float Cloth::Shadow(float angle, float height) const {
+  const float own = 0.8f * std::sqrt(Gathering(angle, height)) * std::pow(1 - Crest(angle), 2.f);
+  return under_ && pleats_.x == 0 ? under_->Shadow(angle, height) : own;
 }
 
 glm::vec3 Cloth::Point(float angle, float height) const {
@@ -95,10 +105,18 @@ Surface Cloth::ToSurface() const {
     columns = std::max({columns, plain, 4 * cloth->pleats_.x, 4 * cloth->scallops_.x});
   }
   const bool isInked = piece_.value("ink", !piece_.contains("picture"));
+  // Gathered cloth hangs from under something, as does a trim that starts below the cloth it is on.
+  const bool isTuckedIn = pleats_.x > 0 || (under_ && allowance_(top_) <= 0);
   Surface surface{.point = [this](float u, float v) { return Point(Place(u, v).x, Place(u, v).y); },
+                  .shadow = [this](float u, float v) { return Shadow(Place(u, v).x, Place(u, v).y); },
                   .around = span < 1 ? int(std::ceil(columns * span)) + 1 : int(columns),
-                  .inksEnds = isInked,
+                  .inksTop = isInked && !isTuckedIn,
+                  .inksHem = isInked,
                   .inksSides = isInked && span < 1};
+  for (const float joint : limb_.Joints()) {
+    const float v = (Top(0) - joint) / (Top(0) - Hem(0));
+    if (v > 0.02f && v < 0.98f) surface.creases.push_back(v);
+  }
   const float repeat = piece_.value("repeat", 1.f);
   surface.uv = [repeat](float u, float v) { return glm::vec2((1 - u) * repeat, glm::clamp(v, 0.01f, 0.99f)); };
   if (!piece_.contains("picture")) surface.uv = PrintMapping();

@@ -22,6 +22,11 @@ class Cloth {
   enum class Edge { None, Top, Hem };
 
   float Allowance(float angle, float height) const;
+  /// How deep the pleats are there, from 0 at the top to about 1 at the hem.
+  float Gathering(float angle, float height) const;
+  /// 1 on top of a pleat, 0 between two.
+  float Crest(float angle) const;
+  float Shadow(float angle, float height) const;
   /// The height that this piece's rows count from.
   float Origin(float angle) const;
   float Top(float angle) const;

@@ -162,9 +162,12 @@ void Face::AddEars(const Finish& finish, Model& model) const {
   Surface surface = Ball(radii, ear);
   surface.uv = [&](float u, float v) { return SwatchUv(1, 0.5f - 0.5f * glm::vec2(surface.point(u, v) / radii)); };
   for (const float side : {1.f, -1.f}) {
-    const Grid grid = Tessellate(surface, scale(glm::mat4(1), {side, 1, 1}) * Placement(ear)).front();
-    for (const Vertex& vertex : grid.vertices) {
-      model.vertices.push_back({vertex.position, vertex.normal, vertex.uv, glm::vec4(1), {{headBone_, 1}}});
+    const Grid grid = Tessellate(surface, scale(glm::mat4(1), {side, 1, 1}) * Placement(ear), [](float, float) {
+                        return glm::vec4(1);
+                      }).front();
+    for (Vertex vertex : grid.vertices) {
+      vertex.weights = {{headBone_, 1}};
+      model.vertices.push_back(vertex);
     }
     model.JoinGrid(grid.columns, grid.rows, finish, grid.isFlipped);
   }

@@ -30,7 +30,7 @@ glm::mat4 Scalp::Frame(glm::vec3 place) const {
 
 std::vector<Surface> Scalp::Locks(const Table& piece) const {
   const glm::vec3 fan = VectorOr(piece, "fan", {0, 0, 1});
-  Table style = {{"around", 6}, {"bend", 1 / radii_.x}};
+  Table style = {{"around", 4}, {"bend", 1 / radii_.x}};
   style.update(piece);
   std::vector<Surface> locks;
   for (int i = 0; i < int(fan.z); ++i) {

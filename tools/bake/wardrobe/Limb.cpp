@@ -40,7 +40,8 @@ Limb::Limb(const Table& table)
       squareness_(table.value("squareness", 2.f)),
       columns_(table.at("around")),
       top_(table["rings"].front()[0]),
-      bottom_(table["rings"].back()[0]) {}
+      bottom_(table["rings"].back()[0]),
+      joints_(table.value("joints", std::vector<float>())) {}
 
 glm::vec3 Limb::Point(float angle, float height) const {
   glm::vec2 round(std::sin(glm::radians(angle)), std::cos(glm::radians(angle)));

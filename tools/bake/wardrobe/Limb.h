@@ -45,6 +45,8 @@ class Limb {
   float HalfWidth(float height) const { return wide_(height); }
   /// How many columns of triangles go round it.
   float Columns() const { return columns_; }
+  /// The heights, top first, at which it needs rows to bend well.
+  const std::vector<float>& Joints() const { return joints_; }
 
  private:
   glm::mat4 placement_;
@@ -53,6 +55,7 @@ class Limb {
   float squareness_;
   float columns_;
   float top_, bottom_;
+  std::vector<float> joints_;
 };
 
 }  // namespace nuvo::bake

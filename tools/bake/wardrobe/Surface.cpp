@@ -1,6 +1,7 @@
 #include "tools/bake/wardrobe/Surface.h"
 
 #include <array>
+#include <utility>
 
 namespace nuvo::bake {
 namespace {
@@ -9,9 +10,9 @@ using PointAt = std::function<glm::vec3(float u, float v)>;
 
 constexpr int kProbes = 96;
 /// How far the triangles may stray from the surface.
-constexpr float kTolerance = 0.0011f;
+constexpr float kTolerance = 0.0015f;
 /// Even a straight piece needs rows this close, to bend with its bones.
-constexpr float kLongestStep = 0.085f;
+constexpr float kLongestStep = 0.11f;
 
 using Probe = std::array<glm::vec3, 3>;
 
@@ -39,7 +40,8 @@ void Subdivide(const std::vector<Probe>& probes, int first, int last, std::vecto
   Subdivide(probes, split, last, rows);
 }
 
-std::vector<float> ChooseRows(const PointAt& point, int along) {
+std::vector<float> ChooseRows(const PointAt& point, const Surface& surface) {
+  const int along = surface.along;
   std::vector<float> rows{0};
   for (int i = 1; i <= along; ++i) rows.push_back(float(i) / along);
   if (along > 0) return rows;
@@ -48,7 +50,12 @@ std::vector<float> ChooseRows(const PointAt& point, int along) {
     const float v = float(i) / kProbes;
     probes.push_back({point(0, v), point(0.25f, v), point(0.5f, v)});
   }
-  Subdivide(probes, 0, kProbes, rows);
+  int first = 0;
+  for (const float crease : surface.creases) {
+    const int next = int(std::round(crease * kProbes));
+    if (next > first) Subdivide(probes, std::exchange(first, next), next, rows);
+  }
+  Subdivide(probes, first, kProbes, rows);
   return rows;
 }
 
@@ -72,9 +79,9 @@ Grid InkStrip(const Grid& grid, size_t first, ptrdiff_t step, size_t count, ptrd
 
 }  // namespace
 
-std::vector<Grid> Tessellate(const Surface& surface, const glm::mat4& transform) {
+std::vector<Grid> Tessellate(const Surface& surface, const glm::mat4& transform, const Dye& dye) {
   const PointAt point = [&](float u, float v) { return glm::vec3(transform * glm::vec4(surface.point(u, v), 1)); };
-  const std::vector<float> rows = ChooseRows(point, surface.along);
+  const std::vector<float> rows = ChooseRows(point, surface);
   Grid grid{size_t(surface.around) + 1, rows.size(), {}, determinant(transform) < 0};
   const float du = 0.25f / surface.around, dv = 0.004f;
   for (const float v : rows) {
@@ -87,15 +94,13 @@ std::vector<Grid> Tessellate(const Surface& surface, const glm::mat4& transform)
       grid.vertices.push_back({.position = point(u, v),
                                .normal = Direction(grid.isFlipped ? -normal : normal),
                                .uv = surface.uv ? surface.uv(u, v) : glm::vec2(u, v),
-                               .color = glm::vec4(v)});
+                               .color = dye(u, v)});
     }
   }
   std::vector<Grid> grids{grid};
   const auto columns = ptrdiff_t(grid.columns);
-  if (surface.inksEnds) {
-    grids.push_back(InkStrip(grid, 0, 1, columns, columns, true));
-    grids.push_back(InkStrip(grid, (grid.rows - 1) * columns, 1, columns, -columns, false));
-  }
+  if (surface.inksTop) grids.push_back(InkStrip(grid, 0, 1, columns, columns, true));
+  if (surface.inksHem) grids.push_back(InkStrip(grid, (grid.rows - 1) * columns, 1, columns, -columns, false));
   if (surface.inksSides) {
     grids.push_back(InkStrip(grid, 0, columns, grid.rows, 1, false));
     grids.push_back(InkStrip(grid, columns - 1, columns, grid.rows, -1, true));

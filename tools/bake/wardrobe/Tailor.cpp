@@ -17,9 +17,26 @@ struct Setting {
   /// A name, or two for a fade along the piece.
   Table color = "main";
   Finish finish;
+  /// Multiplies the columns and rows of balls and puffs, for things seen close up.
+  float detail = 1;
   /// Whether the piece is also made on her left; its limb is on her right.
   bool isPair = false;
 };
+
+/// The inside of a surface, for where it shows: without one it has the outline's colour.
+Grid Lining(Grid grid) {
+  grid.isFlipped = !grid.isFlipped;
+  for (Vertex& vertex : grid.vertices) {
+    vertex.normal = -vertex.normal;
+    vertex.color *= glm::vec4(0.84f, 0.76f, 0.88f, 1);
+  }
+  return grid;
+}
+
+/// Lights a surface as if it hung straight down, so that the seat of trousers looks of a piece with their legs.
+void ShadeUpright(Grid& grid) {
+  for (Vertex& vertex : grid.vertices) vertex.normal = normalize(vertex.normal * glm::vec3(1, 0.1f, 1));
+}
 
 class Workbench {
  public:
@@ -60,14 +77,16 @@ class Workbench {
       if (!piece.contains("wrap")) setting.space = Placement(table);
     }
     setting.isPair = piece.value("pair", setting.isPair);
-    if (piece.contains("color")) {
-      setting.color = piece["color"];
+    if (piece.contains("color") || piece.contains("picture")) {
+      setting.color = piece.value("color", Table("#ffffff"));
       setting.finish.print.clear();
     }
+    setting.detail = piece.value("detail", setting.detail);
     Finish& finish = setting.finish;
     finish.print = piece.value("print", finish.print);
     finish.picture = piece.value("picture", "");
     finish.shader = piece.value("shader", piece.contains("picture") ? "Toon/Transparent" : "Toon");
+    finish.queue = piece.value("queue", 0.f);
     finish.gloss = piece.value("gloss", finish.gloss);
     finish.shade = piece.value("shade", finish.shade);
     finish.outline = piece.value("outline", finish.outline);
@@ -109,13 +128,13 @@ class Workbench {
         cloth.emplace(piece, ClothOf(setting).OfLimb(), setting.cloth);
       }
       setting.cloth = &*cloth;
-      if (!piece.value("hidden", false)) Sew(cloth->ToSurface(), setting);
+      if (!piece.value("hidden", false)) Sew(cloth->ToSurface(), piece, setting);
     } else if (piece.contains("face")) {
       wardrobe_.face.Add(piece, model);
     } else {
       const std::vector<Surface> surfaces = Solids(piece, setting);
       if (surfaces.empty() && !piece.contains("with")) throw std::runtime_error("no shape in " + piece.dump());
-      for (const Surface& surface : surfaces) Sew(surface, setting);
+      for (const Surface& surface : surfaces) Sew(surface, piece, setting);
     }
     if (piece.contains("with")) AddAll(piece["with"], setting);
   }
@@ -124,8 +143,13 @@ class Workbench {
     const auto outline = [&](const Table& given) -> const Table& {
       return given.is_string() ? Named(wardrobe_.outlines, given, "outline") : given;
     };
-    if (piece.contains("ball")) return {Ball(ToVector(piece["ball"]), piece)};
-    if (piece.contains("puff")) return {Puff(outline(piece["puff"]), piece)};
+    if (piece.contains("ball") || piece.contains("puff")) {
+      Surface surface =
+          piece.contains("ball") ? Ball(ToVector(piece["ball"]), piece) : Puff(outline(piece["puff"]), piece);
+      surface.around *= setting.detail;
+      surface.along *= setting.detail;
+      return {surface};
+    }
     if (piece.contains("hoop")) return {Hoop(outline(piece["hoop"]), piece)};
     if (piece.contains("lock")) return wardrobe_.scalp.Locks(piece);
     if (piece.contains("mane")) return {wardrobe_.scalp.Mane(piece)};
@@ -143,22 +167,34 @@ class Workbench {
     return {Sweep(rings, style)};
   }
 
-  void Sew(const Surface& surface, const Setting& setting) {
+  /// Plain trims all share one material, and carry their colours in their vertices.
+  static bool IsTrim(const Setting& setting) {
+    return setting.finish.picture.empty() && setting.finish.print.empty() && setting.color != "main";
+  }
+
+  Dye DyeFor(const Surface& surface, const Table& piece, const Setting& setting) const {
+    const glm::vec3 first = wardrobe_.Color(setting.color.front(), colors_);
+    const glm::vec3 last = wardrobe_.Color(setting.color.back(), colors_);
+    const bool isTrim = IsTrim(setting);
+    // Over the material's own colour, the vertices can only darken.
+    const glm::vec3 under = isTrim ? glm::vec3(1) : max(first, 0.01f);
+    return [=, &surface, shadows = Profile(piece.value("shadows", Table::array()))](float u, float v) {
+      const glm::vec3 color = mix(first, last, v);
+      const float shadow = std::min(shadows(v) + (surface.shadow ? surface.shadow(u, v) : 0), 1.f);
+      return glm::vec4(min(mix(color, Darker(color), shadow) / under, 1.f), !isTrim);
+    };
+  }
+
+  void Sew(const Surface& surface, const Table& piece, const Setting& setting) {
     if (!setting.binding) throw std::runtime_error("a piece needs a limb to \"wrap\" or \"bind\" to");
-    // Plain trims all share one material and carry their colours in their vertices.
     Finish finish = setting.finish;
-    const bool isPlain = finish.picture.empty() && finish.print.empty();
-    const std::string first = setting.color.is_array() ? setting.color.front() : setting.color;
-    const std::string last = setting.color.is_array() ? setting.color.back() : setting.color;
-    const bool isTrim = isPlain && setting.color != "main";
-    if (!isPlain) finish.color = finish.picture.empty() ? first : "#ffffff";
-    // Under a print the vertices can only darken the cloth.
-    const glm::vec3 cloth = isTrim ? glm::vec3(1) : max(wardrobe_.Color(first, colors_), 0.01f);
-    const glm::vec4 from(isTrim ? wardrobe_.Color(first, colors_) : glm::vec3(1), !isTrim);
-    const glm::vec4 to = first == last ? from : glm::vec4(min(wardrobe_.Color(last, colors_) / cloth, 1.f), !isTrim);
-    for (Grid& grid : Tessellate(surface, setting.space)) {
+    if (!finish.print.empty()) finish.color = setting.color.front();
+    if (!finish.picture.empty()) finish.color = "#ffffff";
+    std::vector<Grid> grids = Tessellate(surface, setting.space, DyeFor(surface, piece, setting));
+    if (piece.value("upright", false)) ShadeUpright(grids.front());
+    if (piece.value("lined", false)) grids.push_back(Lining(grids.front()));
+    for (Grid& grid : grids) {
       for (Vertex& vertex : grid.vertices) {
-        vertex.color = mix(from, to, vertex.color);
         vertex.weights = setting.binding->At(vertex.position);
         model.vertices.push_back(vertex);
       }

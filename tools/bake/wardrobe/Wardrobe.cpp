@@ -22,6 +22,8 @@ Bitmap Crop(const Bitmap& bitmap, const std::array<int, 4>& window) {
 
 }  // namespace
 
+glm::vec3 Darker(glm::vec3 color) { return color * mix(color, glm::vec3(1), 0.45f) * glm::vec3(0.9f, 0.82f, 0.9f); }
+
 Wardrobe::Wardrobe(const fs::path& folder)
     : figure(ReadTable(folder / "figure.jsonc")),
       skeleton(figure),
@@ -57,11 +59,9 @@ std::vector<fs::path> Wardrobe::Sources(const Plan& plan) {
 glm::vec3 Wardrobe::Color(const std::string& name, const Table& colors) const {
   if (const size_t dash = name.rfind('-'); dash != std::string::npos) {
     const glm::vec3 color = Color(name.substr(0, dash), colors);
-    // Darker means richer and towards violet, never grey.
-    const glm::vec3 dark = color * mix(color, glm::vec3(1), 0.45f) * glm::vec3(0.9f, 0.82f, 0.9f);
     const std::string shade = name.substr(dash + 1);
-    if (shade == "dark") return dark;
-    if (shade == "deep") return dark * color * glm::vec3(0.62f, 0.52f, 0.62f) + glm::vec3(0.06f, 0.02f, 0.06f);
+    if (shade == "dark") return Darker(color);
+    if (shade == "deep") return Darker(color) * color * glm::vec3(0.62f, 0.52f, 0.62f) + glm::vec3(0.06f, 0.02f, 0.06f);
     if (shade == "light") return mix(color, glm::vec3(1), 0.4f);
     if (shade == "pale") return mix(color, glm::vec3(1), 0.75f);
     throw std::runtime_error(fmt::format("no shade is named \"{}\"", shade));

@@ -9,6 +9,9 @@
 
 namespace nuvo::bake {
 
+/// A colour in shadow: richer and towards violet, never grey.
+glm::vec3 Darker(glm::vec3 color);
+
 /// What all items are made from: the figure, the palette, the shared parts and the pictures.
 class Wardrobe {
  public:

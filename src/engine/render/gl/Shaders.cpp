@@ -37,7 +37,7 @@ vec3 Over(vec4 top, vec3 bottom) { return top.rgb + bottom * (1. - top.a); }
 // The light goes with the camera, so a doll looks her best from every side. Shadows are a tint, never grey.
 vec3 Shade(vec3 base) {
   vec3 n = normalize(gl_FrontFacing ? viewNormal : -viewNormal);
-  float lit = smoothstep(.05, .62, dot(n, normalize(vec3(-.45, .5, .75))));
+  float lit = smoothstep(.18, .6, dot(n, normalize(vec3(-.5, .45, .75))));
   vec3 shaded = mix(base, base * mix(base, vec3(1.), .55) * vec3(.88, .78, .90), (1. - lit) * finish.x);
   shaded += finish.z * .16 * smoothstep(.62, .95, 1. - n.z) * smoothstep(-.1, .1, n.x) * vec3(1., .92, .95);
   return shaded + finish.y * .20 * (1. - smoothstep(.02, .10, abs(n.y - .52))) * smoothstep(.2, .7, n.z);
@@ -67,7 +67,7 @@ void main() {
   base = Over(texture(paintMap, meshUv), Over(texture(decalMap, meshUv), base));
 #endif
 #ifdef OUTLINE
-  base = base * base * vec3(.62, .48, .58);
+  base = base * (base + .2) * vec3(.52, .40, .48) + vec3(.09, .03, .08);
 #else
   base = min(Shade(base), 1.);
 #endif
