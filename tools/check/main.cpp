@@ -1,10 +1,12 @@
-// nuvo-check: builds every baked scene and template and reads every clip. Each fault is one line, with file and node.
+// nuvo-check: builds every baked scene and template, reads every clip and compares the languages.
+// Each fault is one line, with file and node.
 #include "engine/core/Log.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Clip.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
+#include "game/texts/TextCheck.h"
 
 int main() {
   using namespace nuvo;
@@ -21,5 +23,7 @@ int main() {
     const bool isStateMachine = Resources::Read(path, {".json"})->find("\"states\"") != std::string::npos;
     isStateMachine ? void(Resources::Load<StateMachine>(path)) : void(Resources::Load<Clip>(path));
   }
+
+  for (const std::string& fault : TextCheck::MissingTexts()) Log::Error("{}", fault);
   return faults == 0 ? 0 : 1;
 }

@@ -28,6 +28,7 @@ class BindingTables : public Component, public IBindingTables {
     Rows::BindPresentation(game);
     Rows::BindPublishing(game);
     Rows::BindGame(game);
+    Rows::BindMap(game);
     Rows::BindCharacters(game);
     Rows::BindBeauty(game);
     Rows::BindStage(game);

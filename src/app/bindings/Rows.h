@@ -15,6 +15,8 @@ void BindDevToolsMain(Context& main);
 void BindPresentation(Context& game);
 void BindPublishing(Context& game);
 void BindGame(Context& game);
+/// The common buttons, the map and the phone.
+void BindMap(Context& game);
 void BindCharacters(Context& game);
 void BindBeauty(Context& game);
 void BindStage(Context& game);

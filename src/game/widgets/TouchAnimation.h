@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/flow/Command.h"
+#include "engine/ui/PointerEvents.h"
+#include "presentation/views/GameView.h"
+
+namespace nuvo {
+
+struct GameUITouchDownAnimationSignal;
+struct GameUITouchUpAnimationSignal;
+
+/// Grows a pressed element.
+class GameUITouchDownAnimationCommand : public Command {
+ public:
+  void Execute() override;
+
+ private:
+  Inject<Node> transform{this};
+};
+
+/// Gives a released element its size back at once, even if it is still growing.
+class GameUITouchUpAnimationCommand : public Command {
+ public:
+  void Execute() override;
+
+ private:
+  Inject<Node> transform{this};
+};
+
+/// An element that grows while it is pressed.
+class GameButtonTouchDownUpView : public GameView, public PressHandler {
+ public:
+  bool useAnimation = true, allowTouch = true;
+
+  void OnPointerDown(const PointerEvent&) override;
+  void OnPointerUp(const PointerEvent&) override;
+
+ protected:
+  virtual bool TakesTouch() const { return allowTouch; }
+
+ private:
+  bool grown_ = false;
+  Inject<GameUITouchDownAnimationSignal> touchDownAnimSignal{this};
+  Inject<GameUITouchUpAnimationSignal> touchUpAnimSignal{this};
+};
+
+}  // namespace nuvo
