@@ -33,6 +33,7 @@ void Play(const CommonOptions& options, bool fullscreen) {
   ShowIcon(window);
   LaunchGame(DesktopLanguageCode());
   RunInWindow(engine, window);
+  if (const std::string& failure = Service<Application>().Failure(); !failure.empty()) throw std::runtime_error(failure);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ NUVO_COMPONENT(GameApplication, initTimeout, AllowSynchronousCreation, synchrono
 void AbortStartUp(std::string_view reason) {
   Application& application = Service<Application>();
   if (!application.Failure().empty()) return;
-  Log::Error("The game cannot start: {}", reason);
-  application.QuitWithFailure(fmt::format("The game cannot start: {}", reason));
+  Log::Error("Start-up failed: {}", reason);
+  application.QuitWithFailure(fmt::format("the game cannot start: {}", reason));
 }
 
 Ref<IGameApplication> GameApplication::Instance() {

@@ -1,0 +1,59 @@
+#include "kernel/application/GameInitializer.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "kernel/application/GameApplication.h"
+#include "kernel/application/ISplashScreen.h"
+#include "kernel/facade/ISceneManager.h"
+#include "kernel/log/Debugger.h"
+#include "kernel/tasks/ITaskQueue.h"
+
+namespace nuvo {
+
+NUVO_COMPONENT(GameInitializer, openingScene, startUpLimit);
+
+void GameInitializer::OnCreate() {
+  application_ = GameApplication::CreateOrGet();
+  const bool again = GameApplication::IsRegistered();
+  if (startUpLimit > 0) Invoke(startUpLimit, [this] { GiveUp(); });
+  RunPreInitializers();
+  Debugger::Assert(!again, "GameApplication initialization called twice!");
+}
+
+void GameInitializer::RunPreInitializers() {
+  awaited_ = "its preparations";
+  const auto preInitializers = GetNode().GetAllInChildren<IApplicationPreInit>();
+  // All are counted before any begins, since one may report inside its Init.
+  preInitializersRunning_ = preInitializers.size();
+  if (preInitializers.empty()) InitializeKernel();
+  for (const Ref<IApplicationPreInit>& preInitializer : preInitializers) {
+    preInitializer->Done().ListenOnce(this, [this](bool succeeded) {
+      preInitializersSucceeded_ &= succeeded;
+      if (--preInitializersRunning_ > 0) return;
+      if (preInitializersSucceeded_) return InitializeKernel();
+      CoreLogger::LogError("Init", "failed to start the application");
+      AbortStartUp("one of its preparations failed");
+    });
+    preInitializer->Init();
+  }
+}
+
+void GameInitializer::InitializeKernel() {
+  awaited_ = "its modules and services";
+  const Ref<ISplashScreen> splash = GetNode().GetInChildren<ISplashScreen>();
+  (splash ? splash->Done() : GameApplication::InitDone()).ListenOnce(this, &GameInitializer::SwitchToOpeningScene);
+  if (!splash) return void(Run(application_->Init(false)));
+  splash.As<ITaskQueue>()->Enqueue([application = application_] { return application->Init(false); },
+                                   "Build Game Application");
+}
+
+void GameInitializer::SwitchToOpeningScene() {
+  if (!application_->ServicesInitDone()) return AbortStartUp("its initialisation ended early");
+  awaited_ = fmt::format("the scene \"{}\"", openingScene);
+  application_->GetSceneManager().SwitchScene(openingScene);
+}
+
+void GameInitializer::GiveUp() const {
+  AbortStartUp(fmt::format("it has waited {} seconds for {}", startUpLimit, awaited_));
+}
+
+}  // namespace nuvo
