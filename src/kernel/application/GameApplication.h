@@ -7,6 +7,7 @@
 #include "kernel/application/ApplicationEvents.h"
 #include "kernel/application/IGameApplication.h"
 #include "kernel/config/Configuration.h"
+#include "kernel/facade/ISceneController.h"
 #include "kernel/modules/IModule.h"
 #include "kernel/tasks/TaskFactory.h"
 
@@ -18,7 +19,7 @@ class ServiceResolver;
 
 /// The application object, kept for the whole run. It resolves the kernel's services from the components on its node
 /// and below, initialises the modules there stage by stage, and starts them.
-class GameApplication : public TaskFactory, public IGameApplication {
+class GameApplication : public TaskFactory, public IGameApplication, public ISceneController {
  public:
   /// Engine seconds after which the initialisation warns that it is slow.
   float initTimeout = 20;

@@ -3,6 +3,11 @@
 
 #include "engine/scene/Node.h"
 #include "kernel/application/GameApplication.h"
+#include "kernel/facade/DirectSceneManager.h"
+#include "kernel/facade/IBackButtonService.h"
+#include "kernel/facade/IGeneralDialogService.h"
+#include "kernel/facade/IModalityManager.h"
+#include "kernel/facade/ResourcesAssetManager.h"
 #include "kernel/log/CoreLogger.h"
 #include "kernel/modules/ModuleContainer.h"
 #include "kernel/services/ServiceResolver.h"
@@ -28,6 +33,11 @@ void GameApplication::InstallDefault(Slot<T>& slot, Arguments&... arguments) {
 }
 
 void GameApplication::InstallDefaultServices() {
+  InstallDefault<DirectSceneManager>(sceneManager_);
+  InstallDefault<ResourcesAssetManager>(assetManager_, *this);
+  InstallDefault<NullBackButtonService>(backButton_);
+  InstallDefault<NullGeneralDialogService>(generalDialog_);
+  InstallDefault<NullModalityManager>(modalityManager_);
   configuration_.fallback = std::make_shared<ConfigurationServiceAdaptor>();
   resolver_->AddService(ServiceType::Of<IConfigurationService>());
 }
@@ -67,8 +77,13 @@ void GameApplication::EnqueueStartUp(ITaskQueue& queue, bool block) {
   enqueueLogged("Add Service Providers to Service Resolver", "finding service providers",
                 [this] { resolver_->AddProviders(GetNode().GetAllInChildren<IService>()); });
   EnqueueServiceResolution(queue, configuration_, block);
+  EnqueueServiceResolution(queue, modalityManager_, block);
+  EnqueueServiceResolution(queue, backButton_, block);
+  EnqueueServiceResolution(queue, generalDialog_, block);
   queue.EnqueueAction(LoadLoggerConfig);
   EnqueueInitModules(queue, kFirstStage, -1, block);
+  EnqueueServiceResolution(queue, assetManager_, block);
+  EnqueueServiceResolution(queue, sceneManager_, block);
   EnqueueInitModules(queue, 0, 0, block);
   EnqueueInitModules(queue, 1, kLastStage, block);
   queue.EnqueueAction(LoadLoggerConfig);

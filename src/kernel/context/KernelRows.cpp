@@ -4,6 +4,10 @@
 #include "kernel/application/GameApplication.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "kernel/context/RoutineRunner.h"
+#include "kernel/facade/IAssetManager.h"
+#include "kernel/facade/IGeneralDialogService.h"
+#include "kernel/facade/IModalityManager.h"
+#include "kernel/facade/ISceneManager.h"
 #include "kernel/log/EngineLogger.h"
 #include "kernel/pool/ObjectPool.h"
 
@@ -24,6 +28,10 @@ void KernelRows::BindMain(Context& main) {
   IGameApplication& application = *GameApplication::Instance();
   main.Bind<IRoutineFactory>().ToValue(&application.GetRoutineFactory()).Shared();
   main.Bind<ITaskFactory>().ToValue(&application.GetTaskFactory()).Shared();
+  main.Bind<IModalityManager>().ToValue(&application.GetModalityManager()).Shared();
+  main.Bind<ISceneManager>().ToValue(&application.GetSceneManager()).Shared();
+  main.Bind<IAssetManager>().ToValue(&application.GetAssetManager()).Shared();
+  main.Bind<IGeneralDialogService>().ToValue(&application.GetGeneralDialog()).Shared();
   main.Bind<ObjectPool>().ToValue(application.Transform().Get<ObjectPool>()).Shared();
   main.Bind<IRoutineRunner>().To<RoutineRunner>().Singleton().Shared();
   main.Bind<EngineLogger>().Singleton().Shared();

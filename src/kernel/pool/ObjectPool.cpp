@@ -1,11 +1,12 @@
 #include "kernel/pool/ObjectPool.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
+#include "kernel/application/GameApplication.h"
+#include "kernel/facade/IAssetManager.h"
 
 namespace nuvo {
 
@@ -92,7 +93,7 @@ void ObjectPool::DebugPrint() const {
 }
 
 ObjectPool::Source ObjectPool::Load(const std::string& templatePath) {
-  const Source source = Resources::Load<Template>(templatePath);
+  const Source source = GameApplication::Instance()->GetAssetManager().GetResource<Template>(templatePath);
   if (source) return byPath_[templatePath] = source;
   Log::Error("The object pool finds no template \"{}\"", templatePath);
   return nullptr;
