@@ -1,6 +1,7 @@
 -- The tables of game.db. The game itself creates none, and inserts no row into `state` or `sync_info`.
 
--- First, so that of a file cut short the player's progress is the most likely to be left.
+-- So that a file cut short still has the player's progress: the whole schema fits on page 1, and `state` comes next.
+PRAGMA page_size = 8192;
 CREATE TABLE state (state_id TEXT PRIMARY KEY, state_data TEXT DEFAULT '{}', state_sync INTEGER DEFAULT 0);
 INSERT INTO state (state_id) VALUES
   ('GameRecordState'), ('settingsState'), ('inventoryState'), ('currencyState'), ('energyState'), ('progressState'),
