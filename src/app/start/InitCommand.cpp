@@ -11,7 +11,9 @@
 #include "engine/scene/Template.h"
 #include "kernel/config/Configuration.h"
 #include "kernel/config/VantaSettingsData.h"
+#include "kernel/context/ContextRoot.h"
 #include "kernel/context/LifecycleSignals.h"
+#include "presentation/modals/BackButtonService.h"
 
 namespace nuvo {
 namespace {
@@ -36,12 +38,18 @@ void ShowDeveloperCanvas() {
   canvas->Instantiate()->KeepAcrossScenes();
 }
 
+void InstallBackButtonService(Context& context) {
+  const Ref<BackButtonService> service = ContextRoot::Find()->GetGameRoot()->GetNode().Add<BackButtonService>();
+  context.Bind<IBackButtonService, BackButtonService>().ToValue(service).Shared();
+}
+
 }  // namespace
 
 void InitCommand::Execute() {
   logger->Log(Tag(), "Execute");
   CountLaunch();
   if (WantsDeveloperCanvas()) ShowDeveloperCanvas();
+  InstallBackButtonService(*context);
   Retain();
   Finish();
 }
