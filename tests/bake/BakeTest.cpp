@@ -41,9 +41,10 @@ class BakeTest : public testing::Test {
 TEST_F(BakeTest, AJobRunsAgainOnlyWhenSomethingItDependsOnChanged) {
   int runs = 0;
   std::string key;
-  const Step step{"count", [&](Plan& plan) {
-                    plan.Add({"job", plan.Files("in"), key, [&](Outputs& outputs) { outputs.Write("out", ""), ++runs; }});
-                  }};
+  const Step step{
+      "count", [&](Plan& plan) {
+        plan.Add({"job", plan.Files("in"), key, [&](Outputs& outputs) { outputs.Write("out", ""), ++runs; }});
+      }};
   const std::function<void()> changes[] = {
       [&] { Write("content/in/a", "1"); },
       [&] { Write("content/in/a", "2"); },
@@ -65,11 +66,11 @@ TEST_F(BakeTest, OutputsGoWithTheirSourceUnlessAnotherMakesThem) {
   Write("content/scenes/Gone.jsonc", "{}");
   Write("content/config/Moved.jsonc", "[1] // a comment");
   ASSERT_THAT(BakeWith(), IsEmpty());
-  ASSERT_TRUE(fs::exists(baked_ / "Scenes/Gone.json"));
+  ASSERT_TRUE(fs::exists(baked_ / "Scenes/Gone.jsonc"));
   fs::remove(project_ / "content/scenes/Gone.jsonc");
   fs::rename(project_ / "content/config", project_ / "content/texts");
   ASSERT_THAT(BakeWith(), IsEmpty());
-  EXPECT_FALSE(fs::exists(baked_ / "Scenes/Gone.json"));
+  EXPECT_FALSE(fs::exists(baked_ / "Scenes/Gone.jsonc"));
   EXPECT_EQ(ReadFile(baked_ / "Moved.json"), "[1]");
 
   Write("content/config/Moved.json", "[2]");
@@ -84,7 +85,7 @@ TEST_F(BakeTest, ABadSourceIsNamedEveryTimeAndStopsNoOther) {
     EXPECT_THAT(BakeWith(), ElementsAre(HasSubstr("content/templates/Bad.jsonc"),
                                         AllOf(HasSubstr("content/art/torn.svg"), HasSubstr("line 2"))));
   }
-  EXPECT_TRUE(fs::exists(baked_ / "Good.json"));
+  EXPECT_TRUE(fs::exists(baked_ / "Good.jsonc"));
 }
 
 TEST_F(BakeTest, ASheetBecomesSeparateStraightAlphaSprites) {
