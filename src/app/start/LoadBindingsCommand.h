@@ -4,6 +4,8 @@
 
 namespace nuvo {
 
+class VANTAConfigModel;
+
 /// The first start command: binds the outside services as the database's binding list says, and the rest of them to
 /// their null providers. A row of the list that cannot be bound is logged and skipped.
 class LoadBindingsCommand : public Command {
@@ -12,6 +14,7 @@ class LoadBindingsCommand : public Command {
 
  private:
   Inject<Context> context{this};
+  Inject<VANTAConfigModel> vantaConfigModel{this};
 };
 
 }  // namespace nuvo

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "app/Launch.h"
+#include "app/start/LoadBindingsCommand.h"
+#include "data/database/IGameDB.h"
+#include "data/settings/GameStateModel.h"
+#include "data/settings/VANTAConfigModel.h"
+#include "engine/core/Time.h"
+#include "engine/flow/Context.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "kernel/application/GameApplication.h"
+#include "kernel/context/ContextRoot.h"
+#include "kernel/context/LifecycleSignals.h"
+#include "kernel/services/AppInfo.h"
+#include "tests/support/EngineTest.h"
+
+namespace nuvo {
+namespace {
+
+using testing::HasSubstr;
+
+/// The whole game on its real content.
+class BootTest : public EngineTest {
+ protected:
+  /// Puts a file ahead of the built-in one.
+  void Override(const std::string& file, std::string_view bytes) {
+    WriteFileAtomically(overrides_.Path() / file, bytes);
+    Resources::SetFolders({overrides_.Path(), Resources::DefaultFolder()});
+  }
+
+  /// Until the kernel is ready, or gives up.
+  bool Boot() {
+    GameApplication::InitDone().Listen(nullptr, [this] { ready_ = true; });
+    LaunchGame("en_US");
+    RunUntil([this] { return ready_ || Service<Application>().QuitRequested(); });
+    return ready_;
+  }
+
+  static Context& Main() { return *ContextRoot::Find()->GetContext(); }
+  static Context& Game() { return *ContextRoot::Find()->GetGameRoot()->GetContext(); }
+
+ private:
+  TemporaryFolder overrides_;
+  bool ready_ = false;
+};
+
+TEST_F(BootTest, EveryRowOfBothContextsResolves) {
+  ASSERT_TRUE(Boot());
+  EXPECT_THAT(logged, testing::Each(testing::Not(HasSubstr("did not load binding"))));
+  // The game's side first: a shared row may need one of its local rows.
+  for (Context* context : {&Game(), &Main()}) {
+    for (const std::type_info* key : context->Keys()) {
+      try {
+        EXPECT_TRUE(context->Resolve(*key).Get()) << TypeName(*key) << " is empty";
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << TypeName(*key) << ": " << error.what();
+      }
+    }
+  }
+}
+
+TEST_F(BootTest, TheStartCommandsRunOnceAndWaitForNothing) {
+  ASSERT_TRUE(Boot());
+  EXPECT_LT(Time::Now(), 1);
+  EXPECT_TRUE(Main().Get<GameStateModel>().GameStarted());
+  Main().Get<StartSignal>().Dispatch();
+  EXPECT_EQ(Service<Preferences>().GetInt("TimesLaunched"), 1);
+}
+
+TEST_F(BootTest, ABadRowOfTheBindingListCostsOnlyItself) {
+  ASSERT_TRUE(Boot());
+  const auto bindAppInfo = [](std::string_view rows) {
+    Main().Get<IGameDB>().SaveConfig("vanta_config", "Bindings", fmt::format(R"({{"id":"Bindings","bindings":[{}]}})", rows));
+    Main().Get<VANTAConfigModel>().Load();
+    Main().Unbind<IAppInfo>();
+    Main().Make<LoadBindingsCommand>()->Execute();
+    return Game().Get<IAppInfo>().ApplicationId();
+  };
+  const std::string bad = R"({"Bind": "IAppInfo", "To": "GameDB"})";
+  EXPECT_EQ(bindAppInfo(bad), "NullAppInfoService");
+  EXPECT_EQ(bindAppInfo(bad + R"(, {"Bind": "IAppInfo", "To": "AppInfoService", "Options": ["ToSingleton", "CrossContext"]})"),
+            Application::kIdentifier);
+  EXPECT_THAT(logged, testing::Contains(HasSubstr("did not load binding")).Times(2));
+}
+
+TEST_F(BootTest, ADatabaseThatCannotBeOpenedEndsTheRunWithItsReason) {
+  Override("StreamingAssets/DB/game.db", "this is no database");
+  EXPECT_FALSE(Boot());
+  EXPECT_THAT(Service<Application>().Failure(), HasSubstr("database"));
+  TakeErrors();
+}
+
+struct Connection {
+  const char* document;
+  bool showsCanvas;
+};
+
+class DeveloperCanvasTest : public BootTest, public testing::WithParamInterface<Connection> {};
+
+TEST_P(DeveloperCanvasTest, AReleaseBuildShowsItOnlyOnTheDevelopmentServer) {
+  Override("Framework/Config/connection.json", GetParam().document);
+  Override("Debug/DebugCanvas.jsonc", "{}");
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(Node::Find("DebugCanvas(Clone)") != nullptr, GetParam().showsCanvas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Connections, DeveloperCanvasTest,
+    testing::Values(Connection{R"({"syncType": "Off"})", false},
+                    Connection{R"({"syncType": "Off", "server": "", "serverDev": ""})", false},
+                    Connection{R"({"syncType": "Off", "server": "http://127.0.0.1:1/", "serverDev": "http://127.0.0.1:1/"})",
+                               true}));
+
+}  // namespace
+}  // namespace nuvo
