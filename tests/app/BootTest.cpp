@@ -86,11 +86,11 @@ TEST_F(BootTest, ABadRowOfTheBindingListCostsOnlyItself) {
   EXPECT_THAT(logged, testing::Contains(HasSubstr("did not load binding")).Times(2));
 }
 
-TEST_F(BootTest, ADatabaseThatCannotBeOpenedEndsTheRunWithItsReason) {
-  Override("StreamingAssets/DB/game.db", "this is no database");
+TEST_F(BootTest, WithoutTheDatabaseTheRunEndsAndSaysWhy) {
+  Override("LocalFramework/Brindle_Application.jsonc", R"({"GameApplication": {}, "ContextRoot": {}, "BindingTables": {}})");
   EXPECT_FALSE(Boot());
   EXPECT_THAT(Service<Application>().Failure(), HasSubstr("database"));
-  TakeErrors();
+  EXPECT_EQ(TakeErrors("Start-up failed"), 1);
 }
 
 struct Connection {

@@ -17,7 +17,7 @@ bool inSink = false;
 
 void Print(LogLevel level, std::string_view message) {
   static const bool verbose = std::getenv("NUVO_LOG") && std::string_view(std::getenv("NUVO_LOG")) == "info";
-  if (!verbose && (!printing || level == LogLevel::Info)) return;
+  if (!verbose && (!printing || level == LogLevel::Info || level < filter)) return;
   constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
   std::fputs(fmt::format("{}{}\n", kPrefixes[int(level)], message).c_str(), stderr);
 }
@@ -26,8 +26,8 @@ void Print(LogLevel level, std::string_view message) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   const std::scoped_lock lock(mutex);
-  if (level < filter) return;
   Print(level, message);
+  if (level < filter) return;
   if (inSink) return;  // What a sink logs would come back to it without end.
   inSink = true;
   for (size_t i = 0; i < sinks.size(); ++i) Guarded("a log sink", [&] { (*sinks[i])(level, message); });

@@ -48,6 +48,7 @@ class GameApplication : public TaskFactory, public IGameApplication, public ISce
   IGeneralDialogService& GetGeneralDialog() override { return generalDialog_.Get(); }
   IBackButtonService& GetBackButtonService() override { return backButton_.Get(); }
   IModalityManager& GetModalityManager() override { return modalityManager_.Get(); }
+  ILocalNotificationServices& GetNotificationServices() override { return *notifications_; }
   IConfigurationService& GetConfigurationService() override { return configuration_.Get(); }
   IApplicationEvents& GetApplicationEvents() override { return events_; }
   IServiceResolver& GetServiceResolver() override;
@@ -89,6 +90,7 @@ class GameApplication : public TaskFactory, public IGameApplication, public ISce
   Slot<IBackButtonService> backButton_;
   Slot<IModalityManager> modalityManager_;
   Slot<IConfigurationService> configuration_;
+  std::shared_ptr<ILocalNotificationServices> notifications_;
   ApplicaitonEvents events_;
   std::shared_ptr<ServiceResolver> resolver_;
   std::shared_ptr<ModuleContainer> modules_;

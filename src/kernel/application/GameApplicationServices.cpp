@@ -7,6 +7,7 @@
 #include "kernel/facade/IBackButtonService.h"
 #include "kernel/facade/IGeneralDialogService.h"
 #include "kernel/facade/IModalityManager.h"
+#include "kernel/facade/LocalNotifications.h"
 #include "kernel/facade/ResourcesAssetManager.h"
 #include "kernel/log/CoreLogger.h"
 #include "kernel/modules/ModuleContainer.h"
@@ -38,6 +39,8 @@ void GameApplication::InstallDefaultServices() {
   InstallDefault<NullBackButtonService>(backButton_);
   InstallDefault<NullGeneralDialogService>(generalDialog_);
   InstallDefault<NullModalityManager>(modalityManager_);
+  notifications_ = std::make_shared<NullNotifications>();
+  resolver_->AddService(ServiceType::Of<ILocalNotificationServices>());
   configuration_.fallback = std::make_shared<ConfigurationServiceAdaptor>();
   resolver_->AddService(ServiceType::Of<IConfigurationService>());
 }

@@ -10,6 +10,7 @@ class IBackButtonService;
 class IConfigurationService;
 class IDispatcher;
 class IGeneralDialogService;
+class ILocalNotificationServices;
 class IModalityManager;
 class IModuleContainer;
 class IRoutineFactory;
@@ -28,6 +29,7 @@ class IGameApplication {
   virtual IGeneralDialogService& GetGeneralDialog() = 0;
   virtual IBackButtonService& GetBackButtonService() = 0;
   virtual IModalityManager& GetModalityManager() = 0;
+  virtual ILocalNotificationServices& GetNotificationServices() = 0;
   virtual IConfigurationService& GetConfigurationService() = 0;
   virtual IApplicationEvents& GetApplicationEvents() = 0;
   virtual IServiceResolver& GetServiceResolver() = 0;
