@@ -1,0 +1,65 @@
+#include "game/flow/NVCharacterAnimation.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/motion/ClipPlayer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/registry/GameData.h"
+#include "presentation/sound/NVSound.h"
+
+namespace nuvo {
+
+NUVO_COMPONENT(NVCharacterAnimation);
+
+void NVCharacterAnimation::PlayAnimation(const NVAnimationData& clip, float fadeSeconds) {
+  Stop();
+  Log::Info("pAnimData : {}", clip.AnimName);
+  playRoutine_ = Run(Play(clip, fadeSeconds));
+}
+
+void NVCharacterAnimation::SwitchAnimation() {
+  constexpr float kFadeSeconds = 0.1f;
+  if (!m_AniData) return;
+  if (const NVAnimationData* next = m_AniData->GetNextAnimData(current_)) PlayAnimation(*next, kFadeSeconds);
+}
+
+float NVCharacterAnimation::GetClipLength(const NVAnimationData& clip) const {
+  const Ref<ClipPlayer> player = Get<ClipPlayer>();
+  if (!player) return 0;
+  if (const ClipState* state = player->Find(clip.AnimName)) return state->Length();
+  Log::Error("Animation lost : {}", clip.AnimName);
+  return 0;
+}
+
+Routine NVCharacterAnimation::Play(NVAnimationData clip, float fadeSeconds) {
+  current_ = clip;
+  const Ref<ClipPlayer> player = Get<ClipPlayer>();
+  if (!player || !player->Find(clip.AnimName)) {
+    co_await EndOfFrame();
+    Log::Error("Animation lost : {}", clip.AnimName);
+    SwitchAnimation();
+    co_return;
+  }
+
+  player->Stop();
+  player->wrapMode = clip.mWrapMode;
+  player->CrossFade(clip.AnimName, fadeSeconds);
+  playModelAnimationSignal->Dispatch(clip);
+
+  const float length = GetClipLength(clip);
+  do {
+    sound->Play(clip.AudioType);
+    co_await Seconds(length);
+  } while (clip.mWrapMode == WrapMode::Loop);
+  co_await EndOfFrame();
+  SwitchAnimation();
+}
+
+const NVAnimationData* CoverPageAnimationData::GetNextAnimData(const NVAnimationData& current) {
+  const GameData& data = GameData::Instance();
+  if (current.AnimName != data.CA_Cover_Stand.AnimName && Random::Range(0, 2) == 0) return &data.CA_Cover_Stand;
+  const std::array poses{&data.CA_Cover_instep_01, &data.CA_Cover_instep_02, &data.CA_Cover_instep_03};
+  return Random::Pick(poses);
+}
+
+}  // namespace nuvo
