@@ -30,8 +30,8 @@ Surface Sweep(const std::vector<Ring>& rings, const Table& style) {
     fronts.push_back(ring.front);
   }
   const glm::vec2 pleats = VectorOr(style, "pleats"), bulges = VectorOr(style, "bulges");
-  const glm::vec2 wave = VectorOr(style, "wave"), coil = VectorOr(style, "coil");
-  const float twist = style.value("twist", 0.f), bend = style.value("bend", 0.f), phase = style.value("phase", 0.f);
+  const glm::vec2 wave = VectorOr(style, "wave");
+  const float twist = style.value("twist", 0.f), bend = style.value("bend", 0.f);
   const bool isLoop = style.value("loop", false);
   const auto point = [=](float u, float v) {
     const glm::vec3 tangent = normalize(Spline(centres, v + 0.01f, isLoop) - Spline(centres, v - 0.01f, isLoop));
@@ -41,9 +41,7 @@ Surface Sweep(const std::vector<Ring>& rings, const Table& style) {
     glm::vec2 offset =
         glm::vec2(max(Spline(radii, v, isLoop), 0.f)) * swell * glm::vec2(std::sin(kTurn * u), std::cos(kTurn * u));
     offset.y -= bend * offset.x * offset.x / 2;
-    offset.x += wave.y * glm::smoothstep(0.15f, 0.5f, v) * std::sin(kTurn * (wave.x * v + phase));
-    const float wound = kTurn * (coil.x * v + phase);
-    offset += coil.y * glm::smoothstep(0.f, 0.12f, v) * glm::vec2(std::sin(wound), std::cos(wound));
+    offset.x += wave.y * glm::smoothstep(0.15f, 0.5f, v) * std::sin(kTurn * wave.x * v);
     return Spline(centres, v, isLoop) + side * offset.x + front * offset.y;
   };
   const float strands = std::max(pleats.x, 2.f);

@@ -13,8 +13,8 @@ struct Ring {
   glm::vec3 front{0, 0, 1};
 };
 
-/// A tube through elliptic rings. `style` may give "around", "along", "loop", "pleats", "twist", "bulges", "wave",
-/// "coil" and "bend".
+/// A tube through elliptic rings. `style` may give "around", "along", "loop", "pleats", "twist", "bulges", "wave"
+/// and "bend".
 Surface Sweep(const std::vector<Ring>& rings, const Table& style);
 
 /// An ellipsoid with those radii. `style` may give "around", "along" and "bumps".
