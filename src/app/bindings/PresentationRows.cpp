@@ -1,4 +1,5 @@
 #include "app/bindings/Rows.h"
+#include "presentation/economy/Shop.h"
 #include "presentation/modals/ModalViews.h"
 #include "presentation/modals/SettingsPopup.h"
 #include "presentation/scenes/SceneManagerEvents.h"
@@ -22,6 +23,8 @@ void Rows::BindPresentationMain(Context& main) {
   main.Bind<InnerPopUpHideHudElementsSignal>().Singleton().Shared();
   main.Bind<RequestOpenSettingsSignal>().Singleton().Shared();
   main.On<RequestOpenSettingsSignal>().Run<OpenSettingCommand>();
+  main.Bind<ExampleRequestOpenShopSignal>().Singleton().Shared();
+  main.On<ExampleRequestOpenShopSignal>().Run<ExampleShopButtonCommand>();
 
   main.Bind<SoundManager>().Singleton().Shared();
   main.Bind<SoundManagerReadySignal>().Singleton().Shared();
