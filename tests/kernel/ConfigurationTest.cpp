@@ -1,5 +1,4 @@
 #include "kernel/config/Configuration.h"
-
 #include "kernel/config/ObservableData.h"
 #include "tests/kernel/OwnContentTest.h"
 
@@ -20,8 +19,15 @@ TEST_F(ConfigurationTest, TheMostSpecificCopyWinsKeyByKey) {
   EXPECT_EQ(TakeErrors("Config/connection is not valid JSON"), 1);
 }
 
+TEST(DataElementTest, AParentsTextFollowsItsChildren) {
+  const DataPtr root = DataElement::Parse("{'a':{}}");
+  (*root)["a"].Set("b", DataElement::Parse("[]"));
+  EXPECT_EQ(root->ToString(), R"({"a": {"b": []}})");
+}
+
 TEST(DataElementTest, KeepsItsInputUntilItChanges) {
-  const std::string input = "{ // it's lenient\n 'a': 'say \"hi\"\t\\'', /* \" */ \"b\": [1, null, 0.1, 1e20], 'c': null }";
+  const std::string input =
+      "{ // it's lenient\n 'a': 'say \"hi\"\t\\'', /* \" */ \"b\": [1, null, 0.1, 1e20], 'c': null }";
   const DataPtr root = DataElement::Parse(input);
   EXPECT_EQ(root->ToString(), input);
   root->Set("d", ToDataPrimitive(std::nan("")));
@@ -53,7 +59,8 @@ TEST(DataElementTest, ConvertsValuesAndReadsWhatIsMissingAsNull) {
 TEST(DataElementTest, AnObservableArrayPassesOldItemsBeforeNewOnes) {
   ObservableDataArray array;
   size_t added = 0;
-  array.collectionChanged.Listen(nullptr, [&](DataElement*, CollectionAction, auto, auto fresh) { added = fresh.size(); });
+  array.collectionChanged.Listen(nullptr,
+                                 [&](DataElement*, CollectionAction, auto, auto fresh) { added = fresh.size(); });
   array.InvokeHandlers(CollectionAction::Add, {ToDataPrimitive(true)}, {});
   EXPECT_EQ(added, 1u);
 }

@@ -49,7 +49,8 @@ std::string WithStandardStrings(std::string_view text) {
     // A comment is copied whole, because a quote in it starts no string.
     const std::string_view rest = text.substr(at);
     const size_t length = rest.starts_with("//") ? rest.find('\n') : rest.starts_with("/*") ? rest.find("*/", 2) : 0;
-    const std::string_view plain = length == rest.npos ? rest : rest.substr(0, length + (rest.starts_with("/*") ? 2 : 1));
+    const std::string_view plain =
+        length == rest.npos ? rest : rest.substr(0, length + (rest.starts_with("/*") ? 2 : 1));
     out += plain;
     at += plain.size();
   }
@@ -61,14 +62,15 @@ std::string WithStandardStrings(std::string_view text) {
 DataPtr DataElement::Parse(std::string_view json) {
   const DataPtr root = ToDataElement(ParseJson(WithStandardStrings(json)));
   if (!root) throw JsonError("the document has no value");
-  root->text_ = json;
+  root->parsed_ = Parsed{std::string(json), root->DataElement::ToString()};
   return root;
 }
 
 DataPtr DataElement::ToDataElement(const Json& value) {
   if (value.is_object()) {
     const auto object = std::make_shared<DataObject>();
-    for (auto member = value.begin(); member != value.end(); ++member) object->Set(member.key(), ToDataElement(*member));
+    for (auto member = value.begin(); member != value.end(); ++member)
+      object->Set(member.key(), ToDataElement(*member));
     return object;
   }
   if (value.is_array()) {
@@ -90,12 +92,9 @@ const DataPtr& DataElement::Null() {
 }
 
 std::string DataElement::ToString() const {
-  if (!text_) {
-    std::ostringstream stream;
-    Save(stream);
-    text_ = std::move(stream).str();
-  }
-  return *text_;
+  std::ostringstream stream;
+  Save(stream);
+  return parsed_ && parsed_->saved == stream.view() ? parsed_->input : std::move(stream).str();
 }
 
 bool DataElement::ToBool() const { ThrowNotPrimitive("a boolean"); }

@@ -54,8 +54,8 @@ class DataElement {
   /// Adds the members that this object lacks, sharing them. Nested objects are not merged.
   virtual void Merge(const DataElement& other) {}
 
-  /// A primitive's value, "" for the null element, and JSON for the rest. A parsed root answers its input. The text
-  /// is kept until this very node changes; a change further down does not renew it.
+  /// A primitive's value, "" for the null element, and JSON for the rest. A parsed root answers its input until
+  /// it, or anything below it, changes.
   virtual std::string ToString() const;
   /// Texts are parsed, and reals round to even. Anything but a primitive throws DataCastError, except that ToInt
   /// gives 0 for it.
@@ -71,10 +71,15 @@ class DataElement {
  protected:
   virtual const DataPtr& Member(std::string_view key) const { return Null(); }
   virtual const DataPtr& Element(int position) const { return Null(); }
-  void Changed() { text_.reset(); }
+  void Changed() { parsed_.reset(); }
 
  private:
-  mutable std::optional<std::string> text_;
+  /// The input, and what Save wrote for it. Nodes are shared and know no parent, so only comparing shows a change
+  /// below.
+  struct Parsed {
+    std::string input, saved;
+  };
+  std::optional<Parsed> parsed_;
 };
 
 }  // namespace nuvo
