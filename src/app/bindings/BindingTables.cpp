@@ -7,6 +7,7 @@
 #include "kernel/context/ContextRoot.h"
 #include "kernel/context/KernelRows.h"
 #include "kernel/context/LifecycleSignals.h"
+#include "publishing/session/RelayCoreInitializer.h"
 
 namespace nuvo {
 
@@ -36,7 +37,7 @@ class BindingTables : public Component, public IBindingTables {
 
  private:
   static void BindLifeCycle(Context& main) {
-    main.On<StartSignal>().Run<LoadBindingsCommand, InitCommand, StartCommand>().InSequence().Once();
+    main.On<StartSignal>().Run<LoadBindingsCommand, SetupRelayCommand, InitCommand, StartCommand>().InSequence().Once();
     main.On<InitDoneSignal>().Run<InitDoneCommand>();
     main.On<OnApplicationPauseSignal>().Run<OnApplicationPauseCommand>();
     main.On<StartSceneSignal>().Run<StartSceneCommand>();

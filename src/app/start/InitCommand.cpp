@@ -14,6 +14,7 @@
 #include "kernel/context/ContextRoot.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "presentation/modals/BackButtonService.h"
+#include "publishing/notifications/NotificationService.h"
 
 namespace nuvo {
 namespace {
@@ -50,6 +51,7 @@ void InitCommand::Execute() {
   CountLaunch();
   if (WantsDeveloperCanvas()) ShowDeveloperCanvas();
   InstallBackButtonService(*context);
+  notificationService->Initialize();
   Retain();
   Finish();
 }

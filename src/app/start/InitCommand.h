@@ -4,6 +4,8 @@
 
 namespace nuvo {
 
+class INotificationService;
+class SceneManagerEvents;
 struct InitDoneSignal;
 
 /// The third start command: counts the launch, brings up the services and reports the kernel ready. Injecting a
@@ -16,6 +18,8 @@ class InitCommand : public GameCommand {
   void Finish();
 
   Inject<Context> context{this};
+  Inject<INotificationService> notificationService{this};
+  Inject<SceneManagerEvents> sceneManagerEvents{this};
   Inject<InitDoneSignal> initDoneSignal{this};
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "publishing/sdk/BRPRateUs.h"
 #include "publishing/sdk/NativeService.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 namespace {
@@ -37,7 +38,7 @@ void BRPSoundMgr::PauseGameMusic(bool pause, Caller caller) {
   paused_[caller] = pause;
   for (const auto& [who, paused] : paused_)
     Log::Info("BRPSoundMgr::PauseGameMusic: current music pause dictionary entry :: {}, {}", EnumName(who),
-              TrueOrFalse(paused));
+              LogText(paused));
   if (pause || std::ranges::none_of(paused_, [](const auto& entry) { return entry.second; }))
     Service<BRPCore>().PauseGameMusicEvent.Dispatch(pause);
 }

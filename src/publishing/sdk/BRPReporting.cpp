@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "publishing/sdk/NativeService.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 namespace {
@@ -23,7 +24,7 @@ void BRPAnalytics::LogEvent(int64_t targets, const std::string& eventName, const
   const std::string parameters = ParametersText(eventParams);
   if (!IsIncluded(&BRPIncludedServicesSettings::analytics))
     return Log::Info("BRPAnalytics::EditorImpl::LogEvent: eventName: {}\neventParams: {}\ntimed: {}", eventName,
-                     parameters, TrueOrFalse(timed));
+                     parameters, LogText(timed));
   if (const auto native = Analytics()) native->Call("logEvent", targets, eventName, parameters, timed, internal);
 }
 

@@ -41,7 +41,4 @@ T ReadSdkMessage(const std::string& text) {
   }
 }
 
-/// "True" or "False", as the publishing logs spell them.
-inline std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
-
 }  // namespace nuvo
