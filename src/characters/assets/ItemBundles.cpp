@@ -1,0 +1,53 @@
+#include "characters/assets/ItemBundles.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/platform/Folders.h"
+#include "engine/resources/BundleCache.h"
+
+namespace nuvo {
+namespace {
+
+/// A server can replace the catalogue, so its paths are not trusted.
+bool StaysInFolder(const std::filesystem::path& path) {
+  return path.is_relative() && std::ranges::find(path, "..") == path.end();
+}
+
+std::shared_ptr<BundleLoad> RefusedLoad(const std::string& path) {
+  const auto load = std::make_shared<BundleLoad>();
+  load->error = fmt::format("{}: it lies outside the items' folder", path);
+  load->Finish();
+  return load;
+}
+
+}  // namespace
+
+std::string ItemBundles::AssetBundlePath() {
+  return StreamingAssetsFolder().string() + "/assetbundles_android/models/";
+}
+
+std::shared_ptr<BundleLoad> ItemBundles::DownloadAssetBundle(const std::string& path, int version) {
+  if (!StaysInFolder(path)) return RefusedLoad(path);
+  std::erase_if(dicAssetBundleRefs_, [](const auto& entry) { return entry.second.expired(); });
+  std::weak_ptr<BundleLoad>& shared = dicAssetBundleRefs_[{path, version}];
+  std::shared_ptr<BundleLoad> load = shared.lock();
+  if (!load) shared = load = LoadBundle(AssetBundlePath() + path, version);
+  return load;
+}
+
+bool ItemBundles::AllDownloadTaskFinished() const {
+  return std::ranges::all_of(dicAssetBundleRefs_, [](const auto& entry) {
+    const auto load = entry.second.lock();
+    return !load || load->IsDone();
+  });
+}
+
+void ItemBundles::EndItem(const std::string& id) {
+  if (const auto found = std::ranges::find(listDownloadId_, id); found != listDownloadId_.end())
+    listDownloadId_.erase(found);
+}
+
+}  // namespace nuvo
