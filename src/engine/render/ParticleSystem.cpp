@@ -40,16 +40,16 @@ Vec3 PointOf(EmitterShape shape) {
   return Vec3(0);
 }
 
-float Sample(const std::vector<float>& factors, float age) {
+float ScaleOf(const Mat4& matrix) { return glm::length(Vec3(matrix[1])); }
+
+}  // namespace
+
+float FactorOverLife(const std::vector<float>& factors, float age) {
   if (factors.empty()) return 1;
   const float place = Clamp01(age) * float(factors.size() - 1);
   const size_t key = size_t(place);
   return glm::mix(factors[key], factors[std::min(key + 1, factors.size() - 1)], place - float(key));
 }
-
-float ScaleOf(const Mat4& matrix) { return glm::length(Vec3(matrix[1])); }
-
-}  // namespace
 
 void ParticleSystem::OnEnable() {
   if (playOnAwake) Begin();
@@ -181,7 +181,7 @@ void ParticleSystem::Draw(Batcher& batcher) {
   const float scale = ScaleOf(toWorld);
   for (const Particle& particle : particles_) {
     const float age = particle.startLifetime > 0 ? 1 - particle.remainingLifetime / particle.startLifetime : 1;
-    const float halfWidth = particle.size * Sample(sizeOverLife, age) * scale / 2;
+    const float halfWidth = particle.size * FactorOverLife(sizeOverLife, age) * scale / 2;
     Texture* texture = nullptr;
     if (size_t(particle.sprite) < sprites.size() && sprites[particle.sprite])
       texture = sprites[particle.sprite]->texture.get();
@@ -191,7 +191,7 @@ void ParticleSystem::Draw(Batcher& batcher) {
     const Mat4 facing(Vec4(view.right * cos + view.up * sin, 0), Vec4(view.up * cos - view.right * sin, 0), Vec4(0),
                       toWorld * Vec4(particle.position, 1));
     Color color = particle.color.ToColor();
-    color.a *= Sample(alphaOverLife, age);
+    color.a *= FactorOverLife(alphaOverLife, age);
     batcher.DrawRect({texture, color, additive}, facing, -half, half);
   }
 }

@@ -21,6 +21,9 @@ struct Particle {
   int sprite = 0;  ///< Which of the system's sprites it shows.
 };
 
+/// Between evenly spaced factors, at an age from 0 to 1; 1 when there are none.
+float FactorOverLife(const std::vector<float>& factors, float age);
+
 /// Where particles are born, around the node. A circle and a ring lie in its xy plane.
 enum class EmitterShape { Point, Box, Circle, Ring, Sphere };
 NUVO_ENUM(EmitterShape, Point, Box, Circle, Ring, Sphere)

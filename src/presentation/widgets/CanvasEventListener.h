@@ -28,7 +28,7 @@ class CanvasEventListener : public Component,
   std::any parameter;
 
   /// The node's listener, which is added if it has none.
-  static Ref<CanvasEventListener> Get(Node& node) { return node.GetOrAdd<CanvasEventListener>(); }
+  static Ref<CanvasEventListener> Get(Node& node);
 
  private:
   static void Report(const auto& callback, const auto&... arguments) {
