@@ -1,6 +1,8 @@
 #include "app/bindings/Providers.h"
 
 #include "kernel/services/AppInfo.h"
+#include "online/social/NullSocialProviders.h"
+#include "online/social/SdkSocialProviders.h"
 #include "publishing/analytics/AnalyticsService.h"
 #include "publishing/banners/BannerAds.h"
 #include "publishing/locations/LocationManagers.h"
@@ -18,6 +20,9 @@ Providers::Providers() {
   Add<ILocationManager, NullLocations, RelayLocationManagerProvider>();
   Add<IRelayCoreInitializer, NullRelayCoreInitializer, RelayCoreInitializer>();
   Add<IRelayCoreServices, NullRelayCoreServices, RelayCoreServices>();
+  Add<ISocialNetworkService, NullSocialNetworkProvider>();
+  Add<ISocialService, NullSocialProvider, SocialService>();
+  Add<IShareService, NullShareServiceProvider, ShareService>();
   Add<IRewardedAds, NullRewardedAds, RelayRewardedAdsProvider>();
   Add<IBannerAds, NullBannerAds, RelayBannerAdsProvider>();
   Add<IAnalyticsService, NullAnalyticsProvider, AnalyticsService>();

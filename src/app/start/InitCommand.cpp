@@ -13,6 +13,8 @@
 #include "kernel/config/VantaSettingsData.h"
 #include "kernel/context/ContextRoot.h"
 #include "kernel/context/LifecycleSignals.h"
+#include "online/social/ISocialNetworkService.h"
+#include "online/sync/ModelSyncService.h"
 #include "presentation/modals/BackButtonService.h"
 #include "publishing/notifications/NotificationService.h"
 
@@ -53,7 +55,7 @@ void InitCommand::Execute() {
   InstallBackButtonService(*context);
   notificationService->Initialize();
   Retain();
-  Finish();
+  modelSync->TryConnectToServer().Then(this, [this] { socialNetworkService->Init(); }).Then(this, &InitCommand::Finish);
 }
 
 void InitCommand::Finish() {

@@ -5,7 +5,11 @@
 namespace nuvo {
 
 class INotificationService;
+class ISocialNetworkService;
+class ModelSyncService;
 class SceneManagerEvents;
+class SocialServiceEvents;
+class SocialSync;
 struct InitDoneSignal;
 
 /// The third start command: counts the launch, brings up the services and reports the kernel ready. Injecting a
@@ -18,6 +22,10 @@ class InitCommand : public GameCommand {
   void Finish();
 
   Inject<Context> context{this};
+  Inject<ModelSyncService> modelSync{this};
+  Inject<SocialSync> socialSync{this};
+  Inject<SocialServiceEvents> socialServiceEvents{this};
+  Inject<ISocialNetworkService> socialNetworkService{this};
   Inject<INotificationService> notificationService{this};
   Inject<SceneManagerEvents> sceneManagerEvents{this};
   Inject<InitDoneSignal> initDoneSignal{this};

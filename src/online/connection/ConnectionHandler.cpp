@@ -7,6 +7,7 @@
 #include "online/connection/Answers.h"
 #include "online/connection/ConnectionSettings.h"
 #include "online/connection/NetworkCheck.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 namespace {
@@ -81,7 +82,8 @@ Routine ConnectionHandler::Send(std::optional<Request> request, RequestCallback 
     }
     co_await Seconds(kRequestFailWaitTime);
     if (!kindName.empty())
-      Log::Info("{}: Request [{}] failed with result [{}] retrying #{}", kTag, kindName, EnumName(outcome.result), attempts);
+      Log::Info("{}: Request [{}] failed with result [{}] retrying #{}", kTag, kindName, EnumName(outcome.result),
+                attempts);
   }
   callback(outcome.result, outcome.text);
 }
@@ -135,7 +137,7 @@ Routine ConnectionHandler::Attempt(HttpOptions options, Outcome& outcome) {
     const auto probe = NetworkCheck::Probe();
     co_await probe;
     const bool online = !probe->body.empty();
-    Log::Info("{}: Check internet connection result = {}", kTag, BoolText(online));
+    Log::Info("{}: Check internet connection result = {}", kTag, LogText(online));
     Log::Info("{}: Request result - {}", kTag, online ? "can't reach server" : "no internet");
     outcome = {online ? RequestResult::CantReachServer : RequestResult::NoInternet, answer->error};
   }

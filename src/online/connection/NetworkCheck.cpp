@@ -1,6 +1,5 @@
 #include "online/connection/NetworkCheck.h"
 
-#include "data/elements/ValueText.h"
 #include "data/settings/GeneralParameterConfigModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -8,6 +7,7 @@
 #include "engine/platform/Http.h"
 #include "kernel/facade/IGeneralDialogService.h"
 #include "online/connection/ConnectionSettings.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 namespace {
@@ -74,7 +74,7 @@ void NetworkCheck::ShowNoSocialServicePopup() {
 }
 
 void NetworkCheck::SetFakeNoConnection(bool fake) {
-  Log::Info("NetworkCheck: SetFakeNoConnection : {}", BoolText(fake));
+  Log::Info("NetworkCheck: SetFakeNoConnection : {}", LogText(fake));
   if (!Service<Application>().isDevelopmentBuild)
     return Log::Error("NetworkCheck: Faking no connection is only allowed in development builds");
   fakeNoNetworkConnection_ = fake;

@@ -1,8 +1,8 @@
 #include "online/events/EventStateModel.h"
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
 #include "engine/core/Log.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 
@@ -10,7 +10,7 @@ NUVO_STORED_RECORD(EventStateData);
 
 std::string EventStateData::ToLogString() const {
   return fmt::format("[EventSharedData: Id={}, Score={}, ProgressionIndex={}, PlayerName={}, Bucket={}, IsConcluded={}",
-                     id, score, progressionIndex, playerName, bucket, BoolText(isConcluded));
+                     id, score, progressionIndex, playerName, bucket, LogText(isConcluded));
 }
 
 std::vector<EventStateData> EventStateModel::GetUnConcludedEvents() const {

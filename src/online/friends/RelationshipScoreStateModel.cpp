@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 
@@ -12,7 +12,7 @@ NUVO_STORED_RECORD(RelationshipScoreStateData);
 std::string ScoreData::ToString() const { return fmt::format("[ScoreData: playerId={}, score={}]", playerId, score); }
 
 std::string RelationshipScoreStateData::ToLogString() const {
-  return fmt::format("[RelationshipScoreStateData: id={}, scores={}]", id, ArrayString(scores));
+  return fmt::format("[RelationshipScoreStateData: id={}, scores={}]", id, ICollectionExtensions::ArrayString(scores));
 }
 
 std::optional<std::vector<ScoreData>> RelationshipScoreStateModel::GetScores(std::string_view levelConfigId) const {

@@ -1,6 +1,5 @@
 #include "online/social/SocialCommands.h"
 
-#include "data/elements/ValueText.h"
 #include "engine/platform/Application.h"
 #include "kernel/log/CoreLogger.h"
 #include "online/social/ISocialNetworkService.h"
@@ -8,6 +7,7 @@
 #include "online/social/SocialSignals.h"
 #include "online/social/SocialStateModel.h"
 #include "online/social/SocialSync.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 
@@ -19,21 +19,21 @@ void SocialServiceEvents::OnInjected() {
 }
 
 void SocialServiceEvents::OnAuthenticate(bool result) {
-  CoreLogger::LogDebug("SocialServiceEvents", "OnAuthenticate {}", BoolText(result));
+  CoreLogger::LogDebug("SocialServiceEvents", "OnAuthenticate {}", LogText(result));
   authenticateSignal->Dispatch(result, socialService->SocialId());
 }
 
 void SocialServiceAuthenticateCommand::Execute() {
   CoreLogger::LogDebug("SocialServiceAuthenticateCommand", "Execute IsAuthenticated:{} SocialId:{}",
-                       BoolText(socialService->IsAuthenticated()), socialService->SocialId());
+                       LogText(socialService->IsAuthenticated()), socialService->SocialId());
   if (!socialService->IsAuthenticated()) return;
   const bool android = Application::kPlatform == RuntimePlatform::Android;
-  socialSync->ConnectToNetwork(
-      {.network = android ? SocialNetwork::PlayServices : SocialNetwork::GameCenter, .userId = socialService->SocialId()});
+  socialSync->ConnectToNetwork({.network = android ? SocialNetwork::PlayServices : SocialNetwork::GameCenter,
+                                .userId = socialService->SocialId()});
 }
 
 void SocialNetworkAuthenticateCommand::Execute() {
-  CoreLogger::LogDebug(LoggerModules::SocialServices, "Execute IsLoggedIn {}", BoolText(*isLoggedIn));
+  CoreLogger::LogDebug(LoggerModules::SocialServices, "Execute IsLoggedIn {}", LogText(*isLoggedIn));
   SocialStateModel::SetWaitingForSocialLogin(false);
   if (!*isLoggedIn) return;
   socialSync->ConnectToNetwork({.network = SocialNetwork::Facebook,

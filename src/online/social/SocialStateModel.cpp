@@ -1,10 +1,10 @@
 #include "online/social/SocialStateModel.h"
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
 #include "data/settings/BRPlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "online/social/SocialSignals.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 namespace {
@@ -42,7 +42,8 @@ std::string SocialStateData::ToLogString() const {
   return fmt::format(
       "SocialStateData: PlayerID: {}, PlayerName: {}, FacebookId: {}, FacebookName: {}, GameCenterId: {}, "
       "GooglePlayeId:{}, Properties: {}",
-      playerId, playerName, facebookId, facebookName, gameCenterId, googlePlayId, ArrayString(properties));
+      playerId, playerName, facebookId, facebookName, gameCenterId, googlePlayId,
+      ICollectionExtensions::ArrayString(properties));
 }
 
 bool SocialStateModel::SetNetworkUserId(SocialNetwork network, std::string_view id) {

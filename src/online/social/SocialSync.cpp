@@ -15,6 +15,7 @@
 #include "online/social/SocialStateModel.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerUpdate.h"
+#include "util/CollectionExtensions.h"
 
 namespace nuvo {
 namespace {
@@ -90,10 +91,11 @@ Routine SocialSync::Connect(SocialConnectData data) {
   Note("ConnectToNetworkCoro - sending request");
   const std::string previousId = socialStateModel->GetNetworkUserId(data.network);
   data.firstTimeConnect = previousId.empty();
-  Note("firstTimeConnect= {} previousUserId=[{}]", BoolText(data.firstTimeConnect), previousId);
+  Note("firstTimeConnect= {} previousUserId=[{}]", LogText(data.firstTimeConnect), previousId);
   socialSyncStartedSignal->Dispatch();
   co_await connectionHandler_.SendRequest(RequestType::ConnectToSocialNetwork,
-                                          std::bind_front(&SocialSync::HandleConnectToNetworkResponse, this, data), "", data);
+                                          std::bind_front(&SocialSync::HandleConnectToNetworkResponse, this, data), "",
+                                          data);
 }
 
 void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, RequestResult result,
@@ -127,7 +129,8 @@ void SocialSync::HandleConnectToNetworkResponse(const SocialConnectData& data, R
 }
 
 void SocialSync::SwitchUser(const std::string& playerId) {
-  Note("SwitchUser - {}", playerId == PlayerInfoService::kNoPlayer ? "staring new game" : "switching to playerId " + playerId);
+  Note("SwitchUser - {}",
+       playerId == PlayerInfoService::kNoPlayer ? "staring new game" : "switching to playerId " + playerId);
   gameDB->SaveSyncInfo("playerId", playerId);
   gameDB->SaveSyncInfo("lastStateUpdate", "");
   modelSync->SwitchUserAndRestartFlow(playerId);
@@ -135,8 +138,9 @@ void SocialSync::SwitchUser(const std::string& playerId) {
 
 void SocialSync::RefreshRelationsScores(const std::string& levelConfigId) {
   if (!ParseInt(levelConfigId))
-    Log::Error("{}: SocialSync.RefreshRelationsScores - cannot get score for a non-numeric level config id. levelConfigId={}",
-               kTag, levelConfigId);
+    Log::Error(
+        "{}: SocialSync.RefreshRelationsScores - cannot get score for a non-numeric level config id. levelConfigId={}",
+        kTag, levelConfigId);
   const bool due = AreScoresDue(levelConfigId);
   if (!VantaSettingsData::Instance().socialScoreRefreshCoolDownEnabled)
     Note("SocialSync.RefreshRelationsScores - Cooldown is disabled");
@@ -180,7 +184,8 @@ void SocialSync::HandleGetRelationshipsScoresResponse(const std::string& levelCo
 }
 
 void SocialSync::RefreshRelationships() {
-  routines_.Run(connectionHandler_.SendRequest(RequestType::RefreshRelationships, [](RequestResult, const std::string&) {}));
+  routines_.Run(
+      connectionHandler_.SendRequest(RequestType::RefreshRelationships, [](RequestResult, const std::string&) {}));
 }
 
 }  // namespace nuvo
