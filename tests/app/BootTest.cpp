@@ -1,6 +1,7 @@
+#include "tests/app/BootTest.h"
+
 #include <gmock/gmock.h>
 
-#include "app/Launch.h"
 #include "app/start/LoadBindingsCommand.h"
 #include "data/database/IGameDB.h"
 #include "data/settings/GameStateModel.h"
@@ -8,44 +9,17 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Context.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "kernel/application/GameApplication.h"
 #include "kernel/context/ContextRoot.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "kernel/services/AppInfo.h"
-#include "tests/support/EngineTest.h"
 
 namespace nuvo {
 namespace {
 
 using testing::HasSubstr;
-
-/// The whole game on its real content.
-class BootTest : public EngineTest {
- protected:
-  /// Puts a file ahead of the built-in one.
-  void Override(const std::string& file, std::string_view bytes) {
-    WriteFileAtomically(overrides_.Path() / file, bytes);
-    Resources::SetFolders({overrides_.Path(), Resources::DefaultFolder()});
-  }
-
-  /// Until the kernel is ready, or gives up.
-  bool Boot() {
-    GameApplication::InitDone().Listen(nullptr, [this] { ready_ = true; });
-    LaunchGame("en_US");
-    RunUntil([this] { return ready_ || Service<Application>().QuitRequested(); });
-    return ready_;
-  }
-
-  static Context& Main() { return *ContextRoot::Find()->GetContext(); }
-  static Context& Game() { return *ContextRoot::Find()->GetGameRoot()->GetContext(); }
-
- private:
-  TemporaryFolder overrides_;
-  bool ready_ = false;
-};
 
 TEST_F(BootTest, EveryRowOfBothContextsResolves) {
   ASSERT_TRUE(Boot());
@@ -73,7 +47,8 @@ TEST_F(BootTest, TheStartCommandsRunOnceAndWaitForNothing) {
 TEST_F(BootTest, ABadRowOfTheBindingListCostsOnlyItself) {
   ASSERT_TRUE(Boot());
   const auto bindAppInfo = [](std::string_view rows) {
-    Main().Get<IGameDB>().SaveConfig("vanta_config", "Bindings", fmt::format(R"({{"id":"Bindings","bindings":[{}]}})", rows));
+    Main().Get<IGameDB>().SaveConfig("vanta_config", "Bindings",
+                                     fmt::format(R"({{"id":"Bindings","bindings":[{}]}})", rows));
     Main().Get<VANTAConfigModel>().Load();
     Main().Unbind<IAppInfo>();
     Main().Make<LoadBindingsCommand>()->Execute();
@@ -81,13 +56,15 @@ TEST_F(BootTest, ABadRowOfTheBindingListCostsOnlyItself) {
   };
   const std::string bad = R"({"Bind": "IAppInfo", "To": "GameDB"})";
   EXPECT_EQ(bindAppInfo(bad), "NullAppInfoService");
-  EXPECT_EQ(bindAppInfo(bad + R"(, {"Bind": "IAppInfo", "To": "AppInfoService", "Options": ["ToSingleton", "CrossContext"]})"),
+  EXPECT_EQ(bindAppInfo(
+                bad + R"(, {"Bind": "IAppInfo", "To": "AppInfoService", "Options": ["ToSingleton", "CrossContext"]})"),
             Application::kIdentifier);
   EXPECT_THAT(logged, testing::Contains(HasSubstr("did not load binding")).Times(2));
 }
 
 TEST_F(BootTest, WithoutTheDatabaseTheRunEndsAndSaysWhy) {
-  Override("LocalFramework/Brindle_Application.jsonc", R"({"GameApplication": {}, "ContextRoot": {}, "BindingTables": {}})");
+  Override("LocalFramework/Brindle_Application.jsonc",
+           R"({"GameApplication": {}, "ContextRoot": {}, "BindingTables": {}})");
   EXPECT_FALSE(Boot());
   EXPECT_THAT(Service<Application>().Failure(), HasSubstr("database"));
   EXPECT_EQ(TakeErrors("Start-up failed"), 1);
@@ -111,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
     Connections, DeveloperCanvasTest,
     testing::Values(Connection{R"({"syncType": "Off"})", false},
                     Connection{R"({"syncType": "Off", "server": "", "serverDev": ""})", false},
-                    Connection{R"({"syncType": "Off", "server": "http://127.0.0.1:1/", "serverDev": "http://127.0.0.1:1/"})",
-                               true}));
+                    Connection{
+                        R"({"syncType": "Off", "server": "http://127.0.0.1:1/", "serverDev": "http://127.0.0.1:1/"})",
+                        true}));
 
 }  // namespace
 }  // namespace nuvo

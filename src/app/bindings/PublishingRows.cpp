@@ -1,4 +1,5 @@
 #include "app/bindings/Rows.h"
+#include "game/parents/RateUsPrompt.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "publishing/analytics/AnalyticsService.h"
 #include "publishing/banners/BannerAds.h"
@@ -63,6 +64,7 @@ void Rows::BindPublishing(Context& game) {
   game.Bind<RateUsCloseSignal>().Singleton();
   game.Bind<ShowOrHideMoreAppsSignal>().Singleton();
   game.On<GameForParentSignal>().Run<GameForParentButtonCommand>();
+  game.On<GameShowRateUsSignal>().Run<GameShowRateUsCommand>();
   game.On<RequestGeneralLocalNotificationSignal>().Run<RequestGeneralLocalNotificationCommand>();
 }
 
