@@ -1,0 +1,140 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "kernel/facade/IGeneralDialogService.h"
+#include "presentation/modals/AppModalHandle.h"
+#include "presentation/modals/AppModalView.h"
+#include "tests/presentation/PresentationTest.h"
+
+namespace nuvo {
+namespace {
+
+class ModalsTest : public PresentationTest {
+ protected:
+  using Modal = std::shared_ptr<AppModalHandle>;
+
+  ModalsTest() {
+    const Ref<Node> canvas = Build(R"({"template": "ui/Canvas", "children": [
+        {"template": "ui/RoundButton", "name": "Behind", "rect": {"position": [-600, 0]}}]})");
+    canvas->GetInChildren<Button>()->clicked.Listen(nullptr, [this] { ++tapsBehind; });
+  }
+
+  Modal Add(bool overriding, bool stacking = false, IModalMaskType mask = IModalMaskType::Masked,
+            std::string path = "Test/Popup") {
+    const Modal modal = MakeModal(path, mask);
+    modals.Add(modal, overriding, stacking);
+    RunFrames();
+    return modal;
+  }
+
+  static bool Shows(const Modal& modal) { return modal->ModalView() && modal->ModalView()->GetNode().IsActive(); }
+  static bool MaskShows() { return Node::Find("DialogCanvas/Mask") != nullptr; }
+  int ModalNodes() const { return application.GetNode().FindChild("DialogCanvas")->ChildCount() - 1; }
+
+  IModalityManager& modals = application.GetModalityManager();
+  IGeneralDialogService& dialogs = application.GetGeneralDialog();
+  int tapsBehind = 0;
+};
+
+TEST_F(ModalsTest, OneBackKeyClosesOneModalAndTheStackComesBeforeTheQueue) {
+  const Modal first = Add(false), queued = Add(false), over = Add(true), stacked = Add(true, true);
+  const auto showing = [&] { return std::vector{Shows(first), Shows(queued), Shows(over), Shows(stacked)}; };
+  sdk.takesBackKey = true;
+  PressBack();
+  sdk.takesBackKey = false;
+
+  for (const auto& expected : {std::vector{false, false, true, true}, std::vector{false, false, true, false},
+                               std::vector{true, false, false, false}, std::vector{false, true, false, false}}) {
+    EXPECT_EQ(showing(), expected);
+    EXPECT_TRUE(MaskShows());
+    PressBack();
+  }
+  EXPECT_FALSE(modals.IsModalPresent());
+  EXPECT_FALSE(MaskShows());
+  EXPECT_EQ(ModalNodes(), 0);
+}
+
+TEST_F(ModalsTest, TheMaskTakesTapsAndClosesOnlyAModalThatAllowsIt) {
+  const Modal firm = Add(true), loose = Add(true, false, IModalMaskType::CloseOnOutSideTap);
+  Tap("Popup(Clone)");
+  EXPECT_TRUE(Shows(loose));
+  Tap("Behind");
+  Tap("Behind");
+  EXPECT_TRUE(Shows(firm));
+  EXPECT_EQ(tapsBehind, 0);
+
+  firm->Close();
+  Add(true, false, IModalMaskType::NonMasked);
+  Add(true);
+  Tap("Behind");
+  EXPECT_EQ(tapsBehind, 1) << "only the first modal decides the mask";
+}
+
+TEST_F(ModalsTest, AQueuedModalThatFailsIsTriedOnce) {
+  const Modal first = Add(false);
+  Add(false, false, IModalMaskType::Masked, "Test/Nowhere");
+  Add(false, false, IModalMaskType::Masked, "ui/Panel");
+  const Modal last = Add(false);
+  first->Close();
+  EXPECT_EQ(TakeErrors("not found"), 1);
+  EXPECT_EQ(TakeErrors("does not contain"), 1);
+  EXPECT_TRUE(Shows(last));
+}
+
+TEST_F(ModalsTest, AModalAddedOverAClosingOneLeavesNothingBehind) {
+  const ModalPtr dialog = dialogs.Show({}, true, false, false);
+  RunSeconds(1);
+  dialog->Close();
+  const Modal next = Add(true);
+  EXPECT_TRUE(Shows(next) && MaskShows());
+  next->Close();
+  EXPECT_FALSE(modals.IsModalPresent() || MaskShows());
+}
+
+TEST_F(ModalsTest, CloseAllDestroysTheStackAndBringsUpNothing) {
+  for (const bool overriding : {true, false, true, true}) Add(overriding);
+  modals.CloseAllModals();
+  RunFrames();
+  EXPECT_FALSE(modals.IsModalPresent() || MaskShows());
+  EXPECT_EQ(ModalNodes(), 0);
+}
+
+TEST_F(ModalsTest, AStudioPopupLeavesTheBackKeyAtOnceAndClosesEvenInTheBackground) {
+  const Modal below = Add(true), popup = Add(true, true, IModalMaskType::Masked, "Test/StudioPopup");
+  RunSeconds(1);
+  PressBack();
+  EXPECT_TRUE(Shows(below) && Shows(popup));
+  PressBack();
+  EXPECT_FALSE(Shows(below));
+  Add(true);
+  RunSeconds(0.6);
+  EXPECT_EQ(ModalNodes(), 1);
+}
+
+TEST_F(ModalsTest, TheDialogIgnoresTheBackKeyAndRunsOneActionOnce) {
+  Signal<int> chosen;
+  std::vector<int> choices;
+  chosen.Listen(nullptr, [&](int choice) { choices.push_back(choice); });
+  dialogs.Show({.title = "Oops!",
+                .message = "There is no connection. Shall we try again?",
+                .imageTemplatePath = "Test/Cloud",
+                .buttons = {SignalDialogButtonData("Later", chosen, 1), SignalDialogButtonData("Retry", chosen, 2)}},
+               true, false, false);
+  RunSeconds(1);
+  PressBack();
+  const Ref<Node> retry = Node::Find("Buttons")->Child(1);
+  EXPECT_EQ(retry->GetInChildren<Label>()->text, "Retry");
+  for (int tap = 0; tap < 2; ++tap) Drag(ScreenRectOf(*retry)->Center(), Vec2(0), 0);
+  RunSeconds(0.5);
+  EXPECT_EQ(choices, std::vector{2});
+  EXPECT_FALSE(modals.IsModalPresent());
+
+  dialogs.Show({.title = "", .message = ""}, true, false, false);
+  RunSeconds(1);
+  for (const char* part : {"Title", "Message", "Picture", "Buttons"}) EXPECT_FALSE(Node::Find(part)) << part;
+  Tap("Close");
+  RunSeconds(0.5);
+  EXPECT_FALSE(modals.IsModalPresent());
+}
+
+}  // namespace
+}  // namespace nuvo
