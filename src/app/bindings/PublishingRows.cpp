@@ -20,6 +20,7 @@
 namespace nuvo {
 
 void Rows::BindPublishingMain(Context& main) {
+  main.Bind<AnalyticsService>().Singleton().Shared();
   main.Bind<RateUsStateModel>().Singleton().Shared();
   main.Bind<NotificationClickedSignal>().Singleton().Shared();
   main.Bind<NotificationsReceivedSignal>().Singleton().Shared();
@@ -59,6 +60,7 @@ void Rows::BindPublishingMain(Context& main) {
 }
 
 void Rows::BindPublishing(Context& game) {
+  game.Bind<IAnalyticsService>().To<AnalyticsService>().Singleton().Shared();
   game.Bind<IRateUsService>().To<RateUsService>().Singleton().Shared();
   game.Bind<GameShowRateUsSignal>().Singleton();
   game.Bind<RateUsCloseSignal>().Singleton();

@@ -35,6 +35,9 @@ class NuvoGcGpgsService : public GameView {
   void AuthenticateGcGpgs();
 
   Inject<IModalityManager> modalityManager{this};
+  Inject<ISocialService> socialService{this};
+  Inject<LeaderboardConfigModel> leaderboardConfigModel{this};
+  Inject<AchievementsConfigModel> achievementsConfigModel{this};
   bool processingAgeGate_ = false;
 };
 
