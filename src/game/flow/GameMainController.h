@@ -13,8 +13,9 @@ namespace nuvo {
 class Camera;
 class GameData;
 class GameRecordStateModel;
+class GestureRecognizer;
 class IModalityManager;
-class NuvoFingerGestureController;
+
 class ScreenMaskControl;
 
 /// What all scenes have in common, for the whole run: the state of the scene change, the touch mask, popups, and the
@@ -22,7 +23,7 @@ class ScreenMaskControl;
 class GameMainController : public GameView, public ITouchMask {
  public:
   Ref<ScreenMaskControl> m_ScreenMask;
-  Ref<NuvoFingerGestureController> m_TouchGestures;
+  Ref<GestureRecognizer> m_TouchGestures;
 
   /// Empty until it has started.
   static Ref<GameMainController> Instance();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,9 +111,9 @@ class GamePluginManager : public GameView {
  private:
   void OnRegister() override;
   void InitLanguage();
-  Routine CountPlayMinutes();
   std::string CurrentSceneName() const;
-  Routine AskForPermission(std::string permission, std::string rationale, std::function<void(bool)> answer);
+  Routine ExplainPermission(std::string rationale, bool canAskAgain, bool& shouldRequest);
+  Routine AskSystemForPermission(std::string permission, bool& granted);
 
   Inject<RequestGeneralLocalNotificationSignal> requestGeneralLocalNotificationSignal{this};
   Inject<RequestDressCodesSignal> requestDressCodesSignal{this};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/flow/Command.h"
+#include "game/flow/SceneSignals.h"
+
+namespace nuvo {
+
+class GameData;
+class GameMainController;
+class SoundManager;
+
+/// Answers GameLoadLevelSignal: covers the screen, lets the old scene end, and brings in the new one.
+class GameLoadLevelButtonCommand : public Command {
+ public:
+  void Execute() override;
+
+ private:
+  Routine ChangeScene(std::string sceneName);
+  void NoteSceneForRating();
+  void AddPhoneMessage();
+
+  Inject<GameData> gameData{this};
+  Inject<GameMainController> mainCtrl{this};
+  Inject<GameSceneId> targetSceneId{this};
+  Inject<GameDelayLoadLevelSignal> delaySignal{this};
+  Inject<GameLoadLevelFinishedSignal> finishedSignal{this};
+  Inject<SoundManager> soundManager{this};
+
+  bool isHeld_ = false, isNewSceneLoaded_ = false;
+};
+
+}  // namespace nuvo
