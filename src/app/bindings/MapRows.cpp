@@ -1,5 +1,9 @@
 #include "app/bindings/Rows.h"
+#include "game/map/MapStars.h"
+#include "game/map/MyStatus.h"
+#include "game/phone/PhoneSignals.h"
 #include "game/widgets/GameButtonSignals.h"
+#include "game/widgets/LoadLevelButtons.h"
 #include "game/widgets/TouchAnimation.h"
 
 namespace nuvo {
@@ -12,6 +16,15 @@ void Rows::BindMap(Context& game) {
   game.Bind<SetButtonStateSignal>().Singleton();
   game.On<GameUITouchDownAnimationSignal>().Run<GameUITouchDownAnimationCommand>();
   game.On<GameUITouchUpAnimationSignal>().Run<GameUITouchUpAnimationCommand>();
+
+  game.Bind<SendGameSceneIdSignal>().Singleton();
+  game.Bind<MapStarFlyFinishSignal>().Singleton();
+  game.On<GameLoadMyStatusSignal>().Run<GameLoadMyStatusCommand>();
+
+  game.Bind<GamePhoneMessageSignal>().Singleton();
+  game.Bind<GamePhoneMessageCloseSignal>().Singleton();
+  game.Bind<GamePhoneMessageDestorySignal>().Singleton();
+  game.Bind<HaveMessageNowSignal>().Singleton();
 }
 
 }  // namespace nuvo

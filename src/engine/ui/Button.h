@@ -40,6 +40,9 @@ class Button : public Control {
   std::vector<BoundCall> onClick;
   Signal<> clicked;
 
+  /// Answers as it does to a tap.
+  void Click() { OnClicked(); }
+
  protected:
   void OnClicked() override;
 };
