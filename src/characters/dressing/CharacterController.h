@@ -65,6 +65,7 @@ class CharacterController : public GameView, public IDressScore {
   /// Starts a quick turn. The defaults are the main camera and the doll.
   void MakeCharacterFaceToCamera(Ref<Node> camera = {}, Ref<Node> target = {});
   bool IsFacingCamera() const { return mIsFaceToCamera_; }
+  void StopFacingCamera() { mIsFaceToCamera_ = false; }
   /// A hidden doll is moved far out of sight, and goes on moving.
   void ShowOrHideCharacter(bool show);
 
