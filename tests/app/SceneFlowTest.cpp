@@ -1,0 +1,127 @@
+#include "engine/motion/ClipPlayer.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "game/flow/GestureSignals.h"
+#include "game/flow/NVCharacterAnimation.h"
+#include "game/platform/GamePluginManager.h"
+#include "publishing/permissions/AndroidPermissionsWrapper.h"
+#include "tests/app/GameCoreTest.h"
+
+namespace nuvo {
+namespace {
+
+using testing::ElementsAre;
+using SceneFlowTest = GameCoreTest;
+
+TEST_F(SceneFlowTest, AChangeWaitsForBothHoldsAndDropsOtherRequests) {
+  GameMainController& main = Get<GameMainController>();
+  main.SceneEndSignl.ListenOnce(nullptr, [&] { main.DelaySceneEndSignal = true; });
+  Get<GameLoadLevelSignal>().Dispatch(GameSceneId::Spa);
+  Get<GameLoadLevelSignal>().Dispatch(GameSceneId::Map);
+  RunSeconds(3);
+  main.DelaySceneEndSignal = false;
+  Get<GameDelayLoadLevelSignal>().Dispatch(true);
+  RunSeconds(3);
+  EXPECT_EQ(Scenes::Current(), "CoverPage");
+  EXPECT_TRUE(Node::Find("UI Scene Transition(Clone)"));
+
+  Get<GameDelayLoadLevelSignal>().Dispatch(false);
+  ASSERT_TRUE(RunUntil([&] { return main.SceneTranstionFinished; }));
+  EXPECT_EQ(Scenes::Current(), "Spa");
+  EXPECT_FALSE(Node::Find("UI Scene Transition(Clone)"));
+  EXPECT_EQ(Get<GameData>().CurMsg, PhoneMsgType::EndSpa);
+
+  for (const GameSceneId scene : {GameSceneId::Map, GameSceneId::Spa, GameSceneId::Map}) GoTo(scene);
+  EXPECT_THAT(Get<GameData>().RateusSceneList, ElementsAre(GameSceneId::Spa));
+}
+
+TEST_F(SceneFlowTest, AnIdWithoutASceneIsRefusedAndTheNextChangeWorks) {
+  GoTo(GameSceneId::None);
+  GoTo(GameSceneId::Rank);
+  EXPECT_EQ(TakeErrors("There is no scene"), 2);
+  EXPECT_EQ(Get<GameData>().currentSceneId, GameSceneId::None);
+  GoTo(GameSceneId::Map);
+  EXPECT_EQ(Scenes::Current(), "Map");
+}
+
+TEST_F(SceneFlowTest, TheMaskTheSwitchAndPopupsSilenceGestures) {
+  int taps = 0;
+  Get<TapGestureSignal>().Listen(nullptr, [&] { ++taps; });
+  const auto tapIsHeard = [&] {
+    Drag({20, 20}, Vec2(0), 0);
+    RunSeconds(0.5);
+    return std::exchange(taps, 0) == 1;
+  };
+  Get<GameMainController>().SetTouchEnable(false);
+  EXPECT_FALSE(tapIsHeard());
+  Get<GameMainController>().SetTouchEnable(true);
+  Get<EnableTouchGestureSignal>().Dispatch(false);
+  EXPECT_FALSE(tapIsHeard());
+  Get<EnableTouchGestureSignal>().Dispatch(true);
+  EXPECT_TRUE(tapIsHeard());
+  Get<GameMainController>().ShowPopup("UIPrefabs/Common/LevelPopup");
+  EXPECT_FALSE(tapIsHeard());
+}
+
+TEST_F(SceneFlowTest, ADollGoesOnWithItsChoosersClipEvenAfterAMissingOne) {
+  Override("Clips/test/show_instep_standby.json", R"({"length": 2, "tracks": {}})");
+  const auto doll =
+      Build(R"({"ClipPlayer": {"folder": "Clips/test"}, "NVCharacterAnimation": {}})")->Get<NVCharacterAnimation>();
+  struct AlwaysStand : ISceneAnimationData {
+    const NVAnimationData* GetNextAnimData(const NVAnimationData&) override {
+      return &GameData::Instance().CA_Cover_Stand;
+    }
+  };
+  int started = 0;
+  Get<PlayModelAnimationSignal>().Listen(nullptr, [&] { ++started; });
+  doll->SetAnimationData(std::make_shared<AlwaysStand>());
+  doll->PlayAnimation({"no_such_clip"}, 0);
+  RunSeconds(5);
+  EXPECT_EQ(TakeErrors("Animation lost : no_such_clip"), 1);
+  EXPECT_EQ(started, 3);
+  doll->Stop();
+  RunSeconds(5);
+  EXPECT_EQ(started, 3);
+}
+
+using PluginManagerTest = GameCoreTest;
+
+TEST_F(PluginManagerTest, APermissionAskedForBeforeLeadsToTheSettingsQuestion) {
+  Service<NativeBridge>().AnswerWith(AndroidPermissionsWrapper::kNativeClass, "checkSelfPermission", false);
+  GamePluginManager& plugins = Get<GamePluginManager>();
+  std::vector<bool> answers;
+  const auto ask = [&](const char* permission) {
+    plugins.Run(plugins.RequestPremission(permission, "For photos", [&](bool granted) { answers.push_back(granted); }));
+    RunSeconds(1);
+  };
+  ask(GamePluginManager::PERMISSION_READ_EXTERNAL_STORAGE);
+  EXPECT_THAT(answers, ElementsAre(true));
+  for (const char* button : {"Panel/Two", "Panel/One"}) {
+    ask(GamePluginManager::PERMISSION_WRITE_EXTERNAL_STORAGE);
+    Tap(button);
+    RunSeconds(2);
+  }
+  EXPECT_THAT(answers, ElementsAre(true, false, true));
+}
+
+TEST_F(PluginManagerTest, APictureStaysInItsFolderAndAFailedWriteDoesNotThrow) {
+  const auto picture = Texture::Create(4, 2);
+  EXPECT_FALSE(GamePluginManager::SaveTextureToPersistentDataPath(*picture, "../outside"));
+  EXPECT_FALSE(GamePluginManager::SaveTextureToTemporaryCachePath(*picture, "/tmp/outside"));
+  std::filesystem::create_directories(DataFolder() / "taken.png/child");
+  EXPECT_FALSE(GamePluginManager::SaveTextureToPersistentDataPath(*picture, "taken"));
+  EXPECT_EQ(TakeErrors(), 3);
+
+  ASSERT_TRUE(GamePluginManager::SaveTextureToPersistentDataPath(*picture, "me"));
+  GamePluginManager& plugins = Get<GamePluginManager>();
+  int width = 0;
+  plugins.Run(plugins.ProcessDownloadImage(plugins.GetTexturePersistentDataPath("me"),
+                                           [&](auto loaded) { width = loaded->Width(); }));
+  RunFrames(2);
+  EXPECT_EQ(width, 4);
+}
+
+}  // namespace
+}  // namespace nuvo

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "game/record/GameRecordStateModel.h"
+#include "tests/support/DataTest.h"
+
+namespace nuvo {
+namespace {
+
+class RecordTest : public DataTest {
+ protected:
+  std::shared_ptr<GameRecordStateModel> Load() { return mainContext.Make<GameRecordStateModel>(); }
+};
+
+TEST_F(RecordTest, EveryChangeIsStoredAndAnOlderRowKeepsTheDefaults) {
+  db->UpdateState("GameRecordState", R"({"fansValue": 10})");
+  const auto record = Load();
+  record->fansValue += 5;
+  record->boyType = GameBoyCharaterTypes::Artist;
+  record->AddSceneComplteCount(GameSceneId::Spa);
+  EXPECT_TRUE(record->AppIsNewInstalled());
+
+  const Json stored = ParseJson(StoredState("GameRecordState"));
+  EXPECT_EQ(stored.size(), 58);
+  EXPECT_EQ(stored["fansValue"], 15);
+  EXPECT_EQ(stored["currentLevelPoint"], 380);
+  EXPECT_EQ(stored["BoyTpe"], 3);
+  EXPECT_EQ(stored["SceneCompletCount"]["Spa"], 1);
+  EXPECT_FALSE(Load()->AppIsNewInstalled());
+}
+
+TEST_F(RecordTest, FirstTimesGoByWholeNames) {
+  const auto record = Load();
+  record->SetFirstEnteredScene(GameSceneId::BoyDress, false);
+  EXPECT_TRUE(record->firstEnterScene(GameSceneId::Dress));
+  record->SetFirstEnteredScene(GameSceneId::Dress, false);
+  record->SetFirstEnteredScene(GameSceneId::Dress, false);
+  EXPECT_EQ(record->EnteredScenesString(), ";BoyDress;Dress");
+
+  record->setFirstClickCategory("Spa_PimpleSwab", false);
+  record->setFirstClickCategory("Spa_Pimple", false);
+  record->setFirstClickCategory("Spa_Pimple", true);
+  EXPECT_EQ(Load()->GetState().firstClickCategory, ";Spa_PimpleSwab");
+}
+
+TEST_F(RecordTest, AnOutfitComesBackAndADamagedOneIsNone) {
+  Load()->SetCharacterRecord(GameCharacterTypes::Ada, {"top", "skirt"});
+  const NuvoCharacterRecordData outfit = Load()->GetCharacterRecordData();
+  EXPECT_EQ(outfit.ToJsonString(), R"({"characterType":"Ada","clothesContentString":";top;skirt"})");
+  EXPECT_THAT(outfit.GetRecordClothesList(), testing::ElementsAre("top", "skirt"));
+
+  for (const char* text : {"", "{}", "{", "[1]", R"({"characterType":"Zed","clothesContentString":";top"})",
+                           R"({"characterType":"Ada","clothesContentString":[]})"}) {
+    const NuvoCharacterRecordData damaged(text);
+    EXPECT_EQ(damaged.GetRecordCharacterType(), GameCharacterTypes::None) << text;
+    EXPECT_THAT(damaged.GetRecordClothesList(), testing::IsEmpty()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace nuvo
