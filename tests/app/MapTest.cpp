@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include "characters/dressing/GamePlayerDressController.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/flow/GameMainController.h"
+#include "game/flow/SceneSignals.h"
+#include "game/map/MapStars.h"
+#include "game/map/Ranking.h"
+#include "game/record/GameRecordStateModel.h"
+#include "game/registry/GameData.h"
+#include "game/widgets/LoadLevelButtons.h"
+#include "presentation/sound/SoundManager.h"
+#include "tests/app/BootTest.h"
+#include "tests/support/WithMouse.h"
+
+namespace nuvo {
+namespace {
+
+using namespace testing;
+
+class MapTest : public WithMouse<BootTest> {
+ protected:
+  /// On the cover page, as a player who has been through the tutorial.
+  void SetUp() override {
+    Service<Preferences>().SetInt("GameAgeGateAgeKey", 6);
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "CoverPage"; }));
+    Record().flowStatus = FlowStatus::None;
+  }
+
+  static GameRecordStateModel& Record() { return Game().Get<GameRecordStateModel>(); }
+  static GameData& Data() { return Game().Get<GameData>(); }
+  static GameMainController& Controller() { return Game().Get<GameMainController>(); }
+  static std::string TextOf(std::string_view path) { return Node::Find(path)->Get<Label>()->text; }
+
+  void Load(GameSceneId scene) {
+    Controller().isCanDrag = false;
+    Game().Get<GameLoadLevelSignal>().Dispatch(scene);
+    ASSERT_TRUE(RunUntil([] { return Controller().SceneTranstionFinished; }));
+  }
+  void EnterMap() {
+    Load(GameSceneId::Map);
+    ASSERT_TRUE(RunUntil([] { return Controller().isCanDrag; }));
+    RunFrames(2);
+  }
+  void TapWhenShown(std::string_view path) {
+    ASSERT_TRUE(RunUntil([&] { return Node::Find(path) != nullptr; }, 5)) << path;
+    RunSeconds(0.6);
+    Tap(path);
+  }
+};
+
+TEST_F(MapTest, LeavingTheCoverPageEarlyLeavesTheGirlShownAndInPlace) {
+  for (const int frames : {1, 0}) {
+    RunFrames(frames);
+    EnterMap();
+    const GamePlayerDressController& dolls = Game().Get<GamePlayerDressController>();
+    EXPECT_TRUE(dolls.mCharacterTrans->IsActive());
+    EXPECT_EQ(dolls.mCharacterTrans->Position(), Vec3(0));
+    EXPECT_FALSE(Node::Find("BoyCharacter_Parent"));
+    Load(GameSceneId::CoverPage);
+  }
+  EXPECT_TRUE(RunUntil([] { return !Node::Find("FakeBg"); }));
+}
+
+TEST_F(MapTest, TheTownFollowsTheMouseAndNeverShowsItsEdge) {
+  EnterMap();
+  const Vec2 start = MiddleOf("Town/Dress");
+  Press(start);
+  Move({-20, 0});
+  const float grabbed = MiddleOf("Town/Dress").x;
+  Move({-300, 0}, 30);
+  EXPECT_NEAR(MiddleOf("Town/Dress").x, grabbed - 300, 1);
+  Move({600, 0}, 10);
+  Release();
+  EXPECT_NEAR(MiddleOf("Town/Dress").x, start.x, 1);
+  EXPECT_TRUE(Controller().isCanDrag) << "a drag that begins on a building is no tap";
+  EXPECT_EQ(Node::Find("Town/Dress")->LocalScale(), Vec3(1));
+
+  Screen::Resize({1792, 768});
+  RunFrames(2);
+  EXPECT_NEAR(ScreenRectOf(*Node::Find("Town"))->x, 0, 1);
+}
+
+TEST_F(MapTest, StarsLandInTheCounterOnSchedule) {
+  using enum GameSceneId;
+  Data().sceneIdList = {MakeUp, Clinic, Nail, Nail};
+  Load(Map);
+  const float slideStart = Time::Now();
+  std::vector<float> arrivals;
+  Game().Get<MapStarFlyFinishSignal>().Listen(nullptr, [&] {
+    const Vec2 counter = MiddleOf("Stars/Star");
+    EXPECT_LT(glm::distance(MiddleOf(arrivals.empty() ? "NailStar" : "MakeUpStar"), counter), 40);
+    arrivals.push_back(Time::Now() - slideStart);
+  });
+  RunSeconds(3);
+  EXPECT_THAT(arrivals, ElementsAre(FloatNear(1, 0.1f), FloatNear(2, 0.1f)));
+  EXPECT_EQ(TextOf("Stars/Text"), "3 / 3");
+  EXPECT_THAT(Data().sceneIdList, IsEmpty());
+}
+
+TEST_F(MapTest, FansDecideTheRankAndARivalWinsATie) {
+  struct Case {
+    int fans, rank, place;
+  };
+  for (const Case each : {Case{379, 6, 6}, {380, 5, 6}, {381, 5, 5}, {10700, 3, 4}, {48349, 2, 2}, {48351, 1, 1}}) {
+    Record().fansValue = each.fans;
+    Load(GameSceneId::Map);
+    EXPECT_EQ(*Record().rankValue, each.rank) << each.fans;
+    EXPECT_TRUE(MakeRanking(each.fans)[each.place - 1].isMy) << each.fans;
+  }
+}
+
+TEST_F(MapTest, ANewRankRingsAndLeadsToTheRanking) {
+  Record().fansValue = 6000;
+  Load(GameSceneId::Map);
+  TapWhenShown("Invitation/Go");
+  RunSeconds(0.6);
+  EXPECT_TRUE(Node::Find("RankBackground(Clone)/Confetti"));
+  EXPECT_EQ(TextOf("Line4/Name"), "Nuvo");
+  EXPECT_TRUE(Node::Find("Line4/Marker")->Get<Image>()->IsEnabled());
+  EXPECT_FALSE(Node::Find("Line5/Marker")->Get<Image>()->IsEnabled());
+
+  Tap("Panel/Close");
+  RunSeconds(1);
+  EXPECT_FALSE(Controller().isPopupShowing());
+  EXPECT_FALSE(Data().isShowRankPar);
+  EXPECT_TRUE(Controller().isCanDrag);
+}
+
+TEST_F(MapTest, TheNextCallStillCountsAsOpenWhenTheLastIsGone) {
+  Record().flowStatus = FlowStatus::RankUp;
+  Load(GameSceneId::Map);
+  TapWhenShown("Invitation/Later");
+  RunSeconds(1);
+  EXPECT_THAT(TextOf("classcontenttext"), HasSubstr("What a day!"));
+  EXPECT_TRUE(Data().isHasPhone);
+  EXPECT_FALSE(Controller().isCanDrag);
+
+  Tap("Invitation/Close");
+  RunSeconds(1);
+  EXPECT_FALSE(Data().isHasPhone);
+  EXPECT_TRUE(Controller().isCanDrag);
+}
+
+TEST_F(MapTest, TheDailyInvitationComesAfterThirtyQuietSeconds) {
+  EnterMap();
+  Tap("Header/Phone");
+  RunSeconds(40);
+  TapWhenShown("Note/Close");
+  RunSeconds(29);
+  EXPECT_FALSE(Data().hasMsg());
+  RunSeconds(2);
+  EXPECT_EQ(Data().CurMsg, PhoneMsgType::DailyInviation);
+  EXPECT_TRUE(Node::Find("Phone/Tip"));
+
+  Tap("Header/Phone");
+  TapWhenShown("Invitation/Go");
+  EXPECT_FALSE(Node::Find("Phone/Tip"));
+  EXPECT_EQ(Data().entryType, EntryFromType::Phone);
+  EXPECT_FALSE(Controller().isCanDrag);
+}
+
+TEST_F(MapTest, AForbiddenLayerTakesNoTapUntilItIsAllowedAgain) {
+  EnterMap();
+  Node::Find("Town/Dress")->Get<SceneButtonView>()->type = ButtonLayerType::UI;
+  auto& forbid = Game().Get<ForbidButtonUITouchSignal>();
+  forbid.Dispatch(ButtonLayerType::All);
+  Tap("Town/Dress");
+  EXPECT_TRUE(Controller().isCanDrag);
+
+  forbid.Dispatch(ButtonLayerType::None);
+  forbid.Dispatch(ButtonLayerType::Popup);
+  Tap("Town/Dress");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Controller().isCanDrag);
+  EXPECT_EQ(Data().entryType, EntryFromType::Map);
+  EXPECT_EQ(Node::Find("Town/Dress")->LocalScale(), Vec3(1)) << "the click was shorter than the press's tween";
+}
+
+TEST_F(MapTest, TheMusicButtonKeepsThePlayersChoice) {
+  const auto addButton = [] {
+    return Build(
+        R"({"Image": {"sprite": "ui/icon/music"}, "GameMusicSettingButtonView": {"switchSprite": "ui/icon/off"}})");
+  };
+  const Ref<Node> first = addButton();
+  first->Call("OnClick");
+  const Ref<Node> second = addButton();
+  EXPECT_TRUE(Game().Get<SoundManager>().IsLayerMuted(SoundLayer::Music));
+  EXPECT_EQ(second->Get<Image>()->sprite, first->Get<Image>()->sprite);
+  second->Call("OnClick");
+  EXPECT_FALSE(Game().Get<SoundManager>().IsLayerMuted(SoundLayer::Music));
+}
+
+TEST_F(MapTest, TheOlderManagerRunsTheSameTown) {
+  Json scene = ParseJson(*Resources::Read("Scenes/Map", {".jsonc"}));
+  scene["children"].back() = ParseJson(R"({"GameImageMapSceneManager": {
+    "mFingerGestureTrans": "/Canvas/Town", "moveParent": "/Canvas/Town", "topLeft": "/Canvas/LeftEdge",
+    "imageTopLeft": "/Canvas/Town/LeftEdge", "archor": "/Canvas/Anchor_TopRight",
+    "mapStar": ["/FlyingStars/SchoolStar"], "starProcessImage": "/Canvas/Header/Stars/Fill",
+    "starText": "/Canvas/Header/Stars/Text", "fansText": "/Canvas/Header/Stars/Text",
+    "rankText": "/Canvas/Header/Level/Text"}})");
+  Override("Scenes/Map.jsonc", scene.dump());
+  Record().fansValue = 7000;
+  Data().sceneIdList = {GameSceneId::School, GameSceneId::Clinic};
+  Load(GameSceneId::Map);
+  EXPECT_TRUE(Controller().isCanDrag);
+  EXPECT_EQ(TextOf("Level/Text"), "3");
+  EXPECT_EQ(Data().CurMsg, PhoneMsgType::ShowRankFirst);
+  RunSeconds(3.2);
+  EXPECT_EQ(TakeErrors("no star 6"), 1);
+
+  Tap("Header/Phone");
+  TapWhenShown("Invitation/Later");
+  RunSeconds(1);
+  EXPECT_THAT(TextOf("classcontenttext"), HasSubstr("Your dance"));
+}
+
+}  // namespace
+}  // namespace nuvo
