@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/input/Gestures.h"
+#include "game/widgets/AppClosedReportingView.h"
 #include "presentation/scenes/GameSceneId.h"
-#include "presentation/views/GameView.h"
 
 namespace nuvo {
 
@@ -33,7 +33,7 @@ struct TapGestureSignal;
 
 /// A boutique: a doll on a podium beside the item panel. A pinch zooms, a drag turns or raises the doll, and a tap on
 /// something that it wears opens that category.
-class DressupSceneManager : public GameView {
+class DressupSceneManager : public AppClosedReportingView {
  public:
   /// Clips that the doll has only in this scene.
   std::vector<std::shared_ptr<Clip>> characterClips;

@@ -18,6 +18,7 @@ class GameBoyDressupSceneManager : public DressupSceneManager {
   Ref<CharacterController> CreateCharacter() override;
   std::shared_ptr<ISceneAnimationData> MakeChooser() const override;
   const NVAnimationData* ChooseReaction(const std::string& category) override;
+  void ReportAppClosed() override {}
 
   Ref<Node> girl_;
 

@@ -14,6 +14,7 @@
 #include "game/platform/SceneVisitEvents.h"
 #include "game/record/GameRecordStateModel.h"
 #include "game/registry/GameData.h"
+#include "game/widgets/LoadLevelButtons.h"
 
 namespace nuvo {
 namespace {
@@ -29,8 +30,8 @@ void GameDressupSceneManager::OnRegister() {
   loadLevelSignal->ListenOnce(this, [this] { Run(TakeCharacterAvatarImage()); });
   LogEntry();
   if (nextButton)
-    nextButton->SetField("targetSceneId",
-                         EnumName(recordStateModel->IsInTutorial() ? GameSceneId::Map : GameSceneId::Nail));
+    nextButton->Get<GameLoadLevelButtonView>()->targetSceneId =
+        recordStateModel->IsInTutorial() ? GameSceneId::Map : GameSceneId::Nail;
   dressController->changedCategory.clear();
   dressController->changedDress.clear();
   dressController->currentCategory = lastCategory_ = kFirstCategory;
@@ -105,16 +106,10 @@ void GameDressupSceneManager::LogEntry() {
   SceneVisitEvents::LogEntrySource(*pluginManager, "Scene_Entry", kEventLabel);
 }
 
-void GameDressupSceneManager::LogAppClosed() {
+void GameDressupSceneManager::ReportAppClosed() {
   SceneVisitEvents::LogEntrySource(*pluginManager, "App_Closed", kEventLabel);
   if (!recordStateModel->IsInTutorial()) SceneVisitEvents::LogProgress(*pluginManager, "App_Closed", *recordStateModel);
 }
-
-void GameDressupSceneManager::OnApplicationFocus(bool focused) {
-  if (!focused) LogAppClosed();
-}
-
-void GameDressupSceneManager::OnApplicationQuit() { LogAppClosed(); }
 
 NUVO_COMPONENT(GameDressupSceneManager, avatarCamera);
 

@@ -16,9 +16,6 @@ class GameDressupSceneManager : public DressupSceneManager {
 
   GameDressupSceneManager() : DressupSceneManager(GameSceneId::Dress, {-5, kCameraFar.y, kCameraFar.z}) {}
 
-  void OnApplicationFocus(bool focused) override;
-  void OnApplicationQuit() override;
-
  private:
   void OnRegister() override;
   void OnUnRegister() override;
@@ -29,7 +26,7 @@ class GameDressupSceneManager : public DressupSceneManager {
 
   Routine TakeCharacterAvatarImage();
   void LogEntry();
-  void LogAppClosed();
+  void ReportAppClosed() override;
 
   std::string lastCategory_;
 
