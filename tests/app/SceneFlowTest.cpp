@@ -1,10 +1,10 @@
-#include "engine/motion/ClipPlayer.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "game/flow/GestureSignals.h"
 #include "game/flow/NVCharacterAnimation.h"
+#include "game/flow/NVSceneBase.h"
 #include "game/platform/GamePluginManager.h"
 #include "publishing/permissions/AndroidPermissionsWrapper.h"
 #include "tests/app/GameCoreTest.h"
@@ -84,6 +84,16 @@ TEST_F(SceneFlowTest, ADollGoesOnWithItsChoosersClipEvenAfterAMissingOne) {
   doll->Stop();
   RunSeconds(5);
   EXPECT_EQ(started, 3);
+}
+
+TEST_F(SceneFlowTest, ASceneBasePlaysFromItsArrivalToTheNextRequest) {
+  Override("Scenes/Nail.jsonc", R"({"template": "Framework/SceneBase", "children": [{"NVSceneBase": {}}]})");
+  GoTo(GameSceneId::Map);
+  GoTo(GameSceneId::Nail);
+  const auto scene = Node::FindComponent<NVSceneBase>();
+  EXPECT_EQ(scene->Status(), NVSceneBase::SceneStatus::Play);
+  scene->ChangeScene(GameSceneId::Map);
+  EXPECT_EQ(scene->Status(), NVSceneBase::SceneStatus::End);
 }
 
 using PluginManagerTest = GameCoreTest;
