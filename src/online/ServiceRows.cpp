@@ -3,9 +3,12 @@
 #include "engine/flow/Context.h"
 #include "online/connection/NetworkCheck.h"
 #include "online/connection/PlayerInfoService.h"
-#include "online/events/EventConfigModel.h"
-#include "online/events/EventStateModel.h"
+#include "online/events/EventSystemService.h"
+#include "online/friends/FriendCommands.h"
 #include "online/friends/RelationshipScoreStateModel.h"
+#include "online/friends/RequestsManager.h"
+#include "online/matches/MatchStateModel.h"
+#include "online/regions/RegionalService.h"
 #include "online/reports/VantaAnalyticsProvider.h"
 #include "online/social/GamesServiceCatalogues.h"
 #include "online/social/SocialCommands.h"
@@ -13,6 +16,8 @@
 #include "online/social/SocialStateModel.h"
 #include "online/social/SocialSync.h"
 #include "online/sync/ModelSyncService.h"
+#include "online/teams/TeamStateModel.h"
+#include "online/teams/TeamSyncService.h"
 
 namespace nuvo {
 namespace {
@@ -23,6 +28,8 @@ void BindConnection(Context& main) {
   main.Bind<NetworkCheck, IReachability>().To<NetworkCheck>().Singleton().Shared();
   main.Bind<NetworkConnectionChangedSignal>().Singleton().Shared();
   main.Bind<ServerResponseSignal>().Singleton().Shared();
+  main.Bind<RemoteImageService>().Singleton().Shared();
+  main.Bind<RegionalService>().Singleton().Shared();
   main.Bind<IVantaAnalyticsProvider>().To<VantaAnalyticsProvider>().Singleton().Shared();
 }
 
@@ -70,12 +77,38 @@ void BindSocialNetworkService(Context& main) {
 void BindFriends(Context& main) {
   main.Bind<RelationshipScoreStateModel>().Singleton().Shared();
   main.Bind<RelationshipsScoresUpdateSignal>().Singleton().Shared();
+  main.Bind<RelationshipStateModel>().Singleton().Shared();
+  main.Bind<RelationshipsUpdateSignal>().Singleton().Shared();
+  main.Bind<RequestStateModel>().Singleton().Shared();
+  main.Bind<RequestReceivedSignal>().Singleton().Shared();
+  main.Bind<RequestsManager>().Singleton().Shared();
+  main.On<RelationshipsUpdateSignal>().Run<HandleRelationshipsUpdateCommand>();
+  main.On<RequestReceivedSignal>().Run<OnRequestReceivedCommand>();
 }
 
 void BindEventSystem(Context& main) {
   main.Bind<EventConfigModel, IEventSchedule>().To<EventConfigModel>().Singleton().Shared();
   main.Bind<EventStateModel>().Singleton().Shared();
   main.Bind<EventConcludedSignal>().Singleton().Shared();
+  main.Bind<EventEndedSignal>().Singleton().Shared();
+  main.Bind<EventSystemService>().Singleton().Shared();
+}
+
+void BindTeams(Context& main) {
+  main.Bind<TeamSyncConnectionHandler>().Shared();
+  main.Bind<ITeamSyncService>().To<TeamSyncService>().Singleton().Shared();
+  main.Bind<TeamStateModel>().Singleton().Shared();
+  main.Bind<TeamStateUpdatedSignal>().Singleton().Shared();
+  main.Bind<TeamScoreUpdatedSignal>().Singleton().Shared();
+  main.Bind<RankChangedSignal>().Singleton().Shared();
+}
+
+void BindMatch(Context& main) {
+  main.Bind<MatchStateModel>().Singleton().Shared();
+  main.Bind<MatchStartSignal>().Singleton().Shared();
+  main.Bind<MatchEndSignal>().Singleton().Shared();
+  main.Bind<MatchRestoreSignal>().Singleton().Shared();
+  main.Bind<MatchScoreUpdatedSignal>().Singleton().Shared();
 }
 
 }  // namespace
@@ -87,6 +120,8 @@ void BindOnlineServiceRows(Context& main) {
   BindSocialNetworkService(main);
   BindFriends(main);
   BindEventSystem(main);
+  BindTeams(main);
+  BindMatch(main);
 }
 
 }  // namespace nuvo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Describe.h"
+
+namespace nuvo {
+
+struct LeaderboardPlayerData {
+  int64_t playerId = 0;
+  int score = 0;
+  int rank = 0;
+  std::string playerName;
+
+  std::string ToString() const {
+    return fmt::format("[LeaderboardPlayerData: playerId={}, score={}, rank={}, playerName={}]", playerId, score, rank,
+                       playerName);
+  }
+};
+NUVO_RECORD(LeaderboardPlayerData, playerId, score, rank, playerName);
+
+struct EventLeaderboardData {
+  /// The player's; -1 when it is not known.
+  int rank = -1;
+  std::vector<LeaderboardPlayerData> leaderboardData;
+};
+
+}  // namespace nuvo
