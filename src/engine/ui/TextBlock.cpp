@@ -72,8 +72,8 @@ void PaintLetters(cairo_t* cairo, PangoLayout* layout, Color color, float plumpi
     cairo_set_line_width(cairo, (WantsPlumping(*run->item) ? plumping : 0) + 2 * outline);
     cairo_set_source_rgb(cairo, color.r, color.g, color.b);
     for (const GSList* item = run->item->analysis.extra_attrs; item && outline == 0; item = item->next) {
-      const PangoColor& given = pango_attribute_as_color(static_cast<PangoAttribute*>(item->data))->color;
-      cairo_set_source_rgb(cairo, given.red / 65535., given.green / 65535., given.blue / 65535.);
+      if (const PangoAttrColor* given = pango_attribute_as_color(static_cast<PangoAttribute*>(item->data)))
+        cairo_set_source_rgb(cairo, given->color.red / 65535., given->color.green / 65535., given->color.blue / 65535.);
     }
     PangoRectangle box;
     pango_layout_iter_get_run_extents(runs.get(), nullptr, &box);
@@ -86,6 +86,22 @@ void PaintLetters(cairo_t* cairo, PangoLayout* layout, Color color, float plumpi
     cairo_stroke(cairo);
     cairo_restore(cairo);
   } while (pango_layout_iter_next_run(runs.get()));
+}
+
+/// Korean, and Japanese for children, put spaces between words and should break only there. Without this they would
+/// break between any two letters, as a run too long to be one word still does.
+void KeepSpacedWordsWhole(std::string_view text, PangoAttrList* attributes) {
+  constexpr size_t kLongestWordBytes = 30;
+  if (text.find(' ') == text.npos) return;
+  for (size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
+    end = std::min(text.find_first_of(" \n", begin), text.size());
+    // Latin words keep their breaks at hyphens.
+    if (end == begin || end - begin > kLongestWordBytes || uint8_t(text[begin] | text[end - 1]) < 0x80) continue;
+    PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+    attribute->start_index = guint(begin);
+    attribute->end_index = guint(end);
+    pango_attr_list_insert(attributes, attribute);
+  }
 }
 
 }  // namespace
@@ -104,6 +120,7 @@ TextBlock::TextBlock(const StyledText& text, TextAlign align, float lineSpacing)
     attribute->end_index = guint(span.end);
     pango_attr_list_change(attributes.get(), attribute);
   }
+  KeepSpacedWordsWhole(pango_layout_get_text(layout_.get()), attributes.get());
   pango_layout_set_attributes(layout_.get(), attributes.get());
 }
 
