@@ -50,20 +50,17 @@ void GameConnector::HandleErrorResponse(RequestResult result, const std::string&
 }
 
 void GameConnector::ShowDialog(std::string title, std::string message) {
-  const Ref<IGeneralDialogService> dialogService = serviceResolver_->Get<IGeneralDialogService>();
-  if (!dialogService) {
-    Log::Warning("GameConnector: there is no dialog service to ask the player; going on without the handshake");
-    handshakeState_ = HandshakeLoopState::CanContinue;
-    return;
-  }
-  handshakeState_ = HandshakeLoopState::DisconnectedOnHold;
   const auto choose = [self = Ref(this)](HandshakeLoopState state) { return [=] { self->handshakeState_ = state; }; };
-  dialogService->Show({.title = std::move(title),
-                       .message = std::move(message),
-                       .hasCloseButton = false,
-                       .buttons = {{"Retry", choose(HandshakeLoopState::TryHandshake)},
-                                   {"Continue without handshake", choose(HandshakeLoopState::CanContinue)}}},
-                      /*isOverriding=*/true, /*isCloseOnOutSideTap=*/false, /*stacking=*/false);
+  const GeneralDialogData data{.title = std::move(title),
+                               .message = std::move(message),
+                               .hasCloseButton = false,
+                               .buttons = {{"Retry", choose(HandshakeLoopState::TryHandshake)},
+                                           {"Continue without handshake", choose(HandshakeLoopState::CanContinue)}}};
+  handshakeState_ = HandshakeLoopState::DisconnectedOnHold;
+  const Ref<IGeneralDialogService> dialogService = serviceResolver_->Get<IGeneralDialogService>();
+  if (dialogService->Show(data, /*isOverriding=*/true, /*isCloseOnOutSideTap=*/false, /*stacking=*/false)) return;
+  Log::Warning("GameConnector: there is no dialog to ask the player with; going on without the handshake");
+  handshakeState_ = HandshakeLoopState::CanContinue;
 }
 
 }  // namespace nuvo

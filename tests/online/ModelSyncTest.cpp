@@ -1,0 +1,202 @@
+#include "data/settings/GeneralParameterConfigModel.h"
+#include "data/settings/SettingsStateModel.h"
+#include "data/time/ServerTime.h"
+#include "online/connection/PlayerInfoService.h"
+#include "online/friends/RelationshipStateModel.h"
+#include "online/sync/Blobs.h"
+#include "tests/support/OnlineTest.h"
+
+namespace nuvo {
+namespace {
+
+using Misbehaviour = FakeGameServer::Misbehaviour;
+using enum ModelSyncService::SyncLoopState;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ModelSyncTest : public OnlineTest {
+ protected:
+  ModelSyncService& Sync() { return Get<ModelSyncService>(); }
+  SettingsStateModel& Settings() { return Get<SettingsStateModel>(); }
+  Json LanguageOnServer(const std::string& playerId) { return server.PlayerData(playerId)["settingsState"]["language"]; }
+  bool ServeUntil(ModelSyncService::SyncLoopState state) {
+    return Serve([&] { return Sync().State() == state; });
+  }
+};
+
+TEST_F(ModelSyncTest, LogsInDownloadsUploadsAndAsksTheTime) {
+  Configure({{"clientVersion", "2.5"}});
+  server.SetPlayerData("77", {{"settingsState", {{"language", "Korean"}}}, {"fromALaterVersion", {{"a", 1}}}});
+  Settings().SetLanguage("English");
+  ASSERT_TRUE(Connect());
+  EXPECT_EQ(Settings().Language(), "Korean");
+  EXPECT_EQ(Get<ServerTime>().GetAsServerString(), FakeGameServer::kNow);
+
+  Settings().SetLanguage("Русский");
+  ServeSeconds(12);
+  Sync().GetServerTime();
+  ServeSeconds(1);
+
+  const std::string upload =
+      "POST /players/77?lastStateUpdate=2019-05-01T10:00:00Z&lastSharedUpdate=2019-05-01T09:00:00%2B01:00&maxProgress=0";
+  ASSERT_THAT(server.RequestLines(),
+              ElementsAre("POST /players/login?playerId=0&platform=Android",
+                          "GET /players/77?lastStateUpdate=&lastConfigUpdate=&lastSharedUpdate=&maxProgress=0", upload,
+                          upload, "GET /serverTime"));
+  const auto requests = server.Requests();
+  EXPECT_EQ(requests[0].body, " ");
+  EXPECT_THAT(requests[1].headers,
+              testing::IsSupersetOf(LoopbackServer::Headers{{"token", "secret-session-1"},
+                                                            {"clientVersion", "2.5"},
+                                                            {"clientConfigVersion", "1.0"},
+                                                            {"Content-Length", "0"},
+                                                            {"Content-Type", "application/json"}}));
+  EXPECT_EQ(requests[2].body, R"({"playerData":{"settingsState":)" + StoredState("settingsState") + "}}");
+  EXPECT_EQ(requests[3].body, R"({"playerData":{}})");
+}
+
+TEST_F(ModelSyncTest, OffStartsAtOnceAndSendsNothing) {
+  Configure({{"syncType", "off"}});
+  EXPECT_TRUE(Sync().TryConnectToServer().IsResolved());
+  Sync().SyncData();
+  ServeSeconds(10);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(ModelSyncTest, ADownloadBringsCataloguesBlobsAndLists) {
+  Json blob = PreSend({{"id", "Hello"}, {"type", "string"}, {"value", "é"}}, true);
+  blob["id"] = "Hello";
+  const Json download = {{"gameData", {{"general_parameter_config", {blob}}, {"x; DROP TABLE state", {{{"id", 1}}}}}},
+                         {"sharedData", {{"level_state", nullptr}, {"relationship_state", {{{"id", "5"}, {"name", "Amy"}}}}}},
+                         {"playerData", {{"settingsState", Json::object()}}},
+                         {"maxProgress", 3},
+                         {"runFullSync", true}};
+  server.On("/players/77", {.body = JsonText(download)});
+  Sync().ReportMaxProgress(9);
+  Settings().SetLanguage("English");
+  const auto& parameters = Get<GeneralParameterConfigModel>();
+  const auto& friends = Get<RelationshipStateModel>();
+
+  ASSERT_TRUE(Connect());
+  EXPECT_EQ(parameters.GetString("Hello", ""), "é");
+  EXPECT_EQ(friends.GetFriendName("5"), "Amy");
+  EXPECT_EQ(Settings().Language(), "English");
+  EXPECT_EQ(Sync().GetMaxProgress(), 9);
+  ServeSeconds(1);
+  EXPECT_THAT(server.Requests().back().body, HasSubstr("GameRecordState"));
+}
+
+TEST_F(ModelSyncTest, AnAnswerWithOneBadPartWritesNothing) {
+  Configure({{"syncType", "OnDemand"}});
+  Settings().SetLanguage("English");
+  const std::string saved = StoredState("settingsState");
+  ASSERT_TRUE(Connect());
+  for (const char* flaw : {R"({"gameData":{"item_config":[{"name":"no id"}]}})", R"({"sharedData":{"level_state":7}})",
+                           R"({"playerData":{"teamState":{"data":"@@"}}})", R"({"playerData":{"teamState":"text"}})",
+                           R"({"maxProgress":"many"})", R"({"createdDate":[]})"}) {
+    Json download = {{"lastStateUpdate", "later"}, {"playerData", {{"settingsState", {{"language", "lost"}}}}}};
+    download.merge_patch(ParseJson(flaw));
+    server.On("/players/77", {.body = JsonText(download)});
+    Sync().RestartFlow(false);
+    EXPECT_TRUE(ServeUntil(DisconnectedOnHold)) << flaw;
+    EXPECT_EQ(StoredState("settingsState"), saved) << flaw;
+    EXPECT_EQ(db->LoadSyncInfo("lastStateUpdate"), FakeGameServer::kNow) << flaw;
+  }
+}
+
+TEST_F(ModelSyncTest, AStampIsNotStoredWithoutItsRows) {
+  server.SetPlayerData("77", {{"settingsState", {{"language", "Korean"}}}});
+  Sqlite(liveFile, Sqlite::Mode::ReadWrite)
+      .ExecuteScript("CREATE TRIGGER full BEFORE UPDATE ON state BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  EXPECT_FALSE(Connect());
+  EXPECT_GT(TakeErrors(), 0);
+  EXPECT_EQ(db->LoadSyncInfo("lastStateUpdate"), "");
+}
+
+TEST_F(ModelSyncTest, ALoginWithoutAPlayerIsAFailure) {
+  server.On("/players/login", {.body = R"({"token":"secret-session-0"})"});
+  EXPECT_FALSE(Connect());
+  EXPECT_EQ(PlayerInfoService::PlayerId(), "0");
+  EXPECT_EQ(server.RequestLines().size(), 1u);
+}
+
+TEST_F(ModelSyncTest, RowsOfAFailedUploadGoWithTheNext) {
+  ASSERT_TRUE(Connect());
+  Settings().SetLanguage("Korean");
+  server.Misbehave("/players/77", Misbehaviour::Error500);
+  ASSERT_TRUE(ServeUntil(DisconnectedOnHold));
+  ServeSeconds(20);
+  EXPECT_EQ(server.RequestLines().size(), 2u + 3u);
+
+  server.Behave("/players/77");
+  Sync().ResumeConnectionAfterHold();
+  EXPECT_TRUE(Serve([&] { return LanguageOnServer("77") == "Korean"; }));
+}
+
+TEST_F(ModelSyncTest, ASwitchOfPlayerNeverCarriesTheOldRowsOver) {
+  server.SetPlayerData("90", {{"settingsState", {{"language", "Japanese"}}}});
+  ASSERT_TRUE(Connect());
+  // The switch comes between two attempts of an upload, and the new login takes a retry too.
+  Settings().SetLanguage("Korean");
+  server.Misbehave("/players/77", Misbehaviour::Error500);
+  ASSERT_TRUE(Serve([&] { return server.RequestLines().size() == 3; }));
+  server.Misbehave("/players/login", Misbehaviour::Error500);
+  Sync().SwitchUserAndRestartFlow("90");
+  ASSERT_TRUE(Serve([&] { return server.RequestLines("/players/login").size() == 3; }));
+  server.Behave("/players/login");
+
+  ServeSeconds(12);
+  EXPECT_EQ(Sync().State(), Connected);
+  EXPECT_EQ(Settings().Language(), "Japanese");
+  EXPECT_EQ(LanguageOnServer("90"), "Japanese");
+  EXPECT_EQ(server.RequestLines("/players/login").size(), 4u);
+  EXPECT_THAT(server.RequestLines("/players/90").at(0), testing::StartsWith("GET /players/90?lastStateUpdate=2015-01-01T12"));
+}
+
+TEST_F(ModelSyncTest, AnUnknownPlayerStartsAfreshButOnlyOnce) {
+  BRPlayerPrefs::SetValue("playerId", "5");
+  server.On("/players/", {.body = R"({"error":{"code":500,"message":"User not foundPlayer not found"}})"});
+  EXPECT_FALSE(Connect());
+  EXPECT_THAT(server.RequestLines(), ElementsAre(HasSubstr("playerId=5"), HasSubstr("playerId=0")));
+}
+
+TEST_F(ModelSyncTest, CatalogueRecordsAreUploadedOnlyByContentTools) {
+  const GeneralParameterConfigData record{"Lives", "int", "5"};
+  const ConfigUpload upload = ConfigUpload::Of(record);
+  EXPECT_EQ(upload.serverTableName, "GeneralParameter");
+  EXPECT_EQ(upload.body, R"([{"id":"Lives","type":"int","value":"5","description":""}])");
+  EXPECT_EQ(ConfigUpload::BodyOf("{}", "a", true), R"([{"data":"e30=","id":"a"}])");
+
+  RoutineHost().Run(Sync().UploadConfig(record));
+  EXPECT_EQ(TakeErrors("only from the upload scene"), 1);
+}
+
+class MisbehavingServerTest : public ModelSyncTest, public testing::WithParamInterface<Misbehaviour> {};
+
+// A silent server is still holding its request when the test ends, which must not hold up the engine's end.
+TEST_P(MisbehavingServerTest, StartUpGoesOnWithTheSaveUnharmed) {
+  // Long enough in frames for 50 MB to arrive three times.
+  Configure({{"syncLoopLength", 600}});
+  Settings().SetLanguage("English");
+  const std::string saved = StoredState("settingsState");
+  server.Misbehave("/players/77", GetParam());
+  const Promise<> started = Sync().TryConnectToServer();
+  if (GetParam() == Misbehaviour::Silence)
+    ASSERT_TRUE(Serve([&] { return server.RequestLines().size() == 2; }));
+  else
+    ASSERT_TRUE(Serve([&] { return Sync().State() == DisconnectedOnHold; }, 600));
+
+  EXPECT_TRUE(RunUntil([&] { return started.IsResolved(); }, 700));
+  const bool retried = GetParam() != Misbehaviour::Silence && GetParam() != Misbehaviour::Garbage;
+  EXPECT_EQ(server.RequestLines("/players/77").size(), retried ? 3u : 1u);
+  EXPECT_EQ(StoredState("settingsState"), saved);
+  EXPECT_TRUE(Settings().SetLanguage("Korean"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MisbehavingServerTest,
+                         testing::Values(Misbehaviour::Silence, Misbehaviour::Drop, Misbehaviour::Error500,
+                                         Misbehaviour::Garbage, Misbehaviour::Flood));
+
+}  // namespace
+}  // namespace nuvo
