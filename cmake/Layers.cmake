@@ -37,8 +37,9 @@ target_link_libraries(test-support PRIVATE PkgConfig::httplib)
 set_source_files_properties(tests/support/LoopbackServer.cpp PROPERTIES COMPILE_OPTIONS "${httplib_CFLAGS_OTHER}")
 
 # The library of src/<name>, and test-<name> from tests/<name>, which sees this layer and those before it.
+# HOT_FOLDER is a folder of the layer that is optimised as hot code although the rest is not.
 function(nuvo_layer name)
-  cmake_parse_arguments(ARG "HOT" "" "PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "HOT" "HOT_FOLDER" "PRIVATE" ${ARGN})
   nuvo_sources(sources src/${name})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
@@ -46,6 +47,11 @@ function(nuvo_layer name)
     nuvo_target(${name} HOT)
   else()
     nuvo_target(${name} GAME)
+  endif()
+  if(ARG_HOT_FOLDER)
+    nuvo_sources(hot_sources src/${name}/${ARG_HOT_FOLDER})
+    set_source_files_properties(${hot_sources} PROPERTIES COMPILE_OPTIONS ${NUVO_HOT_OPTIMIZATION}
+                                SKIP_PRECOMPILE_HEADERS ON)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
   set(layers ${NUVO_LAYERS} ${name})

@@ -1,7 +1,32 @@
 #include "app/bindings/Rows.h"
+#include "minigames/beauty/BeautySignals.h"
+#include "minigames/beauty/makeup/MakeupSignals.h"
+#include "minigames/beauty/paint/GameMakeupSetupCommand.h"
+#include "minigames/beauty/paint/NuvoMakeupPaintKit.h"
 
 namespace nuvo {
+namespace {
 
-void Rows::BindBeauty(Context& game) {}
+void BindPainting(Context& game) {
+  game.Bind<NuvoMakeupPaintKit>().Shared();
+  game.Bind<MakeupStepData>().Shared();
+  game.Bind<GameMakeupSetupSignal>().Singleton().Shared();
+  game.On<GameMakeupSetupSignal>().Run<GameMakeupSetupCommand>();
+  game.Bind<PlayChataterAnimationSignal>().Singleton();
+  game.Bind<SpaCategoryOverSignal>().Singleton();
+  game.Bind<ShowOrHideToolTipSignal>().Singleton();
+}
+
+void BindMakeup(Context& game) {
+  game.Bind<InitMakeupDragToolViewSignal>().Singleton();
+  game.Bind<HideMakeupDragToolViewSignal>().Singleton();
+}
+
+}  // namespace
+
+void Rows::BindBeauty(Context& game) {
+  BindPainting(game);
+  BindMakeup(game);
+}
 
 }  // namespace nuvo

@@ -10,6 +10,7 @@
 #include "game/platform/GamePluginManager.h"
 #include "kernel/application/GameApplication.h"
 #include "kernel/log/CoreLogger.h"
+#include "minigames/beauty/paint/GameMakeupController.h"
 
 namespace nuvo {
 namespace {
@@ -31,6 +32,7 @@ void StartCommand::Execute() {
   BindComponent<GameMainController, ITouchMask>(*context, *controller);
   BindComponent<GamePluginManager>(*context, *controller);
   BindComponent<GamePlayerDressController>(*context, *controller);
+  BindComponent<GameMakeupController>(*context, *controller);
   BindComponent<GameBoyPlayerDressController>(*context, *controller);
   // Its template is inactive, so that its views register only now that they can inject each other.
   controller->SetActive(true);

@@ -35,7 +35,9 @@ void ItemButtonView::InitIcon(const std::shared_ptr<NuvoAssetData>& item) {
   IconResult().Unlisten(this);
   ReportOnce();
   if (const Ref<CharacterController> doll = Owner().CurrentCharacter())
-    if (const auto worn = doll->GetDressupStatusRef(item->targetCategoryType)) ItemButtonSelectEvent(worn);
+    if (const auto worn = doll->GetDressupStatusRef(item->targetCategoryType))
+      Mark(worn->targetAssetId == item->targetAssetId);
+  OnIconArrived();
 
   mTargetImage->sprite = item->targetIcons.empty() ? nullptr : Sprite::Create(item->targetIcons.front());
   mTargetImage->SetEnabled(mTargetImage->sprite != nullptr);
@@ -47,8 +49,10 @@ void ItemButtonView::InitIcon(const std::shared_ptr<NuvoAssetData>& item) {
 }
 
 void ItemButtonView::ItemButtonSelectEvent(const std::shared_ptr<NuvoAssetData>& worn) {
-  if (clothAssetData && worn->targetCategoryType == clothAssetData->targetCategoryType)
-    Mark(worn->targetAssetId == clothAssetData->targetAssetId);
+  if (!clothAssetData || worn->targetCategoryType != clothAssetData->targetCategoryType) return;
+  const bool wasWorn = IsWorn();
+  Mark(worn->targetAssetId == clothAssetData->targetAssetId);
+  OnSelectionReported(wasWorn != IsWorn());
 }
 
 void ItemButtonView::Mark(bool worn) {

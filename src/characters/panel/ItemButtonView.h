@@ -32,11 +32,16 @@ class ItemButtonView : public GameView {
   virtual ItemSignal& IconResult() const = 0;
   /// Called by the node's Button, once there is an item.
   virtual void OnClick() = 0;
+  /// The item's icons have been loaded, or have failed to.
+  virtual void OnIconArrived() {}
+  /// An item of its category was chosen or taken off, and the mark has followed.
+  virtual void OnSelectionReported(bool markChanged) {}
 
   void AddListeners() override;
   void OnUnRegister() override;
   void PlayClickSound();
   bool IsWorn() const { return mIsSelect_; }
+  void Mark(bool worn);
 
   std::shared_ptr<NuvoAssetData> clothAssetData;
 
@@ -44,7 +49,6 @@ class ItemButtonView : public GameView {
   void Init(const std::shared_ptr<NuvoAssetData>& item);
   void InitIcon(const std::shared_ptr<NuvoAssetData>& item);
   void ItemButtonSelectEvent(const std::shared_ptr<NuvoAssetData>& worn);
-  void Mark(bool worn);
   void ReportOnce();
 
   bool mIsSelect_ = false, hasReported_ = false;

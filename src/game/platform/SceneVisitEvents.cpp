@@ -27,4 +27,11 @@ void SceneVisitEvents::LogProgress(GamePluginManager& plugins, const std::string
                    std::to_string(*record.CountClickNextTimes));
 }
 
+void SceneVisitEvents::LogBeautyVisit(GamePluginManager& plugins, const std::string& event, const std::string& label,
+                                      const GameRecordStateModel& record) {
+  const bool cameByNext = GameData::Instance().entryType == EntryFromType::Done;
+  LogEntrySource(plugins, event, cameByNext ? (record.IsInTutorial() ? "1_" : "2_") + label : label);
+  LogProgress(plugins, event, record);
+}
+
 }  // namespace nuvo

@@ -34,7 +34,7 @@ Table Sitters(const Table& sheet, const Studio& studio, const fs::path& content)
   for (const std::string& shelf : sheet.value("shelves", std::vector<std::string>())) {
     std::string design;
     for (const Item& item : studio.Items()) {
-      if (item.shelf != shelf || !item.settings.contains("pieces")) continue;
+      if (item.shelf != shelf || !(item.settings.contains("pieces") || item.settings.contains("texture"))) continue;
       if (std::exchange(design, item.design) != item.design) sitters.push_back({{"adding", {item.id}}});
     }
   }
@@ -70,10 +70,14 @@ void WriteContactSheets(const fs::path& content, const fs::path& baked, std::spa
   for (const fs::path& file : files) {
     const Table& sheet = Named(book.at("sheets"), file.stem().string(), "sheet");
     std::vector<Bitmap> photos;
+    size_t seated = 0;
     for (const Table& own : Sitters(sheet, studio, content)) {
       Table sitter = sheet;
       sitter.update(own);
       studio.Dress(Outfit(sitter, book.at("outfits"), studio));
+      // The dolls of a sheet take its "skins" in turn.
+      if (const Table skins = sheet.value("skins", Table::array()); !skins.empty())
+        studio.SetSkin(skins[seated++ % skins.size()]);
       const glm::vec2 view = VectorOr(sitter, "view");
       for (const float moment : sitter.value("moments", std::vector<float>{0})) {
         if (sitter.contains("clip")) studio.Pose(sitter["clip"], moment);

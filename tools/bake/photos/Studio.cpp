@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Context.h"
 #include "engine/resources/Bundle.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
@@ -36,10 +37,32 @@ void Studio::Dress(const std::vector<std::string>& ids) {
   for (const std::string& id : ids) {
     const auto item = std::ranges::find(items_, id, &Item::id);
     if (item == items_.end()) throw std::runtime_error("no item is named \"" + id + "\"");
+    if (item->settings.contains("texture")) {
+      Paint(*item);
+      continue;
+    }
     const auto worn = Bundle::Parse(ReadFile(bundles_ / item->ModelPath()))->InstantiateMainMesh(&*doll_);
     worn->materials = Bundle::Parse(ReadFile(bundles_ / item->MaterialPath()))->materials;
     worn->BindBones(*doll_);
   }
+}
+
+void Studio::Paint(const Item& item) {
+  const auto picture = Bundle::Parse(ReadFile(bundles_ / item.MaterialPath()))->materials.at(0)->MainTexture();
+  if (!item.settings["texture"].contains("layout")) return MaterialOf("eyeshadow").SetTexture("_MainTex", picture);
+  Material& face = MaterialOf("head");
+  face.SetTexture(face.GetTexture("_DetailTex3") ? "_DetailTex1" : "_DetailTex3", picture);
+}
+
+void Studio::SetSkin(const std::string& number) {
+  for (const std::string part : {"head", "body"})
+    MaterialOf(part).SetTexture("_MainTex", Resources::Load<Texture>("Skin/" + part + "_" + number));
+}
+
+Material& Studio::MaterialOf(std::string_view word) {
+  for (const Ref<MeshRenderer>& worn : doll_->GetAllInChildren<MeshRenderer>())
+    if (worn->Name().find(word) != std::string::npos) return *worn->materials.at(0);
+  throw std::runtime_error("she wears no " + std::string(word));
 }
 
 void Studio::Pose(const std::string& clip, float share) {

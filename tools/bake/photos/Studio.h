@@ -9,8 +9,9 @@
 #include "tools/bake/wardrobe/Item.h"
 
 namespace nuvo {
+class Material;
 class Node;
-}
+}  // namespace nuvo
 
 namespace nuvo::bake {
 
@@ -33,8 +34,10 @@ class Studio {
   /// Every item of the wardrobe.
   const std::vector<Item>& Items() const { return items_; }
 
-  /// Starts afresh with a skeleton that wears these items, in the bind pose.
+  /// Starts afresh with a skeleton that wears these items, in the bind pose. Paint goes on what came before it.
   void Dress(const std::vector<std::string>& ids);
+  /// Gives the girl's head and body the skin of that number ("001").
+  void SetSkin(const std::string& number);
   /// Poses her as `clip` ("girl/standby") is at `share` of its length.
   void Pose(const std::string& clip, float share);
   /// Moves the two halves of what she wears that much towards each other, as for a pair of earrings.
@@ -45,6 +48,10 @@ class Studio {
   Bitmap Photograph(const Shot& shot);
 
  private:
+  void Paint(const Item& item);
+  /// Of the worn mesh whose name has that word.
+  Material& MaterialOf(std::string_view word);
+
   fs::path bundles_;
   std::vector<Item> items_;
   Engine engine_;

@@ -1,0 +1,105 @@
+#include "minigames/beauty/paint/Dab.h"
+
+#include <algorithm>
+
+#include "minigames/beauty/paint/PaintRows.h"
+
+namespace nuvo {
+namespace {
+
+/// Below this, a float holds every half exactly.
+constexpr float kExactHalves = 1 << 23;
+
+PixelRect Clipped(Vec2 corner, int side, IVec2 canvas) {
+  const PixelRect area = Intersection({int(corner.x), int(corner.y), side, side}, {0, 0, canvas.x, canvas.y});
+  return area.Empty() ? PixelRect{} : area;
+}
+
+Vec2 SizeOf(const auto& source) { return Vec2(source.mMaskWidth, source.mMaskHeight); }
+
+Vec2 StepOverDab(const auto& source, const NuvoMakeupBrush& brush) { return SizeOf(source) / float(int(brush.Size())); }
+
+/// The point of the brush's shape under the first pixel that is not clipped away.
+Vec2 ShapeStart(const NuvoMakeupBrush& brush, Vec2 corner) {
+  const Vec2 step = StepOverDab(brush, brush);
+  return step / 2.f - step * Vec2(glm::min(IVec2(corner), 0));
+}
+
+template <class Texel>
+StretchedRows<Texel> OverCanvas(const std::vector<Texel>& texels, Vec2 size, IVec2 canvas, PixelRect area) {
+  const Vec2 step = size / Vec2(canvas);
+  return {texels, int(size.x), (Vec2(area.x, area.y) + 0.5f) * step, step, area.width};
+}
+
+StretchedRows<Color32> PatternRows(const NuvoMakeupPattern& pattern, const NuvoMakeupBrush& brush, Vec2 corner,
+                                   IVec2 canvas, PixelRect area) {
+  if (pattern.PatternFillMode == NuvoMakeupPattern::FillMode::CanvasArea)
+    return OverCanvas(pattern.PatternPixels, SizeOf(pattern), canvas, area);
+  const Vec2 start = ShapeStart(brush, corner) / SizeOf(brush) * SizeOf(pattern);
+  return {pattern.PatternPixels, pattern.mMaskWidth, start, StepOverDab(pattern, brush), area.width};
+}
+
+}  // namespace
+
+template <class Texel>
+StretchedRows<Texel>::StretchedRows(std::span<const Texel> texels, int width, Vec2 start, Vec2 step, int columns)
+    : texels_(texels), width_(width), start_(start), step_(step), gathered_(columns) {}
+
+template <class Texel>
+const Texel* StretchedRows<Texel>::Row(int row) {
+  const int sourceRow = int(start_.y + step_.y * float(row));
+  if (sourceRow == gatheredRow_) return gathered_.data();
+  float at = float(width_ * sourceRow) + start_.x;
+  const float end = at + float(gathered_.size());
+  if (step_.x == 1 && end < kExactHalves && size_t(end) < texels_.size() && at - float(int(at)) == 0.5f)
+    return &texels_[size_t(at)];
+
+  // The sum's rounding adds up along the row, and in the last row it can run past the picture's end.
+  const int last = int(texels_.size()) - 1;
+  const float step = step_.x;
+  const Texel* texels = texels_.data();
+  for (Texel& texel : gathered_) {
+    texel = texels[std::min(int(at), last)];
+    at += step;
+  }
+  gatheredRow_ = sourceRow;
+  return gathered_.data();
+}
+
+Dab::Dab(Vec2 corner, IVec2 canvas, const NuvoMakeupBrush& brush, const NuvoMakeupMask& paintArea,
+         const NuvoMakeupPattern& pattern)
+    : canvas_(canvas),
+      area_(Clipped(corner, int(brush.Size()), canvas)),
+      mix_(brush.MixColor),
+      shape_(brush.mMaskAlphas, brush.mMaskWidth, ShapeStart(brush, corner), StepOverDab(brush, brush), area_.width),
+      gate_(OverCanvas(paintArea.mMaskAlphas, SizeOf(paintArea), canvas, area_)),
+      colors_(PatternRows(pattern, brush, corner, canvas, area_)),
+      coverage_(area_.width) {}
+
+void Dab::Paint(std::span<Color32> layer) {
+  for (int row = 0; row < area_.height; ++row)
+    if (const uint8_t* coverage = Coverage(row))
+      PaintRows::Paint(RowOf(layer, row), coverage, colors_.Row(row), mix_, area_.width);
+}
+
+void Dab::Erase(std::span<Color32> layer) {
+  for (int row = 0; row < area_.height; ++row)
+    if (const uint8_t* coverage = Coverage(row)) PaintRows::Erase(RowOf(layer, row), coverage, area_.width);
+}
+
+const uint8_t* Dab::Coverage(int row) {
+  const uint8_t *shape = shape_.Row(row), *gate = gate_.Row(row);
+  uint8_t* __restrict coverage = coverage_.data();
+  uint8_t any = 0;
+  for (int x = 0, width = area_.width; x < width; ++x) {
+    coverage[x] = shape[x] & (gate[x] ? 255 : 0);
+    any |= coverage[x];
+  }
+  return any ? coverage : nullptr;
+}
+
+Color32* Dab::RowOf(std::span<Color32> layer, int row) const {
+  return &layer[size_t(area_.y + row) * canvas_.x + area_.x];
+}
+
+}  // namespace nuvo
