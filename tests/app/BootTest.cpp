@@ -15,11 +15,22 @@
 #include "kernel/context/ContextRoot.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "kernel/services/AppInfo.h"
+#include "tests/support/FakeGameServer.h"
 
 namespace nuvo {
 namespace {
 
 using testing::HasSubstr;
+
+TEST_F(BootTest, WithAServerTheSaveIsDownloadedBeforeTheGameStarts) {
+  FakeGameServer server;
+  server.SetPlayerData(FakeGameServer::kFirstPlayerId, {{"socialState", {{"playerName", "Amy"}}}});
+  Override("Config/connection.json", JsonText(server.ConnectionDocument()));
+  ASSERT_TRUE(Boot());
+  std::string stored;
+  Main().Get<IGameDB>().ReadState("socialState", [&](std::string_view json) { stored = json; });
+  EXPECT_THAT(stored, HasSubstr("Amy"));
+}
 
 TEST_F(BootTest, EveryRowOfBothContextsResolves) {
   ASSERT_TRUE(Boot());

@@ -4,6 +4,7 @@
 #include "engine/flow/Context.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 #include "engine/resources/Resources.h"
 #include "kernel/application/GameApplication.h"
 #include "kernel/context/ContextRoot.h"
@@ -24,7 +25,10 @@ class BootTest : public EngineTest {
   bool Boot() {
     GameApplication::InitDone().Listen(nullptr, [this] { ready_ = true; });
     LaunchGame("en_US");
-    RunUntil([this] { return ready_ || Service<Application>().QuitRequested(); });
+    RunUntil([this] {
+      WaitForHttp(std::chrono::milliseconds(100));
+      return ready_ || Service<Application>().QuitRequested();
+    });
     return ready_;
   }
 

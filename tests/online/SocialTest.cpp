@@ -1,10 +1,14 @@
 #include "data/time/ServerTime.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "online/connection/NetworkCheck.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/friends/RelationshipScoreStateModel.h"
 #include "online/friends/RelationshipStateModel.h"
+#include "online/friends/RequestViews.h"
 #include "online/friends/RequestsManager.h"
+#include "online/friends/SocialMapView.h"
 #include "online/social/GamesServiceCatalogues.h"
 #include "online/social/SocialButtons.h"
 #include "online/social/SocialCommands.h"
@@ -31,6 +35,12 @@ struct SigningInProvider : NullSocialProvider {
   std::string SocialId() const override { return "g1"; }
 };
 
+struct PictureBoard : Component, IMapImagesDisplayer {
+  std::vector<int> levels;
+
+  void DisplayImageForLevel(int level, std::shared_ptr<Texture>) override { levels.push_back(level); }
+};
+
 class SocialTest : public OnlineTest {
  protected:
   SocialTest() {
@@ -39,7 +49,8 @@ class SocialTest : public OnlineTest {
 
   void Link(const std::string& answer) {
     server.On("/players/77/socialstate", {.body = answer});
-    Get<SocialSync>().ConnectToNetwork({.network = SocialNetwork::Facebook, .userId = "f1", .userToken = "secret-session-f"});
+    Get<SocialSync>().ConnectToNetwork(
+        {.network = SocialNetwork::Facebook, .userId = "f1", .userToken = "secret-session-f"});
     ServeSeconds(2);
   }
 
@@ -115,6 +126,34 @@ TEST_F(SocialTest, TheNextFriendIsTheClosestAheadOrElseBehind) {
   EXPECT_EQ(friends.GetNextFriendByScore()->id, "B");
 }
 
+TEST_F(SocialTest, NewFriendsAppearOnTheMapAtTheirLevels) {
+  server.On("/face", {.body = Texture::Create(1, 1)->EncodePng()});
+  const Ref<Node> map = Node::Create("Map");
+  const Ref<PictureBoard> board = map->Add<PictureBoard>();
+  map->Add<SocialMapView>();
+  Receive("relationship_state", fmt::format(R"([
+    {{"id":"A", "progress":{{"maxLevel":4}}, "image":{{"value":"{0}"}}}}, {{"id":"B", "image":{{"value":"{0}"}}}},
+    {{"id":"C", "progress":{{"maxLevel":9}}, "image":{{"value":"{1}"}}}}])",
+                                            server.Url("/face"), server.Url("/none")));
+  ServeSeconds(2);
+  EXPECT_THAT(board->levels, ElementsAre(4));
+}
+
+TEST_F(SocialTest, TheSendButtonWorksOnceAndOnlyOnline) {
+  const auto provider = std::make_shared<SigningInProvider>();
+  provider->signedIn = true;
+  mainContext.Bind<ISocialService>().ToValue(provider).Shared();
+  const char* text = R"({"Button": {}, "SendRequestView": {"sendRequestButton": ".", "friendID": ["5"]}})";
+  EXPECT_FALSE(Build(text)->IsActive());
+  ASSERT_TRUE(Serve([&] { return Get<NetworkCheck>().HasInternetConnection(); }));
+
+  const Ref<Node> button = Build(text);
+  EXPECT_TRUE(button->Get<Button>()->IsInteractable());
+  button->Get<SendRequestView>()->OnClick();
+  EXPECT_FALSE(button->Get<Button>()->interactable);
+  EXPECT_FALSE(Build(text)->Get<Button>()->interactable);
+}
+
 TEST_F(SocialTest, EveryFriendOfABatchGetsOneOpenRequest) {
   std::vector<std::string> friends;
   for (int id = 1; id <= 120; ++id) friends.push_back(std::to_string(id));
@@ -134,7 +173,8 @@ TEST_F(SocialTest, AReceivedGiftIsCountedThenClaimableThenExpires) {
   Get<ServerTime>().Set("2019-05-01T10:00:00");
   const Ref<Node> view = Build(R"({
     "MessagesView": {"messagesType": "All", "newCounter": "New", "newMessagesArrivedUI": ["New"]},
-    "children": [{"name": "New", "Label": {}}]})")->FindChild("New");
+    "children": [{"name": "New", "Label": {}}]})")
+                             ->FindChild("New");
   EXPECT_FALSE(view->IsActive());
   Receive("request_state", R"([{"id":"r","sender":"5","receiver":"0","type":1,"data":[{"id":"coins"}],
                                 "createDate":"2019-05-01T10:00:00"}])");
