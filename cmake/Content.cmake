@@ -1,7 +1,8 @@
 # The bake turns content/ into build/content, which the programs find beside themselves.
 set(NUVO_BAKE_LIBRARIES PkgConfig::baking PkgConfig::sqlite Threads::Threads ${MESHOPTIMIZER} ${STB} ${TINYGLTF})
 nuvo_sources(bake_sources tools/bake)
-list(APPEND bake_sources src/data/database/Sqlite.cpp src/data/elements/ValueText.cpp src/util/StringExtensions.cpp)
+set(borrowed_sources src/data/database/Sqlite.cpp src/data/elements/ValueText.cpp src/util/StringExtensions.cpp)
+list(APPEND bake_sources ${borrowed_sources})
 nuvo_program(nuvo-bake HOT SOURCES ${bake_sources} LAYERS engine LIBRARIES ${NUVO_BAKE_LIBRARIES})
 
 if(NUVO_SANITIZE)
@@ -15,8 +16,8 @@ endif()
 
 nuvo_sources(bake_tests tests/bake)
 file(GLOB tested_bake_sources CONFIGURE_DEPENDS tools/bake/Baker.cpp tools/bake/Job.cpp tools/bake/copies/*.cpp
-     tools/bake/pictures/*.cpp)
-nuvo_program(test-bake HOT SOURCES ${bake_tests} ${tested_bake_sources} LAYERS engine
+     tools/bake/pictures/*.cpp tools/bake/database/*.cpp)
+nuvo_program(test-bake HOT SOURCES ${bake_tests} ${tested_bake_sources} ${borrowed_sources} LAYERS engine
              LIBRARIES ${NUVO_BAKE_LIBRARIES} GTest::gmock GTest::gtest_main)
 add_test(NAME bake COMMAND test-bake --gtest_brief=1)
 

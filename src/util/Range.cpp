@@ -47,6 +47,10 @@ void Range::Spread(float amount) {
   max += amount / 2;
 }
 
+void Range::Sort(Range& range) {
+  if (range.min > range.max) std::swap(range.min, range.max);
+}
+
 std::string Range::ToString() const { return fmt::format("[Min - {} , Max - {}]", Terse(min), Terse(max)); }
 
 float Range::Ratio(float dividend, float divisor) {

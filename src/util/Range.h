@@ -58,6 +58,8 @@ class Range {
   void Offset(float distance);
   void Scale(float factor);
   void Spread(float amount);
+  /// Puts the bounds in order.
+  static void Sort(Range& range);
 
   std::string ToString() const;
 

@@ -2,15 +2,23 @@
 
 #include "engine/platform/Application.h"
 
-namespace nuvo::RuntimePlatformExtensions {
+namespace nuvo {
+
+namespace RuntimePlatformExtensions {
 
 constexpr bool IsEditor(RuntimePlatform platform = Application::kPlatform) {
   return platform == RuntimePlatform::MacEditor || platform == RuntimePlatform::WindowsEditor;
 }
 
+}  // namespace RuntimePlatformExtensions
+
+namespace ApplicationExtensions {
+
 /// Of the platform that the engine reports.
 constexpr bool IsStandalone() {
-  return Application::kPlatform == RuntimePlatform::MacPlayer || Application::kPlatform == RuntimePlatform::WindowsPlayer;
+  return Application::kPlatform == RuntimePlatform::MacPlayer ||
+         Application::kPlatform == RuntimePlatform::WindowsPlayer;
 }
 
-}  // namespace nuvo::RuntimePlatformExtensions
+}  // namespace ApplicationExtensions
+}  // namespace nuvo

@@ -13,8 +13,9 @@ namespace nuvo {
 NUVO_COMPONENT(GestureController, dragThreshold);
 
 bool TouchUtils::IsTouchingInterface() {
-  return Pointers::IsOverInterface() ||
-         std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return Pointers::IsOverInterface(touch.fingerId); });
+  return Pointers::IsOverInterface() || std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
+           return Pointers::IsOverInterface(touch.fingerId);
+         });
 }
 
 Vec3 TouchUtils::TouchPointToWorldPoint(const Camera& contentCamera) {
@@ -28,6 +29,7 @@ void GestureController::Update() {
   }
   if (isMouseDown_ && !isDrag_ && glm::distance(Input::PointerPosition(), firstTouchPosition_) > dragThreshold) {
     isDrag_ = true;
+    Log::Info("GestureController.OnBeginDrag");
     Log::Info("Swipe detected");
     onSwipeEvent.Dispatch();
   }

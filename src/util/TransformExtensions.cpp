@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/NodeBuilder.h"
+
 namespace nuvo {
 
 Ref<Node> TransformExtensions::FindNode(Node& node, std::string_view name, bool recursive) {
@@ -43,6 +45,14 @@ void TransformExtensions::AlignLocalTo(Node& node, const Node& other) {
 
 void SceneObjectExtensions::MoveToLayer(Node& node, int layer) {
   TreeVisitor::Visit(node, [layer](Node& each) { each.layer = layer; });
+}
+
+Ref<Node> TreeOperations::Clone(Node* node, bool keepName) {
+  if (!node) return nullptr;
+  const Ref<Node> copy = NodeBuilder::Copy(*node);
+  if (!keepName) copy->name += "(Clone)";
+  NodeBuilder::Wake(*copy);
+  return copy;
 }
 
 void TreeVisitor::Visit(Node& node, const std::function<void(Node&)>& visitor) {

@@ -19,6 +19,7 @@ Ref<Node> FindNode(Node& node, std::string_view name, bool recursive = true);
 std::string GetPath(const Node& node);
 /// The node and all below it, each parent before its children and the last child first.
 std::vector<Ref<Node>> SelectSubtree(Node& node);
+inline std::vector<Ref<Node>> DFS(Node& node) { return SelectSubtree(node); }
 
 /// In the order of SelectSubtree.
 template <class T>
@@ -59,6 +60,13 @@ void MoveToLayer(Node& node, int layer);
 
 }  // namespace SceneObjectExtensions
 
+namespace ComponentExtensions {
+template <class T>
+std::vector<Ref<T>> GetComponentsInSubtree(const Component& component) {
+  return TransformExtensions::GetComponentnsInSubtree<T>(component.GetNode());
+}
+}  // namespace ComponentExtensions
+
 namespace ComponentUtils {
 
 /// A T on a new root, which is named after the class unless a name is given.
@@ -70,6 +78,13 @@ Ref<T> CreateComponentObject(bool dontDestroy, std::string name = {}) {
 }
 
 }  // namespace ComponentUtils
+
+namespace TreeOperations {
+/// A new root with the node's local placement and a copy of all below it, named with "(Clone)" unless `keepName`.
+/// Of components, it has the classes and fields that content may name, as they are now; a Ref into the tree points
+/// into the copy. Empty for no node.
+Ref<Node> Clone(Node* node, bool keepName = false);
+}  // namespace TreeOperations
 
 namespace TreeVisitor {
 /// Visits the node and all below it in pre-order.

@@ -20,11 +20,12 @@ class EconomyTest : public DataTest {
     int GetMaxProgress() override { return 0; }
     void ReportMaxProgress(int) override {}
     void SyncData() override {}
-    void GetServerTime() override {}
+    void GetServerTime() override { ++timeRequests; }
     bool HasInternetConnection() override { return reachable; }
     DateTime GetEventEndDate(std::string_view) const override { return eventEnd; }
 
     bool reachable = true;
+    int timeRequests = 0;
     DateTime eventEnd;
   };
 

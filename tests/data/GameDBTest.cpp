@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/database/Installation.h"
 #include "data/items/ItemConfigModelExtension.h"
 #include "data/progress/LevelStateModel.h"
 #include "data/progress/ProgressStateModel.h"
@@ -178,6 +179,31 @@ TEST_F(GameDBTest, CatalogueItemsBecomeWearables) {
   EXPECT_FALSE(GetNuvoAssetDataById(items, "torn"));
   EXPECT_FALSE(GetNuvoAssetDataById(items, "withdrawn"));
   EXPECT_EQ(TakeErrors("torn") + TakeErrors("withdrawn"), 3);
+}
+
+TEST_F(GameDBTest, OnlyAContentToolEditsTheShippedFile) {
+  EXPECT_ANY_THROW(db->DeleteAllConfigs("item_config"));
+  EXPECT_ANY_THROW(db->InitLocalDB());
+  EXPECT_EQ(TakeErrors("content tools"), 2);
+
+  GameDB tool({.shipped = shippedFile, .inEditor = true});
+  tool.InitLocalDB();
+  tool.IncrementLocalDBVersion();
+  EXPECT_EQ(CheckDBVersion(shippedFile), CheckDBVersion(liveFile) + 1);
+
+  for (const char* id : {"it's", "hat"}) tool.SaveConfig("item_config", id, "{}");
+  EXPECT_TRUE(tool.DeleteConfig("item_config", "it's"));
+  EXPECT_TRUE(tool.DeleteAllConfigs("item_config"));
+  EXPECT_FALSE(tool.DeleteAllConfigs("item_config"));
+
+  const std::vector<StateRawData> before = tool.LoadStateRawData();
+  StateRawData renamed = before.at(0);
+  renamed.ID = "renamed";
+  EXPECT_TRUE(tool.SaveStateRawData("state", renamed));
+  EXPECT_TRUE(tool.SaveStateRawData("state", StateRawData("new")));
+  EXPECT_TRUE(tool.DeleteStateRawData("state", "renamed"));
+  EXPECT_FALSE(tool.DeleteStateRawData("state", before[0].ID));
+  EXPECT_EQ(tool.LoadStateRawData().size(), before.size());
 }
 
 }  // namespace

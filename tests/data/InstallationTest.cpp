@@ -195,5 +195,12 @@ TEST_F(InstallationTest, AKillAtAnyMomentKeepsTheLastAcknowledgedSave) {
   EXPECT_EQ(roundsWithSaves, 100);
 }
 
+TEST_F(InstallationTest, ARescueThatWasCutShortIsFinishedAtTheNextStart) {
+  Play("salvaged");
+  fs::rename(live, live.parent_path() / "tempDBCopy.db");
+  Opened().InitDB();
+  EXPECT_EQ(Progress(), "salvaged");
+}
+
 }  // namespace
 }  // namespace nuvo

@@ -102,5 +102,12 @@ TEST_F(RewardTest, ABoxIsUsedUpOnlyForAPrize) {
   EXPECT_EQ(Owned("box"), 1);
 }
 
+TEST_F(RewardTest, TheWaitCountsFromTheClaimNotFromTheLastMeetingWithTheServer) {
+  Program(R"("rewardType": "NonConsecutive", "delayType": "Minutes", "delays": [1])");
+  EXPECT_EQ(Claims({0}), "1");
+  RunSeconds(65);
+  EXPECT_EQ(Claims({0, 0}), "2-");
+}
+
 }  // namespace
 }  // namespace nuvo

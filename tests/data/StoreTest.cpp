@@ -18,6 +18,7 @@ class StoreTest : public EconomyTest {
       {"id": "refund", "costs": [{"key": "soft", "value": -5}]},
       {"id": "gems", "costs": [{"key": "hard", "value": 1}], "alternativeCosts": [{"key": "soft", "value": 1}]},
       {"id": "ranked", "costs": [{"key": "soft", "value": 99}], "restrictions": [{"type": 2, "key": "rank", "value": 2}]},
+      {"id": "odd", "costs": [{"type": 2, "key": "soft", "value": 5}]},
       {"id": "free"},
       {"id": "purse", "itemType": 1, "itemTypeKey": "hard", "quantity": 100},
       {"id": "price", "itemType": 3, "costs": [{"key": "soft", "value": 7}]}])");
@@ -43,6 +44,7 @@ TEST_F(StoreTest, ARefusedPurchaseChangesNothing) {
                                                              {"gems", InsufficientCurrency},
                                                              {"ranked", RestrictionsNotMet},
                                                              {"refund", Error},
+                                                             {"odd", Error},
                                                              {"free", Error},
                                                              {"unknown", Error}};
   for (const auto& [id, code] : cases) {

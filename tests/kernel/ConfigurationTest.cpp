@@ -65,5 +65,14 @@ TEST(DataElementTest, AnObservableArrayPassesOldItemsBeforeNewOnes) {
   EXPECT_EQ(added, 1u);
 }
 
+TEST(DataValuesTest, ValuesThatJsonLacksAreWrittenAsTextAndKeepTheirType) {
+  using namespace std::chrono_literals;
+  const DataArray values({ToDataPrimitive('x'), ToDataPrimitive(TimeSpan(-26h - 500ms)), ToDataPrimitive(Guid{{0xab}}),
+                          ToDataPrimitive(DateTimeOffset{.offset = -90min})});
+  EXPECT_EQ(values.ToString(), R"(["x", "-1.02:00:00.500000", "ab000000-0000-0000-0000-000000000000", )"
+                               R"("0001-01-01T00:00:00-01:30"])");
+  EXPECT_THROW(DataPrimitve(std::string("02:00:00")).As<TimeSpan>(), DataCastError);
+}
+
 }  // namespace
 }  // namespace nuvo

@@ -106,9 +106,8 @@ TEST_F(TaskTest, ASerialTaskEndsWhenAMemberThrowsFromItsStart) {
 }
 
 TEST_F(TaskTest, ActionsCombineAndReportTheirResult) {
-  const RoutineMaker none = [] { return Frames(0); }, two = [] { return Frames(2); }, second = []() -> Routine {
-    co_await Seconds(1);
-  };
+  const RoutineMaker none = [] { return Frames(0); }, two = [] { return Frames(2); },
+                     second = []() -> Routine { co_await Seconds(1); };
   EXPECT_EQ(FramesUntilDone(Started(tasks.FromEnumerableAction(EnumerableAction::Serialize({none, second, two})))), 62);
   EXPECT_EQ(FramesUntilDone(Started(tasks.FromEnumerableAction(EnumerableAction::Parallelize({second, two})))), 3);
   const auto task = std::make_shared<ResultTask<int>>(tasks, EnumerableAction::Create<int>(two, [] { return 7; }));
@@ -121,7 +120,7 @@ TEST_F(TaskTest, TheQueueRunsInOrderAndCountsTheRunningTask) {
   bool open = false;
   queue.EnqueueAction([&] { order += 'a'; });
   queue.EnqueueAction([&] { order += 'b'; });
-  queue.EnqueueWait([&] { return open; }, kNoTimeout);
+  queue.Parallelize([&] { return open; }, kNoTimeout);
   queue.EnqueueAction([&] { order += 'c'; });
   RunFrames(1);
   EXPECT_EQ(order, "ab");
@@ -138,7 +137,7 @@ TEST_F(TaskTest, TheQueueSurvivesFailingTasksAndHandlers) {
   RunFrames(2);
   queue.EnqueueAction(fail)->Done().Listen(nullptr, fail);
   queue.Enqueue([] { return Frames(2); }, "slow")->Done().Listen(nullptr, fail);
-  queue.EnqueueWait([] { return false; }, 0.1f);
+  queue.Parallelize([] { return false; }, 0.1f);
   EXPECT_LT(FramesUntilDone(queue.NullTask()), 15);
   EXPECT_EQ(TakeErrors("broken"), 4);
 }

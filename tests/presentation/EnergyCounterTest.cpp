@@ -28,5 +28,15 @@ TEST_F(EnergyCounterTest, FollowsTheEnergyAndRechargesItWhileShown) {
   EXPECT_TRUE(RunUntil([&] { return view->timerCounter->text == "Full"; }, 8));
 }
 
+using RewardButtonTest = EconomyTest;
+
+TEST_F(RewardButtonTest, AsksForTheTimeOnlyOnReturningFromTheBackground) {
+  Build(R"({"RewardButtonView": {}})");
+  engine.SetPaused(true);
+  EXPECT_EQ(online->timeRequests, 0);
+  engine.SetPaused(false);
+  EXPECT_EQ(online->timeRequests, 1);
+}
+
 }  // namespace
 }  // namespace nuvo

@@ -1,9 +1,12 @@
 #include "engine/core/Screen.h"
+#include "engine/ui/Toggle.h"
 #include "tests/support/EngineTest.h"
+#include "util/AuthoringTools.h"
 #include "util/CameraUtils.h"
 #include "util/ClipOverrideExtensions.h"
 #include "util/CollectionExtensions.h"
 #include "util/NodeTrees.h"
+#include "util/ReflectionUtils.h"
 #include "util/RuntimePlatformExtensions.h"
 #include "util/TransformExtensions.h"
 
@@ -11,7 +14,8 @@ namespace nuvo {
 namespace {
 
 std::string Names(const std::vector<Ref<Node>>& nodes) {
-  return ICollectionExtensions::ArrayString(ICollectionExtensions::Select(nodes, [](auto& node) { return node->name; }));
+  return ICollectionExtensions::ArrayString(
+      ICollectionExtensions::Select(nodes, [](auto& node) { return node->name; }));
 }
 
 class SceneFunctionsTest : public EngineTest {
@@ -52,6 +56,25 @@ TEST_F(SceneFunctionsTest, ACameraIsKeptWithinTheEdgesAlongTheAllowedAxes) {
   const Edges edges{.left = {-5, 0, 0}, .right = {5, 0, 0}, .top = {0, 5, 0}, .bottom = {0, -5, 0}};
   CameraUtils::FixCameraToBoundries(*camera, camera->GetNode(), edges, true, false);
   EXPECT_LT(glm::distance(camera->Position(), Vec3(3, 9, -5)), 1e-3f);
+}
+
+TEST_F(SceneFunctionsTest, ACloneHasTheLiveFieldsAndRefersIntoItself) {
+  const Ref<Node> tree = Build(R"({"name": "Tree", "ToggleGroup": {}, "children": [
+    {"name": "Box", "rect": {"size": [30, 20]},
+     "Toggle": {"group": "..", "checkmark": "Mark"}, "children": [{"name": "Mark", "rect": {}, "Image": {}}]}]})");
+  const Ref<Toggle> original = tree->GetInChildren<Toggle>();
+  original->interactable = false;
+
+  const Ref<Node> copy = TreeOperations::Clone(&original->GetNode());
+  const Ref<Toggle> toggle = copy->Get<Toggle>();
+  EXPECT_EQ(copy->Path(), "Box(Clone)");
+  EXPECT_EQ(copy->GetRect().Size(), Vec2(30, 20));
+  EXPECT_FALSE(toggle->interactable);
+  EXPECT_EQ(toggle->group.Get(), original->group.Get());
+  original->GetNode().DestroyNow();
+  EXPECT_TRUE(toggle->checkmark);
+  EXPECT_EQ(ReflectionUtils::FindTypes<Toggle>("Toggle").size() + ReflectionUtils::FindTypes<Toggle>("Image").size(),
+            1);
 }
 
 }  // namespace

@@ -16,19 +16,19 @@ namespace nuvo {
 
 // A line for each service: its interface, its null provider, and whatever else the binding list may name.
 Providers::Providers() {
-  Add<IAppInfo, NullAppInfoService, AppInfoService>();
   Add<ILocationManager, NullLocations, RelayLocationManagerProvider>();
   Add<IRelayCoreInitializer, NullRelayCoreInitializer, RelayCoreInitializer>();
   Add<IRelayCoreServices, NullRelayCoreServices, RelayCoreServices>();
   Add<ISocialNetworkService, NullSocialNetworkProvider>();
   Add<ISocialService, NullSocialProvider, SocialService>();
-  Add<IShareService, NullShareServiceProvider, ShareService>();
   Add<IRewardedAds, NullRewardedAds, RelayRewardedAdsProvider>();
   Add<IBannerAds, NullBannerAds, RelayBannerAdsProvider>();
+  Add<IRateUsService, NullRateUsService, RateUsService>();
+  Add<IAppInfo, NullAppInfoService, AppInfoService>();
+  Add<IShareService, NullShareServiceProvider, ShareService>();
+  Add<INotificationService, NullNotificationService>();
   Add<IAnalyticsService, NullAnalyticsProvider, AnalyticsService>();
   Add<ICrashTools, NullRelayCrashTools, RelayCrashTools>();
-  Add<IRateUsService, NullRateUsService, RateUsService>();
-  Add<INotificationService, NullNotificationService>();
 }
 
 }  // namespace nuvo

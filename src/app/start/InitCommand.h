@@ -6,6 +6,7 @@ namespace nuvo {
 
 class INotificationService;
 class ISocialNetworkService;
+class ISocialService;
 class ModelSyncService;
 class SceneManagerEvents;
 class SocialServiceEvents;
@@ -24,10 +25,11 @@ class InitCommand : public GameCommand {
   Inject<Context> context{this};
   Inject<ModelSyncService> modelSync{this};
   Inject<SocialSync> socialSync{this};
+  Inject<ISocialService> socialService{this};
   Inject<SocialServiceEvents> socialServiceEvents{this};
+  Inject<SceneManagerEvents> sceneManagerEvents{this};
   Inject<ISocialNetworkService> socialNetworkService{this};
   Inject<INotificationService> notificationService{this};
-  Inject<SceneManagerEvents> sceneManagerEvents{this};
   Inject<InitDoneSignal> initDoneSignal{this};
 };
 

@@ -6,7 +6,7 @@
 namespace nuvo {
 namespace {
 
-constexpr int kWriteAttempts = 3;
+constexpr int kAttempts = 3;
 
 }  // namespace
 
@@ -69,12 +69,16 @@ bool GameDB::FailTransaction() {
 
 bool GameDB::Read(std::string_view statement, Sqlite::Values values, const Sqlite::OnRow& onRow) {
   if (options_.debugQueries) Log::Info("GameDB Activating query: {}", statement);
-  try {
-    Connection().Query(statement, values, onRow);
-    return true;
-  } catch (const SqliteError& error) {
-    Log::Error("GameDB Query failed with message: {}\n{}", error.what(), statement);
-    return FailTransaction();
+  for (int attempt = 1;; ++attempt) {
+    try {
+      Connection().Query(statement, values, onRow);
+      return true;
+    } catch (const SqliteError& error) {
+      // A busy file refuses before the first row. Giving up at once would start the game without its save.
+      if (error.IsBusy() && attempt < kAttempts) continue;
+      Log::Error("GameDB Query failed with message: {}\n{}", error.what(), statement);
+      return FailTransaction();
+    }
   }
 }
 
@@ -87,10 +91,10 @@ std::optional<int> GameDB::Write(std::string_view statement, Sqlite::Values valu
       return changed;
     } catch (const SqliteError& error) {
       const bool canRetry = !inTransaction_ || (error.IsBusy() && connection_->InTransaction());
-      const bool givesUp = !canRetry || attempt == kWriteAttempts;
+      const bool givesUp = !canRetry || attempt == kAttempts;
       Log::Write(givesUp ? LogLevel::Error : LogLevel::Info,
                  fmt::format("GameDB Query failed with message: {}\n{}", error.what(), statement));
-      if (attempt == kWriteAttempts) Log::Warning("GameDB Failed to perform query 3 times. Canceling query.\n");
+      if (attempt == kAttempts) Log::Warning("GameDB Failed to perform query 3 times. Canceling query.\n");
       if (givesUp) break;
     }
   }

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scenes.h"
 #include "kernel/config/Configuration.h"
 #include "kernel/log/CoreLogger.h"
 #include "util/CollectionExtensions.h"
@@ -34,7 +35,8 @@ Routine GameDbInitializer::ModuleInitializer() {
       .debugQueries = IsSwitchedOn("debugQueries"),
       .inEditor = Application::kIsEditor,
   });
-  gameDB_->InitDB();
+  const bool uploadsContent = Application::kIsEditor && Scenes::Current().find("Upload") != std::string::npos;
+  uploadsContent ? gameDB_->InitLocalDB() : gameDB_->InitDB();
   CoreLogger::LogDebug(kLogModule, "done with Init");
   Log::Info("GameDbInitializer - ModuleInitializer end --------------------------------------------2");
   co_return;

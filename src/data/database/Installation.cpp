@@ -1,8 +1,9 @@
 #include "data/database/Installation.h"
 
 #include <fcntl.h>
-#include <system_error>
 #include <unistd.h>
+
+#include <system_error>
 
 #include "data/database/Sqlite.h"
 #include "data/database/StateRawData.h"
@@ -69,6 +70,7 @@ void BuildDraft(const fs::path& shipped, const fs::path& draft, const std::vecto
   Sqlite source(shipped, Sqlite::Mode::ReadOnly);
   Sqlite file(draft, Sqlite::Mode::Create);
   file.CopyFrom(source);
+  Log::Info("GameDB DB temp copy");
   file.Execute("BEGIN");
   for (const StateRawData& state : states) {
     file.Execute("DELETE FROM state WHERE state_id=?", {state.ID});
@@ -86,6 +88,8 @@ void PutInPlace(const fs::path& draft, const fs::path& live, const Findings& fin
     Log::Warning("GameDB Kept the damaged file as {}; {} state rows were readable", kept->string(),
                  findings.states.size());
   }
+  findings.health == Health::Missing ? Log::Info("GameDB No local DB copy over the source db")
+                                     : Log::Info("GameDB - Local DB copy exists - overriding");
   fs::remove(JournalOf(live));  // SQLite would play the old file's journal into the new one.
   fs::rename(draft, live);
   fsync(FileDescriptor(open(live.parent_path().c_str(), O_RDONLY | O_CLOEXEC)).Number());
@@ -95,6 +99,14 @@ void RemoveDraft(const fs::path& draft) {
   std::error_code ignored;
   if (fs::remove(draft, ignored)) Log::Info("GameDB - temp DB copy found - deleting");
   fs::remove(JournalOf(draft), ignored);
+}
+
+/// A run that ended just after it set a damaged file aside has left the salvaged rows in a finished draft.
+void AdoptOrphanedDraft(const fs::path& draft, const fs::path& live) {
+  if (Exists(live) || !Exists(draft) || CheckDBVersion(draft) <= 0) return;
+  std::error_code ignored;
+  fs::remove(JournalOf(live), ignored);
+  fs::rename(draft, live, ignored);
 }
 
 bool IsOutdated(const fs::path& shipped, const fs::path& live) {
@@ -117,8 +129,9 @@ void StateRawData::ReadAll(Sqlite& file, std::vector<StateRawData>& rows) {
 int CheckDBVersion(const fs::path& file) {
   int version = 0;
   try {
-    Sqlite(file, Sqlite::Mode::ReadOnly)
-        .Query("SELECT db_version_version FROM db_version LIMIT 1", {}, [&](auto& row) { version = row.Int(0); });
+    Sqlite(file, Sqlite::Mode::ReadOnly).Query("SELECT db_version_version FROM db_version LIMIT 1", {}, [&](auto& row) {
+      version = row.Int(0);
+    });
   } catch (const SqliteError& error) {
     Log::Info("GameDB CheckDBVersion - no db, assuming version 0.\n{}", error.what());
   }
@@ -127,6 +140,7 @@ int CheckDBVersion(const fs::path& file) {
 
 bool InstallDatabase(const fs::path& shipped, const fs::path& live, bool forceReset) {
   const fs::path draft = live.parent_path() / "tempDBCopy.db";
+  AdoptOrphanedDraft(draft, live);
   RemoveDraft(draft);
   const Findings findings = Inspect(live);
   if (findings.health == Health::Unavailable) return false;
@@ -150,7 +164,7 @@ bool InstallDatabase(const fs::path& shipped, const fs::path& live, bool forceRe
     RemoveDraft(draft);
     return findings.health == Health::Sound;
   }
-  if (findings.health == Health::Missing) Log::Info("GameDB No local DB copy over the source db");
+
   Log::Info("GameDB - DB UPDATE DONE to Version {}", CheckDBVersion(live));
   return true;
 }

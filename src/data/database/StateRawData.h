@@ -14,6 +14,12 @@ struct StateRawData {
   explicit StateRawData(std::string id) : ID(id), OriginalId(std::move(id)) {}
 
   static const char* GetTableName() { return "state"; }
+  /// A copy that is found by its present id.
+  StateRawData Clone() const {
+    StateRawData copy = *this;
+    copy.OriginalId = ID;
+    return copy;
+  }
   /// Appends every row; when it throws, those read so far stay.
   static void ReadAll(Sqlite& file, std::vector<StateRawData>& rows);
 

@@ -43,9 +43,12 @@ Promise<BuyItemResult> StoreManager::BuyItemGroup(std::string_view itemGroupId) 
 }
 
 BuyItemResult StoreManager::Buy(std::string_view itemId, const std::function<void()>& alongside) {
-  const ItemConfigData item = itemConfigModel->GetConfig(itemId);
+  return BuyItemWithVC(ItemConfigData(itemConfigModel->GetConfig(itemId)), alongside);
+}
+
+BuyItemResult StoreManager::BuyItemWithVC(const ItemConfigData& item, const std::function<void()>& alongside) {
   if (!ItemConfigModel::HasAnyCosts(item)) return Refuse("Attempted to purchase an item with no defined costs");
-  return BuyItemByCostArray(itemId, item.costs.empty() ? item.alternativeCosts : item.costs, alongside);
+  return BuyItemByCostArray(item.id, item.costs.empty() ? item.alternativeCosts : item.costs, alongside);
 }
 
 BuyItemResult StoreManager::BuyItemByCostArray(std::string_view itemId, const GameElements& costs,
@@ -62,6 +65,11 @@ BuyItemResult StoreManager::BuyItemByCostArray(std::string_view itemId, const Ga
     Log::Info("StoreManager.BuyItemByCostArray - Insufficient currency for item - {}", itemId);
     return {InsufficientCurrency};
   }
+  // A balance is found by its key alone, but gives up only an amount of its own type: the item would be free.
+  for (const GameElementData& cost : costs)
+    if (currencyStateModel->GetCurrency(cost.key) != cost)
+      return Refuse(fmt::format("Item {} has a cost that is no currency", itemId));
+
   const bool saved = gameDB->Transact([&] {
     currencyStateModel->DecreaseCurrency(costs);
     collectGameElementsSignal->Dispatch({ItemConfigModel::ToGameElement(*item)});

@@ -26,7 +26,7 @@ class StoreManager : public IStoreManager, public Injectable {
   bool AnyItemAvailableToBuy(CurrencyType currencyType) override;
 
   /// The alternative costs count only for an item that has no others.
-  BuyItemResult BuyItemWithVC(const ItemConfigData& item) { return Buy(item.id); }
+  BuyItemResult BuyItemWithVC(const ItemConfigData& item, const std::function<void()>& alongside = {});
   BuyItemResult BuyItemByCosts(const ItemConfigData& item) { return BuyItemByCostArray(item.id, item.costs); }
   BuyItemResult BuyItemByAlternativeCosts(const ItemConfigData& item) {
     return BuyItemByCostArray(item.id, item.alternativeCosts);

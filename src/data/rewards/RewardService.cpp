@@ -73,9 +73,13 @@ void RewardService::ResetState(std::string_view programId) { rewardStateModel->R
 
 GameElements RewardService::CollectReward(std::string_view programId) {
   if (!EligbleForReward(programId)) return {};
-  UpdateConsecutiveStatus(programId);
-  const auto item = rewardStateModel->NextReward(programId);
-  return item ? Claim(*item).rewards : GameElements();
+  GameElements amounts;
+  const bool saved = gameDB->Transact([&] {
+    UpdateConsecutiveStatus(programId);
+    if (const auto item = rewardStateModel->NextReward(programId)) amounts = Claim(*item).rewards;
+    return true;
+  });
+  return saved ? amounts : GameElements();
 }
 
 GameElements RewardService::CollectRandomReward(std::string_view programId) {

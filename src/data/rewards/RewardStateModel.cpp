@@ -13,6 +13,10 @@ namespace nuvo {
 
 NUVO_STORED_RECORD(RewardStateData);
 
+std::string RewardStateData::ToLogString() const {
+  return fmt::format("[RewardStateData: rewards={}]", rewards.size());
+}
+
 std::vector<RewardItemData> RewardStateModel::GetRewardHistory(std::string_view programId) const {
   std::vector<RewardItemData> claims = data_.rewards;
   std::erase_if(claims, [&](const RewardItemData& claim) {
@@ -89,7 +93,8 @@ bool RewardStateModel::ClaimReward(std::string programId, std::string itemId) {
     return claim.rewardConfigId == programId && claim.rewardItemConfigId == itemId;
   });
   if (claimedBefore) ResetRewards(programId);
-  data_.rewards.push_back({itemId, programId, serverTime->ToServerString(serverTime->GetLocalTime())});
+  // With the time played since the server was last met, or the wait would count from then and soon be over for good.
+  data_.rewards.push_back({itemId, programId, serverTime->GetAsServerString()});
   return Save();
 }
 

@@ -28,6 +28,7 @@ struct RewardStateData {
   std::vector<RewardItemData> rewards;
 
   static const char* GetStateName() { return "rewardState"; }
+  std::string ToLogString() const;
 };
 NUVO_RECORD(RewardStateData, rewards);
 

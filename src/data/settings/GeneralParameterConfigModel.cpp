@@ -2,7 +2,7 @@
 
 #include "data/database/StoredRecord.h"
 #include "data/elements/ValueText.h"
-#include "engine/core/Log.h"
+#include "kernel/log/CoreLogger.h"
 
 namespace nuvo {
 
@@ -34,9 +34,10 @@ std::optional<std::string> GeneralParameterConfigModel::ValueOf(std::string_view
   const GeneralParameterConfigData* row = FindConfig(id);
   if (row && row->type == type) return row->value;
   if (row) {
-    Log::Warning("{}: called for id=\"{}\" that stored as type={}. Returning default value.", getter, id, row->type);
+    CoreLogger::LogWarning(Tag(), "{}: called for id=\"{}\" that stored as type={}. Returning default value.", getter,
+                           id, row->type);
   } else {
-    Log::Warning("{}: id=\"{}\" not found. Returning default value.", getter, id);
+    CoreLogger::LogWarning(Tag(), "{}: id=\"{}\" not found. Returning default value.", getter, id);
   }
   return {};
 }

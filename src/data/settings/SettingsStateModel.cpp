@@ -11,7 +11,8 @@ NUVO_STORED_RECORD(SettingsStateData);
 
 std::string SettingsStateData::ToLogString() const {
   return fmt::format("SettingsStateData: Sound: {}, Music: {}, Vibration: {}, Language: {}\n\tProperties: {}",
-                     LogText(sound), LogText(music), LogText(vibration), language, ArrayString(properties));
+                     LogText(sound), LogText(music), LogText(vibration), language.value_or(""),
+                     ArrayString(properties));
 }
 
 bool SettingsStateModel::SetLanguage(std::string language) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/elements/GenericPropertyData.h"
@@ -11,7 +12,7 @@ struct SettingsStateData {
   bool sound = true;
   bool music = true;
   bool vibration = true;
-  std::string language;
+  std::optional<std::string> language;
   GenericProperties properties;
 
   static const char* GetStateName() { return "settingsState"; }
@@ -32,7 +33,7 @@ class SettingsStateModel : public StateModel<SettingsStateData> {
   bool ToogleVibration() { return Toggle(data_.vibration); }
 
   /// Empty until it is set.
-  const std::string& Language() const { return data_.language; }
+  std::string Language() const { return data_.language.value_or(""); }
   bool SetLanguage(std::string language);
 
   bool EligibleForPromotion();

@@ -102,7 +102,12 @@ void TickerService::StartRewardTimer() {
 
 float TickerService::RewardTimerCooldown() const {
   const double passed = ToSeconds(rewardStateModel->TimeSinceLastReward(kGifts));
-  const double left = passed > 0 ? GetRewardDelayInSeconds() - passed : 0;
+  const float delay = GetRewardDelayInSeconds();
+  Log::Info("<color=yelow>RewardTimer: Last rewarded date </color> : {}",
+            rewardStateModel->GetLastRewardedDate(kGifts));
+  Log::Info("<color=yelow>RewardTimer: Reward cooldown </color> : {}", delay);
+  Log::Info("<color=yelow>RewardTimer: Difference in time </color>: {}", passed);
+  const double left = passed > 0 ? delay - passed : 0;
   left > 0 ? Log::Info("<color=yelow>RewardTimer: New time </color>: {}", left)
            : Log::Info("<color=yelow> RewardTimer: </color>: Timer expired");
   return float(std::max(left, 0.0));
@@ -112,7 +117,7 @@ float TickerService::GetRewardDelayInSeconds() const {
   const auto next = rewardStateModel->NextReward(kGifts);
   if (!next) return 0;
   const RewardConfigData& program = rewardConfigModel->GetConfig(kGifts);
-  return program.delayType == DelayType::None ? 1 : float(program.SecondsBefore(next->index));
+  return unsigned(program.delayType) >= unsigned(DelayType::None) ? 1 : float(program.SecondsBefore(next->index));
 }
 
 void TickerService::StartEventTimer(const std::string& eventId) {
@@ -121,8 +126,10 @@ void TickerService::StartEventTimer(const std::string& eventId) {
 }
 
 float TickerService::EventTimerCooldown(std::string_view eventId) const {
-  const double left =
-      ToSeconds(ServerTime::ToLocal(eventSchedule->GetEventEndDate(eventId)) - serverTime->GetLocalTime());
+  const DateTime end = ServerTime::ToLocal(eventSchedule->GetEventEndDate(eventId));
+  const double left = ToSeconds(end - serverTime->GetLocalTime());
+  Log::Info("<color=blue>EventTimer: </color> End Event Date: {}", FormatDateTime(end));
+  Log::Info("<color=blue>EventTimer: </color> Difference in time: {}", left);
   left > 0 ? Log::Info("<color=blue>EventTimer: </color> New time: {}", left)
            : Log::Info("<color=blue>EventTimer: </color>: Event {} expired!", eventId);
   return float(std::max(left, 0.0));

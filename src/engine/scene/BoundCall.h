@@ -20,4 +20,6 @@ struct BoundCall {
 /// Throws JsonError when no component of the target has the method.
 void ReadJson(const Json& json, BoundCall& call, const JsonOptions& options);
 
+inline void Relink(BoundCall& call, const Counterparts& counterparts) { Relink(call.target, counterparts); }
+
 }  // namespace nuvo

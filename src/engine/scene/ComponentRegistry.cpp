@@ -46,9 +46,14 @@ bool ComponentRegistry::Add(ComponentClass componentClass) {
   return Classes().emplace(name, std::move(componentClass)).second;
 }
 
-std::unique_ptr<Component> ComponentRegistry::Make(std::string_view className) {
+const ComponentClass* ComponentRegistry::Find(std::string_view className) {
   const auto found = Classes().find(className);
-  return found != Classes().end() && found->second.make ? found->second.make() : nullptr;
+  return found == Classes().end() ? nullptr : &found->second;
+}
+
+std::unique_ptr<Component> ComponentRegistry::Make(std::string_view className) {
+  const ComponentClass* found = Find(className);
+  return found && found->make ? found->make() : nullptr;
 }
 
 const ComponentMember* ComponentRegistry::FindMember(const Component& component, std::string_view name) {
@@ -57,6 +62,15 @@ const ComponentMember* ComponentRegistry::FindMember(const Component& component,
   if (isNew) entry->second = CollectMembers(component);
   const auto member = entry->second.find(name);
   return member == entry->second.end() ? nullptr : member->second;
+}
+
+void ComponentRegistry::CopyFields(Component& from, Component& to, const Counterparts& counterparts) {
+  for (const auto& [name, member] : CollectMembers(from)) member->copy(from, to, counterparts);
+}
+
+Tracked* Counterparts::Of(Tracked* original) const {
+  const auto found = copies.find(original);
+  return found == copies.end() ? original : found->second;
 }
 
 }  // namespace nuvo

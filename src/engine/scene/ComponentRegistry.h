@@ -10,6 +10,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Relink.h"
 
 /// In a component's .cpp, in namespace nuvo: lets content name the class, set the listed public fields, and call the
 /// listed public member functions (of no argument or one). What a registered base class lists is inherited.
@@ -28,6 +29,8 @@ struct ComponentMember {
   bool isMethod;
   /// Sets the field to the value, or calls the method with it.
   void (*apply)(Component& component, const Json& value, const JsonOptions& options);
+  /// Does nothing for a method.
+  void (*copy)(Component& from, Component& to, const Counterparts& counterparts);
 };
 
 struct ComponentClass {
@@ -55,9 +58,13 @@ void ReadJson(const Json& json, Ref<T>& ref, const JsonOptions& options) {
 namespace ComponentRegistry {
 
 bool Add(ComponentClass componentClass);
+/// Null for an unknown class.
+const ComponentClass* Find(std::string_view className);
 /// Null for an unknown or abstract class.
 std::unique_ptr<Component> Make(std::string_view className);
 const ComponentMember* FindMember(const Component& component, std::string_view name);
+/// Every listed field, between two components of one class.
+void CopyFields(Component& from, Component& to, const Counterparts& counterparts);
 
 template <class Result, class Class, class... Argument>
 void Apply(Class& object, Result (Class::*method)(Argument...), const Json& value, const JsonOptions& options) {
@@ -77,11 +84,19 @@ Class& DeclaringPart(Component& component, Member Class::*) {
 }
 
 template <class T, class Described>
+void CopyMember(Component& from, Component& to, const Counterparts& counterparts) {
+  constexpr auto member = Described::pointer;
+  if constexpr (std::is_member_object_pointer_v<decltype(member)>)
+    Relink(DeclaringPart<T>(to, member).*member = DeclaringPart<T>(from, member).*member, counterparts);
+}
+
+template <class T, class Described>
 ComponentMember MemberOf() {
   return {Described::name, std::is_member_function_pointer_v<decltype(Described::pointer)>,
           [](Component& component, const Json& value, const JsonOptions& options) {
             Apply(DeclaringPart<T>(component, Described::pointer), Described::pointer, value, options);
-          }};
+          },
+          CopyMember<T, Described>};
 }
 
 template <class T, template <class...> class List, class... Described>

@@ -73,6 +73,41 @@ void NodeBuilder::WakeChildrenAsRoots(Node& holder) {
     if (component) component->Refresh();
 }
 
+Node& NodeBuilder::Copy(Node& source) {
+  Node& root = CreateDormant(source.name);
+  Counterparts counterparts;
+  CopyTree(source, root, counterparts);
+  for (const Ref<Component>& original : source.GetAllInChildren<Component>(Inactive::Include)) {
+    auto& copy = static_cast<Component&>(*counterparts.Of(original));
+    if (&copy != original) ComponentRegistry::CopyFields(*original, copy, counterparts);
+  }
+  return root;
+}
+
+void NodeBuilder::CopyTree(Node& source, Node& copy, Counterparts& counterparts) {
+  counterparts.copies[&source] = &copy;
+  copy.tag = source.tag;
+  copy.layer = source.layer;
+  copy.activeSelf_ = source.activeSelf_;
+  copy.SetLocalPosition(source.LocalPosition());
+  copy.SetLocalRotation(source.LocalRotation());
+  copy.SetLocalScale(source.LocalScale());
+  if (const RectTransform* rect = source.RectOrNull()) {
+    copy.GetRect().SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+    copy.GetRect().SetPivot(rect->Pivot());
+    copy.GetRect().SetAnchoredPosition(rect->AnchoredPosition());
+    copy.GetRect().SetSizeDelta(rect->SizeDelta());
+  }
+  for (const auto& owned : source.Components()) {
+    const Component& original = *owned;
+    auto made = ComponentRegistry::Make(TypeName(typeid(original)));
+    if (!made) continue;
+    made->enabled_ = original.enabled_;
+    counterparts.copies[&original] = &copy.Attach(std::move(made));
+  }
+  for (const auto& child : source.OwnedChildren()) CopyTree(*child, *Node::Create(child->name, &copy), counterparts);
+}
+
 void NodeBuilder::Build(Node& root, const Json& description) {
   BuildTree(root, description);
   // Fields come last, because they may refer to any node of the tree.

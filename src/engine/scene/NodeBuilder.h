@@ -7,7 +7,9 @@
 
 namespace nuvo {
 
-/// Turns a template's description into nodes and components. Only Template needs it.
+struct Counterparts;
+
+/// Turns a template's description, or a tree to be copied, into nodes and components. Game code has no need of it.
 class NodeBuilder {
  public:
   explicit NodeBuilder(std::string source) : source_(std::move(source)) {}
@@ -17,6 +19,8 @@ class NodeBuilder {
   static void Wake(Node& root);
   /// All are in place before any hook runs. The holder is destroyed.
   static void WakeChildrenAsRoots(Node& holder);
+  /// A dormant root like `source`; see TreeOperations::Clone.
+  static Node& Copy(Node& source);
 
   void Build(Node& root, const Json& description);
 
@@ -27,6 +31,7 @@ class NodeBuilder {
     const Json& fields;
   };
 
+  static void CopyTree(Node& source, Node& copy, Counterparts& counterparts);
   void BuildTree(Node& node, const Json& description);
   void ReadProperty(Node& node, const std::string& key, const Json& value);
   void ReadFields(const UnreadFields& unread);

@@ -55,7 +55,7 @@ void GameApplication::EnqueueServiceResolution(ITaskQueue& queue, Slot<T>& slot,
       *answered = true;
     });
   });
-  queue.EnqueueWait([answered] { return *answered; }, kNoTimeout, "find service " + TypeName<T>())
+  queue.Parallelize([answered] { return *answered; }, kNoTimeout, "find service " + TypeName<T>())
       ->Done()
       .Listen(this, [&slot](TaskEnding ending) {
         CoreLogger::LogDebug(kLog, "done preparing service {}: {}; provider is: {}", TypeName<T>(), EnumName(ending),
@@ -67,7 +67,7 @@ void GameApplication::EnqueueInitModules(ITaskQueue& queue, int fromStage, int t
   if (block) return void(queue.EnqueueAction([=, this] { modules_->Init(fromStage, toStage); }));
   const auto done = std::make_shared<bool>(false);
   queue.EnqueueAction([=, this] { modules_->Init(fromStage, toStage, [done] { *done = true; }); });
-  queue.EnqueueWait([done] { return *done; }, kNoTimeout);
+  queue.Parallelize([done] { return *done; }, kNoTimeout);
 }
 
 void GameApplication::EnqueueStartUp(ITaskQueue& queue, bool block) {

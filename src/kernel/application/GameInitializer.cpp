@@ -8,6 +8,15 @@
 #include "kernel/tasks/ITaskQueue.h"
 
 namespace nuvo {
+namespace {
+
+void LogInstance(GameApplication& application) {
+  const ISceneManager& scenes = application.GetSceneManager();
+  CoreLogger::LogDebug("GameApplication.Instance == " + application.Name());
+  CoreLogger::LogDebug("GameApplication.Instance.SceneManager ==" + TypeName(typeid(scenes)));
+}
+
+}  // namespace
 
 NUVO_COMPONENT(GameInitializer, openingScene, startUpLimit);
 
@@ -40,6 +49,7 @@ void GameInitializer::RunPreInitializers() {
 void GameInitializer::InitializeKernel() {
   awaited_ = "its modules and services";
   const Ref<ISplashScreen> splash = GetNode().GetInChildren<ISplashScreen>();
+  if (splash) splash->Done().ListenOnce(this, [this] { LogInstance(*application_); });
   (splash ? splash->Done() : GameApplication::InitDone()).ListenOnce(this, &GameInitializer::SwitchToOpeningScene);
   if (!splash) return void(Run(application_->Init(false)));
   splash.As<ITaskQueue>()->Enqueue([application = application_] { return application->Init(false); },

@@ -4,7 +4,9 @@
 
 #include <sstream>
 
+#include "engine/core/Service.h"
 #include "kernel/config/DataNodes.h"
+#include "kernel/config/JsonParser.h"
 
 namespace nuvo {
 namespace {
@@ -59,8 +61,19 @@ std::string WithStandardStrings(std::string_view text) {
 
 }  // namespace
 
+std::shared_ptr<IJsonParser>& IJsonParser::Current() {
+  struct Chosen {
+    std::shared_ptr<IJsonParser> parser = std::make_shared<ReaderJsonParser>();
+  };
+  return Service<Chosen>().parser;
+}
+
+DataPtr ReaderJsonParser::Parse(std::string_view json) const {
+  return DataElement::ToDataElement(ParseJson(WithStandardStrings(json)));
+}
+
 DataPtr DataElement::Parse(std::string_view json) {
-  const DataPtr root = ToDataElement(ParseJson(WithStandardStrings(json)));
+  const DataPtr root = IJsonParser::Current()->Parse(json);
   if (!root) throw JsonError("the document has no value");
   root->parsed_ = Parsed{std::string(json), root->DataElement::ToString()};
   return root;

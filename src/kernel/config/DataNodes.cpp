@@ -73,6 +73,12 @@ std::vector<std::string> DataObject::Keys() const {
   return keys;
 }
 
+std::vector<DataPtr> DataObject::Values() const {
+  std::vector<DataPtr> values;
+  for (const DataPair& member : members_) values.push_back(member.second);
+  return values;
+}
+
 bool DataObject::ContainsKey(std::string_view key) const { return std::ranges::count(members_, key, &DataPair::first); }
 
 const DataPtr& DataObject::Member(std::string_view key) const {
@@ -152,18 +158,27 @@ void DataArray::Save(std::ostream& stream) const {
 DataType DataPrimitve::Type() const {
   if (std::holds_alternative<std::monostate>(value_)) return DataType::Null;
   if (std::holds_alternative<bool>(value_)) return DataType::Boolean;
-  const bool isText = std::holds_alternative<std::string>(value_) || std::holds_alternative<DateTime>(value_);
-  return isText ? DataType::String : DataType::Number;
+  const auto isNumber = []<class T>(const T&) { return std::is_arithmetic_v<T> && !std::is_same_v<T, char>; };
+  return std::visit(isNumber, value_) ? DataType::Number : DataType::String;
 }
 
 std::string DataPrimitve::ToString() const {
   return std::visit(
       []<class T>(const T& value) -> std::string {
-        if constexpr (std::is_same_v<T, std::monostate>) return {};
-        else if constexpr (std::is_same_v<T, bool>) return value ? "True" : "False";
-        else if constexpr (std::is_same_v<T, DateTime>) return FormatDateTime(value);
-        else if constexpr (std::is_floating_point_v<T>) return RealText(value);
-        else return fmt::format("{}", value);
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return {};
+        else if constexpr (std::is_same_v<T, bool>)
+          return value ? "True" : "False";
+        else if constexpr (std::is_same_v<T, DateTime>)
+          return FormatDateTime(value);
+        else if constexpr (std::is_same_v<T, TimeSpan>)
+          return TimeSpanText(value);
+        else if constexpr (requires { value.ToString(); })
+          return value.ToString();
+        else if constexpr (std::is_floating_point_v<T>)
+          return RealText(value);
+        else
+          return fmt::format("{}", value);
       },
       value_);
 }
@@ -186,15 +201,12 @@ int64_t DataPrimitve::ToLong() const {
 double DataPrimitve::ToDouble() const {
   return std::visit(
       [this]<class T>(const T& value) -> double {
-        if constexpr (std::is_arithmetic_v<T>) return double(value);
-        else return Type() == DataType::Null ? 0 : ParseNumber<double>(ToString());
+        if constexpr (std::is_arithmetic_v<T>)
+          return double(value);
+        else
+          return Type() == DataType::Null ? 0 : ParseNumber<double>(ToString());
       },
       value_);
-}
-
-DateTime DataPrimitve::ToDateTime() const {
-  if (const auto* moment = std::get_if<DateTime>(&value_)) return *moment;
-  ThrowCannotConvert(ToString(), "a date and time");
 }
 
 void DataPrimitve::Save(std::ostream& stream) const {

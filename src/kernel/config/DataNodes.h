@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "kernel/config/DataElement.h"
+#include "kernel/config/DataValues.h"
 
 namespace nuvo {
 
@@ -17,6 +18,9 @@ class DataObject : public DataElement {
   bool Remove(std::string_view key);
   void Clear();
   std::vector<std::string> Keys() const;
+  std::vector<DataPtr> Values() const;
+  /// Null for a key that it lacks.
+  DataPtr TryGetValue(std::string_view key) const { return ContainsKey(key) ? Member(key) : nullptr; }
 
   DataType Type() const override { return DataType::Object; }
   int Count() const override { return int(members_.size()); }
@@ -46,6 +50,7 @@ class DataArray : public DataElement {
   void Clear();
   /// -1 when that very node is not in the array.
   int IndexOf(const DataPtr& element) const;
+  bool Contains(const DataPtr& element) const { return IndexOf(element) >= 0; }
   const std::vector<DataPtr>& Elements() const { return elements_; }
 
   DataType Type() const override { return DataType::Array; }
@@ -63,7 +68,8 @@ class DataArray : public DataElement {
 /// One value, or none, which converts to false, 0 and "".
 class DataPrimitve : public DataElement {
  public:
-  using Held = std::variant<std::monostate, bool, int64_t, uint64_t, float, double, std::string, DateTime>;
+  using Held = std::variant<std::monostate, bool, int64_t, uint64_t, float, double, std::string, char, DateTime,
+                            DateTimeOffset, TimeSpan, Guid, Uri>;
 
   explicit DataPrimitve(Held value = {}) : value_(std::move(value)) {}
   const Held& Value() const { return value_; }
@@ -73,8 +79,12 @@ class DataPrimitve : public DataElement {
   bool ToBool() const override;
   int64_t ToLong() const override;
   double ToDouble() const override;
-  /// Throws DataCastError unless it holds one.
-  DateTime ToDateTime() const;
+  /// A date, a time span, a Guid or a Uri. Throws DataCastError unless it holds that very type.
+  template <class T>
+  const T& As() const {
+    if (const T* held = std::get_if<T>(&value_)) return *held;
+    throw DataCastError('"' + ToString() + "\" is held as another type");
+  }
   void Save(std::ostream& stream) const override;
 
  private:

@@ -5,6 +5,8 @@
 #include "kernel/application/GameApplication.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "kernel/context/RoutineRunner.h"
+#include "kernel/facade/ISceneManager.h"
+#include "kernel/facade/SceneManagerSignals.h"
 #include "kernel/log/CoreLogger.h"
 
 namespace nuvo {
@@ -18,6 +20,12 @@ std::shared_ptr<Context> MakeContext(Node& owner, Context* root) {
 
 void SendOnDestroySignal(Context* context) {
   if (context && context->IsBound<OnDestroySignal>()) context->Get<OnDestroySignal>().Dispatch();
+}
+
+template <class SignalType, class... Args>
+void Relay(Signal<Args...>& event, Context& context) {
+  if (!context.IsBound<SignalType>()) context.Bind<SignalType>().Singleton().Shared();
+  event.Listen(&context, [&context](const Args&... args) { context.Get<SignalType>().Dispatch(args...); });
 }
 
 }  // namespace
@@ -61,6 +69,23 @@ Routine ContextRoot::RunStartCommands() {
   context_->Get<StartSignal>().Dispatch();
   co_await Until([&commands] { return !commands.IsHeld(); });
   if (!GameApplication::Instance()->ServicesInitDone()) AbortStartUp("one of its start commands failed");
+}
+
+void ContextRoot::HookupApplicationEvents() {
+  Context& context = *Ref(GetContext());
+  IApplicationEvents& events = GameApplication::Instance()->GetApplicationEvents();
+  Relay<GamePausedSignal>(events.Paused(), context);
+  Relay<GameResumedSignal>(events.Resumed(), context);
+  Relay<FocusLostSignal>(events.LostFocus(), context);
+  Relay<FocusGainedSignal>(events.GainedFocus(), context);
+
+  ISceneManager& scenes = GameApplication::Instance()->GetSceneManager();
+  Relay<SceneTransitionOutStartedSignal>(scenes.TransitionOutStarted(), context);
+  Relay<SceneTransitionOutEndedSignal>(scenes.TransitionOutEnded(), context);
+  Relay<SceneTransitionInStartedSignal>(scenes.TransitionInStarted(), context);
+  Relay<SceneTransitionInEndedSignal>(scenes.TransitionInEnded(), context);
+  Relay<SceneLoadStartedSignal>(scenes.SceneLoadStarted(), context);
+  Relay<SceneLoadedSignal>(scenes.SceneLoaded(), context);
 }
 
 void ContextRoot::OnDestroy() { SendOnDestroySignal(GetContext()); }

@@ -39,6 +39,9 @@ class ContextRoot : public TaskFactory, public IModule, public ContextOwner {
   /// Both are empty until the module is started.
   Context* GetContext() const override { return context_.get(); }
   Ref<GameRoot> GetGameRoot() const { return gameRoot_; }
+  /// From now on, relays the application's and the scene manager's events as the signals of their names, and binds
+  /// those that have no row. The game does without: SceneManagerEvents sends the few that it needs.
+  void HookupApplicationEvents();
 
   TaskPtr GetInitializer(IModuleContainer&) override { return FromEnumerableAction(EnumerableAction::NullAction); }
   void StartModule() override;

@@ -50,6 +50,7 @@ void ModuleContainer::Init(int fromStage, int toStage, std::function<void()> han
       LogDebug(kLog, "{} with module {} ({}); {} modules remaining", IsOk(ending) ? "successfully done" : "failed",
                entry.name, EnumName(ending), --*remaining);
       EndInit(entry, ending);
+      StartIfLate(entry);
     });
     initializers.push_back(initializer);
   }
@@ -98,7 +99,9 @@ void ModuleContainer::Retrieve(const std::string& className, Handler handler) {
   entry->initializer->Done().Listen(this, [entry, handler = std::move(handler)](TaskEnding ending) {
     handler(ending, IsOk(ending) ? entry->module : nullptr);
   });
-  if (fresh) fresh->Start();
+  if (!fresh) return;
+  fresh->Done().Listen(this, [this, entry] { StartIfLate(*entry); });
+  fresh->Start();
 }
 
 ModuleContainer::Entry* ModuleContainer::Find(const std::string& className) {
@@ -123,7 +126,10 @@ void ModuleContainer::EndInit(Entry& entry, TaskEnding ending) {
   if (!IsOk(ending)) return LogDebug(kLog, "failed to initalize module {}: {}", entry.name, EnumName(ending));
   LogDebug(kLog, "successfully initialized module {}", entry.name);
   initialized_.push_back(&entry);
-  if (started_) StartModule(entry);
+}
+
+void ModuleContainer::StartIfLate(Entry& entry) {
+  if (started_ && entry.state == State::Initialized) StartModule(entry);
 }
 
 void ModuleContainer::InitAtOnce(Entry& entry) {
@@ -135,6 +141,7 @@ void ModuleContainer::InitAtOnce(Entry& entry) {
     EndInit(entry, TaskEnding::Exception);
     throw;
   }
+  StartIfLate(entry);
 }
 
 void ModuleContainer::StartModule(Entry& entry) {

@@ -45,6 +45,8 @@ class ModuleContainer : public IModuleContainer, public Tracked {
   TaskPtr BeginInit(Entry& entry);
   void EndInit(Entry& entry, TaskEnding ending);
   void InitAtOnce(Entry& entry);
+  /// For a module that became ready after Start.
+  void StartIfLate(Entry& entry);
   void StartModule(Entry& entry);
 
   Ref<ITaskFactory> taskFactory_;

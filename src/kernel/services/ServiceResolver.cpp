@@ -16,9 +16,9 @@ const std::string& ClassOf(const IService& provider) { return TypeName(typeid(pr
 bool ServiceResolver::AddService(const ServiceType& service) {
   if (IsServiceKnown(service)) {
     LogDebug(loggerModule_, "service {} already handled by this container", service.name);
-    return false;
+  } else {
+    unprovided_.push_back(service);
   }
-  unprovided_.push_back(service);
   return true;
 }
 

@@ -17,7 +17,7 @@ class ServiceResolver : public IServiceResolver, public Tracked {
   ServiceResolver(ITaskFactory& taskFactory, int loggerModule)
       : taskFactory_(&taskFactory), loggerModule_(loggerModule) {}
 
-  /// Makes the resolver responsible for a service. False if it was already.
+  /// Makes the resolver responsible for a service; it answers true also if it was already.
   bool AddService(const ServiceType& service);
   int AddServices(const std::vector<ServiceType>& services);
   bool IsServiceKnown(const ServiceType& service) const;

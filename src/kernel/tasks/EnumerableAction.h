@@ -69,9 +69,13 @@ class ActionOf : public Action {
 
 std::shared_ptr<Action> Create(RoutineMaker work, int estimatedIterations = kOpenEnded, std::string name = {});
 template <class T>
-std::shared_ptr<ActionOf<T>> Create(RoutineMaker work, std::function<T()> getResult,
-                                    int estimatedIterations = kOpenEnded, std::string name = {}) {
+std::shared_ptr<ActionOf<T>> Create(RoutineMaker work, std::function<T()> getResult, int estimatedIterations,
+                                    std::string name = "<unkonwn>") {
   return std::make_shared<ActionOf<T>>(std::move(work), std::move(getResult), estimatedIterations, std::move(name));
+}
+template <class T>
+std::shared_ptr<ActionOf<T>> Create(RoutineMaker work, std::function<T()> getResult) {
+  return Create<T>(std::move(work), std::move(getResult), kOpenEnded, "");
 }
 ActionPtr FromAction(std::function<void()> action, int estimatedIterations = kOpenEnded, std::string name = {});
 ActionPtr FromPredicate(std::function<bool()> predicate, int estimatedIterations = kOpenEnded, std::string name = {});
@@ -92,6 +96,7 @@ RoutineMaker Concat(RoutineMaker first, RoutineMaker second);
 ActionPtr Concat(ActionPtr first, ActionPtr second);
 /// Side by side, each one step a frame whatever it awaits. Ends a frame after the last.
 RoutineMaker Parallelize(std::vector<RoutineMaker> actions);
+inline RoutineMaker ParallelizeExpanded(std::vector<RoutineMaker> actions) { return Parallelize(std::move(actions)); }
 
 /// Steps a routine to its end inside this call, whatever it awaits.
 void RunToEnd(Routine routine);

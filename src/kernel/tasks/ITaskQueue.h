@@ -22,7 +22,7 @@ class ITaskQueue {
     return Enqueue(EnumerableAction::FromAction(std::move(action), 1, std::move(name)));
   }
   /// Holds the queue until the poller answers true, for work that runs outside it.
-  TaskPtr EnqueueWait(std::function<bool()> poller, float timeout, std::string name = {}) {
+  TaskPtr Parallelize(std::function<bool()> poller, float timeout, std::string name = {}) {
     return Enqueue(EnumerableAction::FromPredicate(std::move(poller), 1, std::move(name)), timeout);
   }
 

@@ -17,6 +17,8 @@ class TaskQueue : public TaskFactory, public ITaskQueue {
   bool autoStart = true;
 
   using ITaskQueue::Enqueue;
+  using ITaskQueue::Parallelize;
+  using TaskFactory::Parallelize;
   TaskPtr Enqueue(ActionPtr action, float timeout = kNoTimeout) override;
   /// Queues the wait; so does NullTask.
   TaskPtr FromPredicate(std::function<bool()> poller) override;

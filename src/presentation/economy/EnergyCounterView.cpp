@@ -1,6 +1,9 @@
 #include "presentation/economy/EnergyCounterView.h"
 
+#include <algorithm>
+
 #include "data/economy/EnergySystemService.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 
@@ -13,15 +16,20 @@ void EnergyCounterView::OnRegister() {
   energyConsumedCompleteSignal->Listen(this, &EnergyCounterView::Refresh);
 }
 
-void EnergyCounterView::OnEnable() { Run(CountDown()); }
+void EnergyCounterView::OnEnable() {
+  Log::Info("{}: Updating the display and restarting the counter", Tag());
+  Run(CountDown());
+}
 
 void EnergyCounterView::Refresh() {
   energyCounter->SetText(std::to_string(energySystemService->EnergyAmount()));
   const bool full = energySystemService->IsEnergyFull();
   if (full) timerCounter->SetText("Full");
-  const auto& shown = full ? fullEnergyList : energySystemService->IsEnergyEmpty() ? emptyEnergyList : partialEnergyList;
+  const auto& shown = full                                   ? fullEnergyList
+                      : energySystemService->IsEnergyEmpty() ? emptyEnergyList
+                                                             : partialEnergyList;
   for (const auto* list : {&fullEnergyList, &partialEnergyList, &emptyEnergyList})
-    for (const Ref<Node>& node : *list) node->SetActive(list == &shown);
+    for (const Ref<Node>& node : *list) node->SetActive(std::ranges::count(shown, node.Get(), &Ref<Node>::Get) > 0);
 }
 
 Routine EnergyCounterView::CountDown() {

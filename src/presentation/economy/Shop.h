@@ -9,7 +9,7 @@ namespace nuvo {
 class IModalityManager;
 class SoundManager;
 
-/// How a shop screen over IStoreManager is opened. No scene of this game has one, so its two modals have no template.
+/// How a shop screen over IStoreManager is opened. No scene of this game has the button, GamePopups/ShopButton.
 struct ExampleRequestOpenShopSignal : Signal<> {};
 
 class StorePanelView : public MainView {};

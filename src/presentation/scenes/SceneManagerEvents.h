@@ -7,6 +7,7 @@
 #include "engine/flow/Signal.h"
 #include "kernel/context/GameCommand.h"
 #include "kernel/context/LifecycleSignals.h"
+#include "kernel/facade/SceneManagerSignals.h"
 
 namespace nuvo {
 
@@ -14,17 +15,6 @@ class IAnalyticsService;
 class IAppInfo;
 class ICrashTools;
 class ISceneManager;
-
-/// With the name of any scene that the engine has loaded, whoever asked for it.
-struct SceneLoadedSignal : Signal<std::string> {};
-
-/// The scene manager's events of the same names, for a context that wants to relay them.
-struct SceneRequestedSignal : Signal<std::string> {};
-struct SceneLoadStartedSignal : Signal<std::string> {};
-struct SceneTransitionOutStartedSignal : Signal<std::string> {};
-struct SceneTransitionOutEndedSignal : Signal<std::string> {};
-struct SceneTransitionInStartedSignal : Signal<std::string> {};
-struct SceneTransitionInEndedSignal : Signal<std::string> {};
 
 /// Turns loads, the first finished switch, pauses and the quit into signals, from the moment it is injected.
 class SceneManagerEvents : public Injectable {

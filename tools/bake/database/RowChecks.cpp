@@ -13,6 +13,8 @@
 #include "data/settings/GeneralParameterConfigModel.h"
 #include "data/settings/TextConfigModel.h"
 #include "data/settings/VANTAConfigModel.h"
+#include "online/events/EventConfigModel.h"
+#include "online/social/GamesServiceCatalogues.h"
 
 namespace nuvo::bake {
 namespace {
@@ -68,7 +70,7 @@ Json CheckedAs(std::string_view table, const Json& row) {
 Json CheckedRow(std::string_view table, const Json& row) {
   return CheckedAs<ItemConfigData, ItemGroupConfigData, CategoryConfigData, CollectibleConfigData,
                    GeneralParameterConfigData, TextConfigData, RankConfigData, RewardConfigData, RewardItemConfigData,
-                   VANTAConfigData>(table, row);
+                   VANTAConfigData, AchievementsConfigData, LeaderboardConfigData, EventConfigData>(table, row);
 }
 
 }  // namespace nuvo::bake
