@@ -4,6 +4,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(NUVO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(NUVO_DEVELOPMENT_BUILD "Give the game its developer panel and its full log" OFF)
 set(NUVO_GAME_OPTIMIZATION "-O1" CACHE STRING "Optimisation of code that is not hot; -O0 builds fastest")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -21,6 +22,8 @@ add_link_options(-fuse-ld=mold)
 
 if(NUVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # An index beyond a vector's size but within its capacity is invisible to the address sanitizer.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
   set(NUVO_HOT_OPTIMIZATION -O1)
   set(NUVO_GAME_OPTIMIZATION -O0)

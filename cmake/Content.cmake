@@ -8,10 +8,12 @@ nuvo_program(nuvo-bake HOT SOURCES ${bake_sources} LAYERS engine LIBRARIES ${NUV
 if(NUVO_SANITIZE)
   # Baking under the sanitizers would take many minutes, so this build borrows the ordinary build's content.
   set_target_properties(nuvo-bake PROPERTIES EXCLUDE_FROM_ALL ON)
+  cmake_path(SET NUVO_CONTENT NORMALIZE ${CMAKE_BINARY_DIR}/../content)
   add_custom_target(content ALL COMMAND ${CMAKE_COMMAND} -E create_symlink ../content ${CMAKE_BINARY_DIR}/content)
 else()
+  set(NUVO_CONTENT ${CMAKE_BINARY_DIR}/content)
   # Always run: the bake itself knows what is out of date.
-  add_custom_target(content ALL COMMAND nuvo-bake ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/content USES_TERMINAL)
+  add_custom_target(content ALL COMMAND nuvo-bake ${PROJECT_SOURCE_DIR} ${NUVO_CONTENT} USES_TERMINAL)
 endif()
 
 nuvo_sources(bake_tests tests/bake)

@@ -1,6 +1,6 @@
 # The game looks for ../share/nuvo/content from its own folder, so an installation can be moved as a whole.
 install(TARGETS nuvo DESTINATION bin)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/content/ DESTINATION share/nuvo/content)
+install(DIRECTORY ${NUVO_CONTENT}/ DESTINATION share/nuvo/content)
 install(FILES tools/setup/nuvo.desktop DESTINATION share/applications)
-install(FILES ${CMAKE_BINARY_DIR}/content/ui/brand/app_icon.png DESTINATION share/icons/hicolor/256x256/apps
+install(FILES ${NUVO_CONTENT}/ui/brand/app_icon.png DESTINATION share/icons/hicolor/256x256/apps
         RENAME nuvo.png)

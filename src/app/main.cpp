@@ -30,10 +30,12 @@ void Play(const CommonOptions& options, bool fullscreen) {
   const Speakers speakers;
   Engine engine({.extraContent = extraContent});
   Service<Application>().urlOpener = OpenOnDesktop;
+  Service<Application>().isDevelopmentBuild = NUVO_DEVELOPMENT_BUILD;
   ShowIcon(window);
   LaunchGame(DesktopLanguageCode());
   RunInWindow(engine, window);
-  if (const std::string& failure = Service<Application>().Failure(); !failure.empty()) throw std::runtime_error(failure);
+  if (const std::string& failure = Service<Application>().Failure(); !failure.empty())
+    throw std::runtime_error(failure);
 }
 
 }  // namespace

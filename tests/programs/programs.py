@@ -26,8 +26,7 @@ class ProgramTest(unittest.TestCase):
 
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        # The graphics driver keeps memory until the process ends.
-        self.env = {"PATH": os.environ["PATH"], "HOME": str(self.folder), "ASAN_OPTIONS": "detect_leaks=0"}
+        self.env = {"PATH": os.environ["PATH"], "HOME": str(self.folder)}
 
     def run_program(self, *command, script="", **env):
         return subprocess.run(command, input=script, capture_output=True, text=True, cwd=self.folder,

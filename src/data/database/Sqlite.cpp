@@ -17,6 +17,8 @@ bool SqliteError::IsBusy() const { return code == SQLITE_BUSY; }
 // SQLITE_ERROR is what a missing table gives, as in a file of no bytes.
 bool SqliteError::IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
+int Sqlite::Row::ColumnCount() const { return sqlite3_column_count(static_cast<sqlite3_stmt*>(statement_)); }
+
 std::string_view Sqlite::Row::Text(int column) const {
   auto* statement = static_cast<sqlite3_stmt*>(statement_);
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -36,12 +38,12 @@ Sqlite::Sqlite(const std::filesystem::path& file, Mode mode) {
   sqlite3_busy_timeout(handle, kBusyMilliseconds);
 }
 
-int Sqlite::Execute(std::string_view statement, Values values) {
+int Sqlite::Execute(std::string_view statement, const Values& values) {
   Query(statement, values, [](const Row&) {});
   return sqlite3_changes(Handle(connection_));
 }
 
-void Sqlite::Query(std::string_view statement, Values values, const OnRow& onRow) {
+void Sqlite::Query(std::string_view statement, const Values& values, const OnRow& onRow) {
   sqlite3_stmt* prepared = nullptr;
   Check(sqlite3_prepare_v2(Handle(connection_), statement.data(), int(statement.size()), &prepared, nullptr));
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
@@ -57,7 +59,7 @@ void Sqlite::Query(std::string_view statement, Values values, const OnRow& onRow
   if (result != SQLITE_DONE) Check(result);
 }
 
-std::string Sqlite::QueryText(std::string_view statement, Values values) {
+std::string Sqlite::QueryText(std::string_view statement, const Values& values) {
   std::string text;
   Query(statement, values, [&, first = true](const Row& row) mutable {
     if (std::exchange(first, false)) text = row.Text(0);

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace nuvo {
 
@@ -26,12 +26,13 @@ struct SqliteError : std::runtime_error {
 class Sqlite {
  public:
   enum class Mode { ReadOnly, ReadWrite, Create };
-  using Values = std::initializer_list<std::variant<std::string_view, int>>;
+  using Values = std::vector<std::variant<std::string_view, int>>;
 
   /// One row of a result, valid during the call that it is handed to. NULL reads as empty or 0.
   class Row {
    public:
     explicit Row(void* statement) : statement_(statement) {}
+    int ColumnCount() const;
     std::string_view Text(int column) const;
     int Int(int column) const;
 
@@ -43,10 +44,10 @@ class Sqlite {
   Sqlite(const std::filesystem::path& file, Mode mode);
 
   /// Answers the number of rows changed.
-  int Execute(std::string_view statement, Values values = {});
-  void Query(std::string_view statement, Values values, const OnRow& onRow);
+  int Execute(std::string_view statement, const Values& values = {});
+  void Query(std::string_view statement, const Values& values, const OnRow& onRow);
   /// The first column of the first row; empty without one.
-  std::string QueryText(std::string_view statement, Values values = {});
+  std::string QueryText(std::string_view statement, const Values& values = {});
   /// Several statements.
   void ExecuteScript(const std::string& script);
   /// Replaces all content with that of `source`.

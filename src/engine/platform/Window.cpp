@@ -67,7 +67,7 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   const IVec2 size = options.size.value_or(DefaultSize());
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   handles_->window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
@@ -77,6 +77,8 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
   }
   AdoptGlContext();
   SDL_SetWindowMinimumSize(handles_->window, kSmallestSize.x, kSmallestSize.y);
+  // Only now, since setting the limit puts the window back where it began.
+  SDL_ShowWindow(handles_->window);
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 

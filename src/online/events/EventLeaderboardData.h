@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct EventLeaderboardData {
   /// The player's; -1 when it is not known.
   int rank = -1;
   std::vector<LeaderboardPlayerData> leaderboardData;
+  /// The answer, when the request failed and the leaderboard is empty for that reason.
+  std::optional<std::string> failure;
 };
 
 }  // namespace nuvo

@@ -130,7 +130,7 @@ Promise<EventLeaderboardData> EventSystemService::GetTopLeaderboard(const std::s
   const Promise<EventLeaderboardData> promise;
   const auto answered = [promise](RequestResult result, const std::string& response) {
     const auto board = TryReadAnswer(response, ReadTopLeaderboard);
-    promise.Resolve(result == RequestResult::Ok && board ? *board : EventLeaderboardData{});
+    promise.Resolve(result == RequestResult::Ok && board ? *board : EventLeaderboardData{.failure = response});
   };
   Send(RequestType::GetTopLeaderboardRequest, eventID, "HandleGetTopLeaderboardResponse", answered);
   return promise;
