@@ -56,7 +56,7 @@ class Player {
   void Move(const Step& step) { hand_.Move(PointOf(step.words[1]), step.Number(2)); }
   void Release(const Step&) { hand_.Release(); }
   void Drag(const Step& step) { hand_.Drag(PointOf(step.words[1]), PointOf(step.words[2]), step.Number(3)); }
-  void Wheel(const Step& step) { hand_.Wheel(static_cast<int>(step.Number(1))); }
+  void Wheel(const Step& step) { hand_.Wheel(static_cast<float>(step.Number(1))); }
   void Back(const Step&) { hand_.Back(); }
   void Type(const Step& step) { hand_.Type(step.words[1]); }
   void PlayMonkey(const Step& step) { monkey_.Play(static_cast<int>(step.Number(1))); }

@@ -67,11 +67,11 @@ void Hand::Drag(Vec2 from, Vec2 to, double seconds) {
   Release();
 }
 
-void Hand::Wheel(int notches) {
+void Hand::Wheel(float notches) {
   RequireRunningGame();
   InputFeed::MoveMouse(point_);
-  for (int notch = 0; notch < std::abs(notches); ++notch) {
-    InputFeed::TurnWheel(notches > 0 ? 1 : -1);
+  for (float left = std::abs(notches); left > 0; --left) {
+    InputFeed::TurnWheel(std::copysign(std::min(left, 1.f), notches));
     game_.RunFrames(kBeatFrames);
   }
 }

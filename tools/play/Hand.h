@@ -21,7 +21,7 @@ class Hand {
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, double seconds);
   /// Positive notches turn away from the player.
-  void Wheel(int notches);
+  void Wheel(float notches);
   void Back();
   /// A line break in the text is the Enter key.
   void Type(std::string_view text);

@@ -14,7 +14,8 @@ void ClipPlayer::AddClip(std::shared_ptr<Clip> clip, std::string name) {
   if (clip) states_[std::move(name)] = {std::move(clip)};
 }
 
-void ClipPlayer::RemoveClip(std::string_view name) {
+void ClipPlayer::RemoveClip(std::string_view removed) {
+  const std::string name(removed);  // It may be the current clip's own name, which goes here.
   if (name == current_) Stop();
   std::erase_if(clips, [&](const auto& clip) { return clip && clip->name == name; });
   if (const auto state = states_.find(name); state != states_.end()) states_.erase(state);

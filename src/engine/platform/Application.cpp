@@ -22,7 +22,8 @@ utsname System() {
 
 bool IsShippedPage(const std::filesystem::path& file) {
   return file.extension() == ".html" && std::ranges::any_of(Resources::Folders(), [&](const auto& folder) {
-           const auto inside = file.lexically_normal().lexically_relative(folder);
+           const auto inside =
+               file.lexically_normal().lexically_relative(std::filesystem::absolute(folder).lexically_normal());
            return !inside.empty() && *inside.begin() != "..";
          });
 }

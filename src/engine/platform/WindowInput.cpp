@@ -18,6 +18,8 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_DOWN, Key::Down}};
 
 void FeedKey(const SDL_KeyboardEvent& event) {
+  // Each stroke takes a frame, so a key that is leant on would hold up the mouse on a slow computer.
+  if (event.repeat && event.keysym.sym != SDLK_BACKSPACE) return;
   for (const auto& [code, key] : kKeys) {
     if (code == event.keysym.sym) InputFeed::SetKey(key, event.state == SDL_PRESSED);
   }

@@ -41,6 +41,11 @@ AnyResource ResourcesAssetManager::FindResource(ResourceKind kind, const std::st
   return resource;
 }
 
+Routine ResourcesAssetManager::LoadValue(std::string, std::function<void(std::optional<Json>)> handler) {
+  if (handler) handler({});
+  co_return;
+}
+
 std::shared_ptr<ResourceTask> ResourcesAssetManager::MakeLoader(ResourceKind kind, std::string name) {
   const auto loader = std::make_shared<ResourceLoader>(*owner_, name, FindResource(kind, name, false));
   owner_->StartRoutine(Resulter(loader));

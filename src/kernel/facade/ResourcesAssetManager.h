@@ -14,6 +14,8 @@ class ResourcesAssetManager : public NullService, public IAssetManager {
   AnyResource FindResource(ResourceKind kind, const std::string& name, bool isCascading) override;
   RoutineMaker GetBundleCacher(std::vector<std::string>) override { return EnumerableAction::NullAction; }
   RoutineMaker GetResourceCacher(const std::vector<std::string>&) override { return EnumerableAction::NullAction; }
+  /// It asks no server: the handler gets nothing.
+  Routine LoadValue(std::string url, std::function<void(std::optional<Json>)> handler);
 
  private:
   std::shared_ptr<ResourceTask> MakeLoader(ResourceKind kind, std::string name) override;

@@ -32,7 +32,7 @@ class LoadFromBundleTask : public ResourceTask {
 
  private:
   Routine LoadAsset() {
-    while (!assets_->CatalogReady()) co_await NextFrame();
+    co_await assets_->CatalogWaiter();
     const std::string bundleName = assets_->GetBundleName(path_);
     if (bundleName.empty()) {
       LogWarning(kLog, "unable to find asset bundle for asset {}", path_);
@@ -75,18 +75,23 @@ TaskPtr AssetManager::GetInitializer(IServiceResolver& resolver) {
   return resolver.GetTaskFactory().FromEnumerableAction([this] { return Init(); });
 }
 
-Routine AssetManager::Init() {
-  const std::string url = fmt::format("http://{}/api/assetcatalogs", assetServerAddress.ToString());
+Routine AssetManager::LoadValue(std::string url, std::function<void(std::optional<Json>)> handler) {
   LogInfo(kLog, "url {} requested", url);
   const auto request = Fetch({.url = url});
   co_await request;
+  if (request->Succeeded()) co_return handler(TryParseJson(request->body));
+  LogWarning(kLog, "failed to retrieve url - {}", request->error.empty() ? request->StatusLine() : request->error);
+  handler({});
+}
 
+Routine AssetManager::CatalogWaiter() {
+  while (!CatalogReady()) co_await NextFrame();
+}
+
+Routine AssetManager::Init() {
   std::optional<Json> answer;
-  if (request->Succeeded()) {
-    answer = TryParseJson(request->body);
-  } else {
-    LogWarning(kLog, "failed to retrieve url - {}", request->error.empty() ? request->StatusLine() : request->error);
-  }
+  co_await LoadValue(fmt::format("http://{}/api/assetcatalogs", assetServerAddress.ToString()),
+                     [&answer](std::optional<Json> value) { answer = std::move(value); });
   catalog_.emplace();
   if (!answer || !answer->is_array())
     co_return LogWarning(kLog, "response is not a json array - no catalog will be available");

@@ -27,6 +27,10 @@ class AssetManager : public BundleManager, public IAssetManager, public IService
   std::string GetBundleName(const std::string& assetPath) const { return EntryOf(assetPath).bundle; }
   std::string GetAssetName(const std::string& assetPath) const { return EntryOf(assetPath).name; }
 
+  /// Fetches a JSON document. The handler gets nothing after a failure, or for a body that is no JSON.
+  Routine LoadValue(std::string url, std::function<void(std::optional<Json>)> handler);
+  Routine CatalogWaiter();
+
   TaskPtr GetInitializer(IServiceResolver& resolver) override;
   AnyResource FindResource(ResourceKind kind, const std::string& path, bool) override;
   RoutineMaker GetBundleCacher(std::vector<std::string> bundleNames) override;

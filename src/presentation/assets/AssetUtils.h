@@ -14,4 +14,7 @@ inline bool CopyStreamingAssetsFile(const std::filesystem::path& relativePath,
   return bytes && Guarded("copying a streaming asset", [&] { WriteFileAtomically(destination, *bytes); });
 }
 
+/// The streaming assets are plain files already.
+inline void UnzipAndroidStreamingAsset() {}
+
 }  // namespace nuvo::AssetUtils

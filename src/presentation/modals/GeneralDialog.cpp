@@ -17,9 +17,10 @@ void SetCaption(Node& node, const std::string& text) {
   if (const Ref<Label> label = node.GetInChildren<Label>(Inactive::Include)) label->SetText(text);
 }
 
-void ShowText(Node& container, const std::string& text) {
-  container.SetActive(!text.empty());
-  SetCaption(container, text);
+void ShowText(Node* container, const std::string& text) {
+  if (!container) return;
+  container->SetActive(!text.empty());
+  SetCaption(*container, text);
 }
 
 void Empty(Node& container) {
@@ -46,17 +47,21 @@ ModalPtr GeneralDialogService::Show(GeneralDialogData data, bool isOverriding, b
 }
 
 void CanvasGeneralDialog::SetData(const GeneralDialogData& data) {
-  closeBtn->SetActive(data.hasCloseButton);
-  ShowText(*titleContainer, data.title);
-  ShowText(*messageContainer, data.message);
-  imageContainer->SetActive(false);
-  if (!data.imageTemplatePath.empty()) InsertImage(data.imageTemplatePath);
+  if (!closeBtn || !titleContainer || !messageContainer || !imageContainer || !buttonsContainer || !buttonsLayeout)
+    Log::Error("{} lacks some of its areas, which stay unfilled", Name());
+  if (closeBtn) closeBtn->SetActive(data.hasCloseButton);
+  ShowText(titleContainer, data.title);
+  ShowText(messageContainer, data.message);
+  if (imageContainer) InsertImage(data.imageTemplatePath);
+  if (buttonsContainer && data.buttons.empty()) buttonsContainer->SetActive(false);
+  if (!buttonsLayeout) return;
   Empty(*buttonsLayeout);
-  buttonsContainer->SetActive(!data.buttons.empty());
   for (const DialogButtonData& button : data.buttons) AddButton(button);
 }
 
 void CanvasGeneralDialog::InsertImage(const std::string& path) {
+  imageContainer->SetActive(false);
+  if (path.empty()) return;
   const auto picture = GameApplication::Instance()->GetAssetManager().GetResource<Template>(path);
   if (!picture) return CoreLogger::LogWarning(LoggerModules::Default, "the dialog's picture {} was not found", path);
   Empty(*imageContainer);
@@ -68,7 +73,9 @@ void CanvasGeneralDialog::AddButton(const DialogButtonData& data) {
   if (!buttonTemplate) return Log::Error("{} has no button template", Name());
   Node& button = *buttonTemplate->Instantiate(buttonsLayeout);
   SetCaption(button, data.caption);
-  button.Get<Button>()->clicked.Listen(this, [this, action = data.dispatchAction] {
+  const Ref<Button> control = button.Get<Button>();
+  if (!control) return Log::Error("{} has no Button", button.Path());
+  control->clicked.Listen(this, [this, action = data.dispatchAction] {
     // A second tap while the dialog shrinks away must not run an action again.
     if (Get<AppModalView>()->State() == AppModalView::States::Closing) return;
     if (action) Guarded("a dialog's button", action);

@@ -36,6 +36,13 @@ class NuvoCommonAndroid : public Component {
   static void EndTimedEventNotWithPara(const std::string& name, const Texts& parameters);
   static void EndLogEvent(const std::string& name, const Parameters& parameters);
 
+  // The plug-in of this platform has none of these.
+  static void InitApp() {}
+  static void ShareContentBySinaWeibo(const std::string& picturePath, const std::string& text) {}
+  static void ShareContentByFacebook(const std::string& picturePath, const std::string& text) {}
+  static void ShareContentByMail(const std::string& picturePath, const std::string& title, const std::string& text,
+                                 const std::string& address) {}
+
   Signal<> shareContentSucceeded, shareContentCancelled;
   Signal<std::string> shareContentFailed;
 

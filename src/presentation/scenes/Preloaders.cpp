@@ -27,10 +27,9 @@ NUVO_COMPONENT(AssetPreloader, resourceNames);
 
 Routine ResourcesLoader::Action() {
   IAssetManager& assets = GameApplication::Instance()->GetAssetManager();
-  progress_ = 0;
+  progress_ = 1;  // Downloads report no progress.
   co_await Owning(assets.GetBundleCacher(NamesIn(bundleLists)));
   co_await Owning(assets.GetResourceCacher(NamesIn(resourceLists)));
-  progress_ = 1;
 }
 
 void AssetPreloader::Start() {

@@ -20,7 +20,9 @@ void GameView::Start() {
 }
 
 void GameView::OnDestroy() {
-  if (isRegisterFired_) OnUnRegister();
+  if (!isRegisterFired_) return;
+  OnUnRegister();
+  RemoveListeners();
 }
 
 void GameView::RegisterWithContextType(ViewType viewType) {

@@ -27,6 +27,11 @@ class GameView : public View {
   virtual void OnRegister() {}
   /// Runs when a view that has had its OnRegister is destroyed.
   virtual void OnUnRegister() {}
+  /// Runs after OnUnRegister, for what a view has hooked into by other means than a signal.
+  virtual void RemoveListeners() {}
+  /// For a view to give to StartSignal and StartSceneSignal; this class listens to neither.
+  virtual void OnStartGame() {}
+  virtual void OnStartScene(const std::string& sceneName) {}
 
   /// Chooses the context.
   virtual void RegisterView() { RegisterWithContextType(ViewType::GameView); }

@@ -1,5 +1,6 @@
 #include "presentation/widgets/NVDragButton.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -72,6 +73,7 @@ void NVDragButton::OnDrag(const PointerEvent& event) {
 }
 
 void NVDragButton::StopDrag() {
+  Log::Info("StopDrag");
   if (!InDrag) return;
   ReleaseDrag();
   if (!InMoveBack) MoveBack();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Layout.h"
@@ -24,6 +25,12 @@ NUVO_COMPONENT(NVScrollControl, m_DragRoot, Enable_Stay_Outside);
 void NVScrollControl::OnCreate() {
   scroll_ = Get<ScrollView>();
   grid_ = GetNode().GetInChildren<GridLayout>();
+}
+
+void NVScrollControl::Start() {
+  DragRoot();
+  if (!grid_) return;
+  for (const auto& item : Items()) Log::Info("name = {}  index {}", item->Name(), item->GetNode().SiblingIndex());
 }
 
 void NVScrollControl::CheckContent() const {
@@ -92,14 +99,17 @@ void NVScrollControl::SetGridEnable(bool enable) {
 }
 
 void NVScrollControl::OnDragStart(const PointerEvent& event) {
+  Log::Info("OnDragStart");
   if (scroll_) scroll_->OnBeginDrag(event);
 }
 
 void NVScrollControl::OnDrag(const PointerEvent& event) {
+  Log::Info("OnDrag");
   if (scroll_) scroll_->OnDrag(event);
 }
 
 void NVScrollControl::OnDragEnd(const PointerEvent& event) {
+  Log::Info("OnDragEnd");
   if (scroll_) scroll_->OnEndDrag(event);
 }
 

@@ -42,7 +42,7 @@ class NVScrollControl : public Component {
   void OnDragEnd(const PointerEvent& event);
 
   void OnCreate() override;
-  void Start() override { DragRoot(); }
+  void Start() override;
   void CheckContent() const override;
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenSpace.h"
+#include "presentation/modals/AppModalView.h"
 #include "presentation/widgets/NVButton.h"
 #include "publishing/age/GameAgeGateDragView.h"
 #include "publishing/age/NuvoGcGpgsService.h"
@@ -41,11 +42,6 @@ void GameAgeGateManagerView::OnRegister() {
 
 float GameAgeGateManagerView::Show() {
   ScaleTo(scaleParent, Vec3(1), kScaleSeconds, Ease::OutBack).Unscaled();
-  return kScaleSeconds;
-}
-
-float GameAgeGateManagerView::Hide() {
-  ScaleTo(scaleParent, Vec3(0), kScaleSeconds, Ease::InBack).Unscaled();
   return kScaleSeconds;
 }
 
@@ -87,7 +83,12 @@ void GameAgeGateManagerView::ListenToDrags(GameAgeGateDragView& view) {
 }
 
 void GameAgeGateManagerView::OnScroll(const PointerEvent& event) {
-  GlideFrom(YOf(ItemNearest(YOf(*dragRolerTrans) + std::copysign(itemSizeY, event.wheel)).GetNode()), clickScrollSpeed);
+  // A touchpad sends a notch in many small pieces.
+  notches_ += event.wheel;
+  const float steps = std::round(notches_);
+  if (steps == 0) return;
+  notches_ -= steps;
+  GlideFrom(YOf(ItemNearest(YOf(*dragRolerTrans) + steps * itemSizeY).GetNode()), clickScrollSpeed);
 }
 
 void GameAgeGateManagerView::OnButtonClick(NVButton& button) {
@@ -99,9 +100,13 @@ void GameAgeGateManagerView::OnButtonClick(NVButton& button) {
 }
 
 void GameAgeGateManagerView::Answer(int age) {
+  // A second tap while the popup shrinks away must not change the answer.
+  if (std::exchange(answered_, true)) return;
   Service<BRPPrivacySettings>().SetAge(age);
   NuvoGcGpgsService::Instance().SetAgeGateAge(age, false);
-  ClosePopup();
+  ScaleTo(scaleParent, Vec3(0), kScaleSeconds, Ease::InBack).Unscaled().OnComplete([this] {
+    Get<AppModalView>()->Close();
+  });
 }
 
 void GameAgeGateManagerView::GlideFrom(float rollerY, float rate) {

@@ -42,7 +42,6 @@ class GameAgeGateManagerView : public NVPopupView, public ScrollHandler {
   void OnButtonClick(NVButton& button) override;
   bool OnBackButtonPress() override { return true; }
   float Show() override;
-  float Hide() override;
 
   void InitAgeItems();
   void AddItem(int age);
@@ -55,8 +54,11 @@ class GameAgeGateManagerView : public NVPopupView, public ScrollHandler {
 
   std::vector<Ref<GameAgeGateDragView>> items_;
   int curAge_ = 6;
+  bool answered_ = false;
   /// How quickly the roller returns; 0 while the wheel rests or is dragged.
   float glideRate_ = 0;
+  /// The part of a notch that has not moved the wheel yet.
+  float notches_ = 0;
   Vec2 lastPointer_{0};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "publishing/sdk/BRPRateUs.h"
 #include "publishing/sdk/NativeService.h"
@@ -24,11 +25,21 @@ class CoreDelegate : public Component {
 };
 NUVO_COMPONENT(CoreDelegate, OnNewBRPSession, OnRemoteConfigUpdate, OnPopupShown, OnPopupClosed);
 
+// These services send nothing that the game listens to.
+class AnalyticsDelegate : public Component {};
+NUVO_COMPONENT(AnalyticsDelegate);
+class OnDemandResourcesDelegate : public Component {};
+NUVO_COMPONENT(OnDemandResourcesDelegate);
+class EchoAgent : public Component {};
+NUVO_COMPONENT(EchoAgent);
+
 /// The receiver of every service that the SDK can have; the game carries those that are registered.
 constexpr std::string_view kReceivers[] = {
-    "PrivacySettingsDelegate", "InterstitialsDelegate", "RewardedAdsDelegate",   "PromotionDelegate",
-    "CrossPromotionDelegate",  "OpenAdsDelegate",       "BannersDelegate",       "NativeCampaignDelegate",
-    "SocialDelegate",          "DeltaDnaAgent",         "RewardedInterDelegate", "CrossDevicePersistencyDelegate",
+    "PrivacySettingsDelegate", "InterstitialsDelegate",     "RewardedAdsDelegate",
+    "AnalyticsDelegate",       "PromotionDelegate",         "CrossPromotionDelegate",
+    "OpenAdsDelegate",         "OnDemandResourcesDelegate", "EchoAgent",
+    "BannersDelegate",         "NativeCampaignDelegate",    "SocialDelegate",
+    "DeltaDnaAgent",           "RewardedInterDelegate",     "CrossDevicePersistencyDelegate",
     "TrackingDisclaimer",      "AttributionDelegate",
 };
 
@@ -58,6 +69,7 @@ void BRPCore::Setup() {
   node->Add<CoreDelegate>();
 
   if (const auto communication = SdkCommunication()) communication->Call("setup");
+  gameProgressionLevel = Service<Preferences>().GetInt("brpGameProgressionLevel");
   Log::Info("BRPCore::InitDeltaDnaAgent: BRPDeltaDnaAgent not found");
 }
 

@@ -30,6 +30,8 @@ class BRPCore {
   bool IsConnectedToTheInternet();
 
   BRPSoundMgr sound;
+  /// As it was stored at Setup. The game reports no progression.
+  int gameProgressionLevel = 0;
   Signal<bool> PauseGameMusicEvent;
   Signal<> OnNewBRPSessionEvent;
   Signal<Json> OnRemoteConfigUpdateEvent;

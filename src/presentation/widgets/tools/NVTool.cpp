@@ -115,10 +115,13 @@ float NVTool::GetAnimLength(Node& node, std::string_view clipName) {
 }
 
 void NVShader::Set(MeshRenderer* renderer, NVShaderType type) {
+  constexpr std::string_view kShaders[] = {"CUSTOM/Toon/Transparent", "CUSTOM/Toon/Transparent (Queue Deferred)",
+                                           "CUSTOM/Toon/Transparent_Cutout"};
   const auto material = renderer ? renderer->SharedMaterial() : nullptr;
-  if (!material) return;
-  material->SetShader(*Shader::Find(type == NVShaderType::Transparent_All ? "Toon/Cutout" : "Toon/Transparent"));
-  material->SetFloat("_Queue", type == NVShaderType::Transparent_Half ? 1 : 0);
+  if (!material || size_t(type) >= std::size(kShaders)) return;
+  const Shader& shader = *Shader::Find(kShaders[size_t(type)]);
+  material->SetShader(shader);
+  material->SetFloat("_Queue", float(shader.queue));
 }
 
 void NVDark::SetImage(Image* image, int grey) {
