@@ -15,6 +15,7 @@
 #include "game/registry/GameData.h"
 #include "game/widgets/LoadLevelButtons.h"
 #include "presentation/sound/SoundManager.h"
+#include "publishing/rateus/RateUsSignals.h"
 #include "tests/app/BootTest.h"
 #include "tests/support/WithMouse.h"
 
@@ -85,6 +86,16 @@ TEST_F(MapTest, TheTownFollowsTheMouseAndNeverShowsItsEdge) {
   Screen::Resize({1792, 768});
   RunFrames(2);
   EXPECT_NEAR(ScreenRectOf(*Node::Find("Town"))->x, 0, 1);
+}
+
+TEST_F(MapTest, ASloppyTapOnTheHeaderLeavesTheBuildingsWorking) {
+  EnterMap();
+  for (const auto [button, close] : {std::pair("Header/Ranking", "Panel/Close"), {"Header/Phone", "Note/Close"}}) {
+    Drag(MiddleOf(button), {30, 0}, 10);
+    TapWhenShown(close);
+    RunSeconds(1);
+    EXPECT_TRUE(Node::Find("Town/Dress")->Get<SceneButtonView>()->allowTouch) << button;
+  }
 }
 
 TEST_F(MapTest, StarsLandInTheCounterOnSchedule) {
@@ -197,15 +208,22 @@ TEST_F(MapTest, TheMusicButtonKeepsThePlayersChoice) {
   EXPECT_FALSE(Game().Get<SoundManager>().IsLayerMuted(SoundLayer::Music));
 }
 
-TEST_F(MapTest, TheOlderManagerRunsTheSameTown) {
-  Json scene = ParseJson(*Resources::Read("Scenes/Map", {".jsonc"}));
-  scene["children"].back() = ParseJson(R"({"GameImageMapSceneManager": {
+class OlderMapTest : public MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    Json scene = ParseJson(*Resources::Read("Scenes/Map", {".jsonc"}));
+    scene["children"].back() = ParseJson(R"({"GameImageMapSceneManager": {
     "mFingerGestureTrans": "/Canvas/Town", "moveParent": "/Canvas/Town", "topLeft": "/Canvas/LeftEdge",
     "imageTopLeft": "/Canvas/Town/LeftEdge", "archor": "/Canvas/Anchor_TopRight",
     "mapStar": ["/FlyingStars/SchoolStar"], "starProcessImage": "/Canvas/Header/Stars/Fill",
     "starText": "/Canvas/Header/Stars/Text", "fansText": "/Canvas/Header/Stars/Text",
     "rankText": "/Canvas/Header/Level/Text"}})");
-  Override("Scenes/Map.jsonc", scene.dump());
+    Override("Scenes/Map.jsonc", scene.dump());
+  }
+};
+
+TEST_F(OlderMapTest, ItHasItsOwnRanksStarsAndCalls) {
   Record().fansValue = 7000;
   Data().sceneIdList = {GameSceneId::School, GameSceneId::Clinic};
   Load(GameSceneId::Map);
@@ -219,6 +237,35 @@ TEST_F(MapTest, TheOlderManagerRunsTheSameTown) {
   TapWhenShown("Invitation/Later");
   RunSeconds(1);
   EXPECT_THAT(TextOf("classcontenttext"), HasSubstr("Your dance"));
+}
+
+TEST_F(OlderMapTest, ItAsksForARatingOnceAndLeavesWithoutAZoom) {
+  int asked = 0;
+  Game().Get<GameShowRateUsSignal>().Listen(nullptr, [&] { ++asked; });
+  Data().isCanShowRateUs = false;
+  Data().RateusSceneList = {GameSceneId::Dress, GameSceneId::MakeUp};
+  Load(GameSceneId::Map);
+  RunSeconds(3);
+  EXPECT_EQ(asked, 1);
+
+  for (const bool state : {false, true}) {
+    Game().Get<SetButtonStateSignal>().Dispatch(state);
+    Tap("Town/Dress");
+    EXPECT_EQ(Data().currentSceneId, state ? GameSceneId::Dress : GameSceneId::Map);
+  }
+}
+
+TEST_F(OlderMapTest, TheFirstCallIsFollowedByASecondThatEndsWithTheScene) {
+  EnterMap();
+  RunSeconds(3);
+  Data().CurMsg = PhoneMsgType::FirstPlay;
+  Tap("Header/Phone");
+  TapWhenShown("Summons/Go");
+  RunSeconds(0.5);
+  EXPECT_TRUE(Node::Find("Invitation"));
+  ASSERT_TRUE(RunUntil([] { return Controller().SceneTranstionFinished; }));
+  EXPECT_EQ(Scenes::Current(), "Dressup");
+  EXPECT_FALSE(Data().isHasPhone);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "data/database/Sqlite.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "game/rewards/GameGenerateStarView.h"
 #include "game/rewards/GameRestaurantGoldMoveView.h"
 #include "game/rewards/RewardSignals.h"
 #include "tests/app/GameCoreTest.h"
@@ -90,6 +93,30 @@ TEST_F(RewardChainTest, AGiftLeadsThroughTheNewLevelToTheBubble) {
   Tap("Bubble");
   EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "Map"; }));
   EXPECT_EQ(Get<GameData>().entryType, EntryFromType::Bubble);
+}
+
+TEST_F(RewardChainTest, TheFileNeverHoldsNewFansWithTheOldLevel) {
+  Get<GameRecordStateModel>().fansValue = 300;
+  Sqlite file(DataFolder() / "DB/game.db", Sqlite::Mode::ReadWrite);
+  file.ExecuteScript(R"(
+    CREATE TABLE saves (standing);
+    CREATE TRIGGER on_save AFTER UPDATE ON state WHEN new.state_id = 'GameRecordState' BEGIN
+      INSERT INTO saves VALUES (json_extract(new.state_data, '$.fansValue', '$.levelValue', '$.lastLevelPoint',
+                                             '$.currentLevelPoint'));
+    END)");
+  Pay(100);
+  ASSERT_TRUE(RunUntilShown("LevelOk"));
+  EXPECT_EQ(file.QueryText("SELECT group_concat(DISTINCT standing) FROM saves"), "[300,1,0,380],[420,2,380,2400]");
+}
+
+TEST_F(RewardChainTest, ACoinWithoutItsClipsStillPays) {
+  Override("Bare.jsonc", R"({"rect": {}, "children": [{"name": "Gold", "rect": {}, "Image": {},
+                                                       "GameRestaurantGoldMoveView": {"destoryTime": 1}}]})");
+  Node::FindComponent<GameGenerateStarView>()->starTemplateName = "Bare";
+  Get<GenerateStarSingal>().Dispatch(3, 7);
+  RunSeconds(7);
+  EXPECT_EQ(TakeErrors("has no clip"), 3);
+  EXPECT_EQ(Value(), 7);
 }
 
 TEST_F(RewardChainTest, TheShowsGiftOpensByItselfAndBringsNoStar) {

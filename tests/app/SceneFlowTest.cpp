@@ -46,6 +46,18 @@ TEST_F(SceneFlowTest, AnIdWithoutASceneIsRefusedAndTheNextChangeWorks) {
   EXPECT_EQ(Scenes::Current(), "Map");
 }
 
+TEST_F(SceneFlowTest, AChangeGoesAheadWithoutItsCover) {
+  Override("UI Scene Transition.jsonc", "{ damaged");
+  GoTo(GameSceneId::Map);
+  EXPECT_GT(TakeErrors("UI Scene Transition"), 0);
+  EXPECT_EQ(Scenes::Current(), "Map");
+}
+
+TEST_F(SceneFlowTest, TheContentCheckRefusesAButtonThatLeadsNowhere) {
+  Template("button", ParseJson(R"({"GameLoadLevelButtonView": {"targetSceneId": "Video"}})")).Check();
+  EXPECT_EQ(TakeErrors("no scene for Video"), 1);
+}
+
 TEST_F(SceneFlowTest, TheMaskTheSwitchAndPopupsSilenceGestures) {
   int taps = 0;
   Get<TapGestureSignal>().Listen(nullptr, [&] { ++taps; });

@@ -86,7 +86,8 @@ TEST(RewardRulesTest, FansRaiseTheLevel) {
   GameStanding standing;
   for (const auto& [fans, level, barStart, barEnd] : steps) {
     const bool rises = level != standing.levelValue;
-    EXPECT_EQ(GainFans(standing, fans - standing.fansValue), rises) << fans;
+    standing.fansValue = fans;
+    EXPECT_EQ(CheckIsUpdate(standing), rises) << fans;
     EXPECT_EQ(std::tie(standing.levelValue, standing.lastLevelPoint, standing.currentLevelPoint),
               std::tie(level, barStart, barEnd));
   }

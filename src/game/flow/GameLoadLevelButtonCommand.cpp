@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/flow/GameMainController.h"
+#include "game/flow/SceneCheck.h"
 #include "game/registry/GameData.h"
 #include "kernel/application/GameApplication.h"
 #include "kernel/facade/ISceneManager.h"
@@ -31,15 +31,13 @@ void GameLoadLevelButtonCommand::Execute() {
   Log::Warning("Scene ID = {}", EnumName(*targetSceneId));
   if (!mainCtrl->SceneTranstionFinished) return;
   // A scene that never loads would leave the cover up, and refuse every later change.
-  const std::string sceneName = GameData::GetSceneName(*targetSceneId);
-  if (sceneName.empty() || !Scenes::Exists(sceneName))
-    return Log::Error("There is no scene for {}", EnumName(*targetSceneId));
+  if (!SceneExists(*targetSceneId)) return Log::Error("There is no scene for {}", EnumName(*targetSceneId));
 
   Retain();
   delaySignal->Listen(this, [this](bool hold) { isHeld_ = hold; });
   gameData->lastSceneId = std::exchange(gameData->currentSceneId, *targetSceneId);
   NoteSceneForRating();
-  mainCtrl->Run(ChangeScene(sceneName));
+  mainCtrl->Run(ChangeScene(GameData::GetSceneName(*targetSceneId)));
 }
 
 Routine GameLoadLevelButtonCommand::ChangeScene(std::string sceneName) {

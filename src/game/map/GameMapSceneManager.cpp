@@ -1,7 +1,5 @@
 #include "game/map/GameMapSceneManager.h"
 
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
@@ -16,12 +14,12 @@
 #include "game/platform/GamePluginManager.h"
 #include "game/record/GameRecordStateModel.h"
 #include "game/registry/GameData.h"
+#include "game/rewards/PlayerBadge.h"
 
 namespace nuvo {
 namespace {
 
 constexpr float kZoomScale = 1.5f, kZoomSeconds = 1.05f, kLeaveSeconds = 1.1f;
-constexpr Vec2 kPortraitSize{80, 80};
 
 /// Where the town goes for the zoom onto a building; not every one has a zoom.
 std::optional<Vec2> ZoomTarget(GameSceneId scene, float canvasWidth) {
@@ -77,10 +75,10 @@ void GameMapSceneManager::Start() {
   oriPhoneHead_ = phone->sprite;
   gameData->sceneEntryType = 0;
   CloseLeftOver("CoverShoot_SelectCover_Prefab(Clone)");
-  ShowLevel();
+  PlayerBadge::ShowLevel(*LVPower, *LVText, *recordStateModel);
   SetInteractive(false);
   ChangeRank();
-  Run(SetPlayerIcon());
+  Run(PlayerBadge::ShowPortrait(*pluginManager, playerIcon));
   Run(MapEnterMove());
 }
 
@@ -88,13 +86,6 @@ void GameMapSceneManager::Update() {
   if (!mainCtrl->isCanDrag || !gameData->canShowRateUs) return;
   AskForRating();
   gameData->canShowRateUs = false;
-}
-
-void GameMapSceneManager::ShowLevel() {
-  const GameRecordStateModel& record = *recordStateModel;
-  const int span = record.currentLevelPoint - record.lastLevelPoint;
-  LVPower->fillAmount = span > 0 ? float(record.fansValue - record.lastLevelPoint) / float(span) : 0;
-  LVText->SetText(fmt::format("LV.{}", *record.levelValue));
 }
 
 void GameMapSceneManager::ChangeRank() {
@@ -106,17 +97,6 @@ void GameMapSceneManager::ChangeRank() {
     gameData->isRankUp = true;
   }
   recordStateModel->lastRank = recordStateModel->rankValue;
-}
-
-Routine GameMapSceneManager::SetPlayerIcon() {
-  const std::string path = GamePluginManager::GetTexturePersistentDataPath(GamePluginManager::characterAvatarImagePath);
-  // There is none before the first visit to the boutique.
-  if (std::error_code ignored; !std::filesystem::exists(path, ignored)) co_return;
-  co_await pluginManager->ProcessDownloadImage(path, [this](std::shared_ptr<Texture> picture) {
-    if (!picture) return;
-    playerIcon->sprite = Sprite::Create(std::move(picture));
-    playerIcon->GetNode().GetRect().SetSize(kPortraitSize);
-  });
 }
 
 void GameMapSceneManager::AddStarCount() {

@@ -45,9 +45,7 @@ class GameMapSceneManager : public MapSceneManager {
   Routine ControlLoadLevel(GameSceneId scene) override;
   void AddStarCount() override;
   void ProcessBackButtonEvent(const std::string& buttonName) override;
-  void ShowLevel();
   void ChangeRank();
-  Routine SetPlayerIcon();
 
   // In MapEntry.cpp.
   Routine MapEnterMove();

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/motion/ClipPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -16,6 +16,7 @@
 #include "game/platform/GamePluginManager.h"
 #include "game/record/GameRecordStateModel.h"
 #include "game/registry/GameData.h"
+#include "game/rewards/Replay.h"
 #include "game/widgets/LoadLevelButtons.h"
 #include "presentation/modals/AppModalView.h"
 #include "presentation/sound/CustomSoundMapping.h"
@@ -76,8 +77,11 @@ void MapSceneManager::MoveTownTo(float x) {
   mFingerGestureTrans->SetPosition({std::clamp(x, LeftEnd(), RightEnd()), position.y, position.z});
 }
 
-// A window that grows wider must not uncover the town's edge.
 void MapSceneManager::LateUpdate() {
+  // A sloppy tap on the header both drags and opens a popup, which swallows the drag's end.
+  if (isDragging_ && mainCtrl->isCanDrag && Input::Touches().empty()) EndDrag();
+
+  // A window that grows wider must not uncover the town's edge.
   const float x = mFingerGestureTrans->Position().x;
   if (!isLeaving_ && (x < LeftEnd() || x > RightEnd())) MoveTownTo(x);
 }
@@ -85,17 +89,25 @@ void MapSceneManager::LateUpdate() {
 void MapSceneManager::ProcessDragGesture(const DragGesture& drag) {
   if (!mainCtrl->isCanDrag) return;
   if (drag.phase == GesturePhase::Updated) {
-    if (buttonState_) SetButtonState(false);
+    if (!std::exchange(isDragging_, true)) SetButtonState(false);
     MoveTownTo(mFingerGestureTrans->Position().x + drag.deltaMove.x * Time::Delta() * speed_);
   } else if (drag.phase == GesturePhase::Ended) {
-    SetButtonState(true);
-    for (const auto& building : buttonParent->GetAllInChildren<GameLoadLevelMapButtonView>())
-      building->GetNode().SetLocalScale(Vec3(1));
+    EndDrag();
   }
 }
 
+void MapSceneManager::EndDrag() {
+  isDragging_ = false;
+  SetButtonState(true);
+  ReSetButtonScale();
+}
+
+void MapSceneManager::ReSetButtonScale() {
+  for (const auto& building : buttonParent->GetAllInChildren<GameLoadLevelMapButtonView>())
+    building->GetNode().SetLocalScale(Vec3(1));
+}
+
 void MapSceneManager::SetButtonState(bool state) {
-  buttonState_ = state;
   for (const auto& building : buttonParent->GetAllInChildren<GameLoadLevelMapButtonView>())
     building->allowTouch = state;
 }
@@ -150,10 +162,7 @@ void MapSceneManager::SetMaxStar() {
 }
 
 void MapSceneManager::TakeInStar(ClipPlayer* pulse) {
-  if (pulse && !pulse->clips.empty()) {
-    pulse->Stop();
-    pulse->Play(pulse->clips.front()->name);
-  }
+  Replay(pulse);
   gameData->lastStarCount = std::min(gameData->lastStarCount, *recordStateModel->maxStar);
   ShowStarCount(*starProcessImage, *starText, gameData->lastStarCount, recordStateModel->maxStar);
 }

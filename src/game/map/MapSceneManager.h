@@ -101,12 +101,14 @@ class MapSceneManager : public AppClosedReportingView {
   float HalfRange() const;
   void MoveTownTo(float x);
   void ProcessDragGesture(const DragGesture& drag);
+  void EndDrag();
+  void ReSetButtonScale();
   void GetSceneId(GameSceneId scene);
   void SetMaxStar();
 
   float speed_;
   Vec3 recordPos_{0};
-  bool buttonState_ = true, isLeaving_ = false;
+  bool isDragging_ = false, isLeaving_ = false;
 
   Inject<DragGestureSignal> dragGestureSignal{this};
   Inject<CanClickButtonSignal> canClickButtonSignal{this};

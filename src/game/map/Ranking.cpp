@@ -25,7 +25,7 @@ constexpr float kPopSeconds = 0.4f;
 
 }  // namespace
 
-NUVO_COMPONENT(RankTemplateView, rankLines, rankupStars, headIcons, rankPar, rankBg, PopupDisAppear);
+NUVO_COMPONENT(RankTemplateView, rankLines, rankupStars, headIcons, rankPar, rankBg, popupDisAppear);
 
 std::vector<RankList> MakeRanking(int playerFans) {
   std::vector<RankList> rows{{"Judi", kRivalFans[4]},
@@ -40,7 +40,7 @@ std::vector<RankList> MakeRanking(int playerFans) {
 
 void RankTemplateView::OnRegister() {
   ScaleTo(rankBg, Vec3(1), kPopSeconds, Ease::OutBack).From(Vec3(0)).Unscaled();
-  ChangeData();
+  changeData();
   pluginMgr->LogStartEvent(kDurationEvent);
   ReportWayIn("Scene_Entry");
 }
@@ -56,7 +56,7 @@ void RankTemplateView::ReportWayIn(const std::string& eventName) {
   if (gameData->entryType == EntryFromType::Map) pluginMgr->LogEvent(eventName, "From_Map_Click", "Newspaper_unlocked");
 }
 
-void RankTemplateView::ChangeData() {
+void RankTemplateView::changeData() {
   const std::vector<RankList> rows = MakeRanking(recordStateModel->fansValue);
   const size_t lines = std::min({kLinesShown, rankLines.size(), headIcons.size()});
   if (lines < kLinesShown) Log::Error("The ranking has only {} lines", lines);
@@ -77,7 +77,7 @@ void RankTemplateView::Start() {
   soundManager->PlaySound(CustomSoundMapping::Map().RankUp, SoundLayer::Main, false);
 }
 
-void RankTemplateView::PopupDisAppear() {
+void RankTemplateView::popupDisAppear() {
   if (std::exchange(closing_, true)) return;
   soundManager->PlaySound(CustomSoundMapping::Map().CommonButtonClick, SoundLayer::Main, false);
   ScaleTo(rankBg, Vec3(0), kPopSeconds, Ease::InBack).Unscaled();

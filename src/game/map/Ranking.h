@@ -42,7 +42,7 @@ class RankTemplateView : public AppClosedReportingView {
   Ref<Node> rankBg;
 
   /// Content binds it to the close button.
-  void PopupDisAppear();
+  void popupDisAppear();
   void Start() override;
 
  private:
@@ -50,7 +50,7 @@ class RankTemplateView : public AppClosedReportingView {
   void OnUnRegister() override;
   void ReportAppClosed() override { ReportWayIn("App_Closed"); }
   void ReportWayIn(const std::string& eventName);
-  void ChangeData();
+  void changeData();
   void FinishClosing();
 
   bool closing_ = false;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/flow/GameMainController.h"
+#include "game/flow/SceneCheck.h"
 #include "game/phone/Phone.h"
 #include "game/platform/GamePluginManager.h"
 #include "game/record/GameRecordStateModel.h"
@@ -84,6 +85,7 @@ void GamePhoneMessageAutoCountoller::CheckContent() const {
   for (const PhoneMsgContent& entry : content) {
     for (const PhoneContentItem& item : entry.content) {
       TextCheck::RequireKey(kMessagePrefix + item.contentLocalization);
+      if (!StaysOnMap(item.btnSceneId)) RequireScene(item.btnSceneId);
       for (const std::string& caption : item.btnLocalization) TextCheck::RequireKey(kCaptionPrefix + caption);
     }
   }

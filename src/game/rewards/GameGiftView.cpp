@@ -1,10 +1,7 @@
 #include "game/rewards/GameGiftView.h"
 
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/motion/ClipPlayer.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,6 +10,7 @@
 #include "game/registry/GameData.h"
 #include "game/rewards/GameGoldMoveView.h"
 #include "game/rewards/Levels.h"
+#include "game/rewards/PlayerBadge.h"
 #include "presentation/modals/AppModalView.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
@@ -25,7 +23,6 @@ namespace {
 constexpr float kLandingSeconds = 0.7f, kPatienceSeconds = 3;
 constexpr float kLidSeconds = 0.5f, kCoinSeconds = 4.5f, kStarSeconds = 2;
 constexpr int kScorePerFan = 5;
-constexpr Vec2 kPortraitSize{80, 80};
 
 }  // namespace
 
@@ -44,8 +41,8 @@ void GameGiftView::Start() {
   lighting->SetActive(false);
   lighting1->SetEnabled(false);
   for (const auto& coin : star) coin->SetEnabled(false);
-  ShowLevel();
-  ShowPortrait();
+  PlayerBadge::ShowLevel(*LVPower, *LVText, *recordStateModel);
+  Run(PlayerBadge::ShowPortrait(*pluginManager, playerIcon));
   Run(WaitToBeOpened());
 }
 
@@ -87,32 +84,18 @@ Routine GameGiftView::Celebrate() {
     co_await Seconds(kStarSeconds);
   }
 
-  Signal<>& next = isLevelUp_ ? static_cast<Signal<>&>(*levelUpSignal) : *giftGoldMoveFinishSignal;
   GetNode().GetInParents<AppModalView>()->Close();
-  next.Dispatch();
+  SendSignal();
 }
+
+void GameGiftView::SendSignal() { isLevelUp_ ? levelUpSignal->Dispatch() : giftGoldMoveFinishSignal->Dispatch(); }
 
 void GameGiftView::ProcessIncrease() {
-  recordStateModel->Change(
-      [this](GameRecordData& record) { isLevelUp_ |= GainFans(record, gameData->CurSceneScore / kScorePerFan); });
-  ShowLevel();
-}
-
-void GameGiftView::ShowLevel() {
-  const GameRecordStateModel& record = *recordStateModel;
-  LVPower->fillAmount = LevelProgress(record.fansValue, record.lastLevelPoint, record.currentLevelPoint);
-  LVText->text = fmt::format("LV.{}", *record.levelValue);
-}
-
-void GameGiftView::ShowPortrait() {
-  // There is none before the player has first left the boutique.
-  const std::string file = GamePluginManager::GetTexturePersistentDataPath(GamePluginManager::characterAvatarImagePath);
-  if (std::error_code error; !std::filesystem::exists(file, error)) return;
-  Run(pluginManager->ProcessDownloadImage(file, [this](std::shared_ptr<Texture> picture) {
-    if (!picture) return;
-    playerIcon->sprite = Sprite::Create(std::move(picture));
-    playerIcon->GetNode().GetRect().SetSize(kPortraitSize);
-  }));
+  recordStateModel->Change([this](GameRecordData& record) {
+    record.fansValue += gameData->CurSceneScore / kScorePerFan;
+    isLevelUp_ |= CheckIsUpdate(record);
+  });
+  PlayerBadge::ShowLevel(*LVPower, *LVText, *recordStateModel);
 }
 
 }  // namespace nuvo

@@ -51,8 +51,7 @@ class GameGiftView : public GameView, public ClickHandler, public IBackButtonLis
   Routine WaitToBeOpened();
   Routine Celebrate();
   void ProcessIncrease();
-  void ShowLevel();
-  void ShowPortrait();
+  void SendSignal();
 
   Inject<SoundManager> soundManager{this};
   Inject<IBackButtonService> backButtonService{this};

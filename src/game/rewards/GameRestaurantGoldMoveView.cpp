@@ -23,6 +23,13 @@ constexpr float kDropSeconds = 2.7f, kFlightSeconds = 0.8f;
 constexpr float kFloor = 120, kFloorTolerance = 10;
 constexpr Vec3 kScaleOnArrival{0.48f, 0.48f, 1};
 
+/// The coins under a point of the screen. They have no colliders, which would catch the scenes' own rays too.
+auto GoldGetComponents(Vec2 point) {
+  auto coins = Node::FindComponents<GameRestaurantGoldMoveView>();
+  std::erase_if(coins, [&](const auto& coin) { return !ContainsScreenPoint(coin->GetNode(), point); });
+  return coins;
+}
+
 }  // namespace
 
 NUVO_COMPONENT(GameRestaurantGoldMoveView, value, isLeft, starPar, destoryTime);
@@ -82,8 +89,7 @@ Routine GameRestaurantGoldMoveView::Fly() {
 void GameRestaurantGoldMoveView::OnDrag(const PointerEvent& event) {
   isSwiping_ = true;
   gameData->dressCanDrag = false;
-  for (const auto& coin : Node::FindComponents<GameRestaurantGoldMoveView>())
-    if (ContainsScreenPoint(coin->GetNode(), event.position)) coin->FlyToTarget();
+  for (const auto& coin : GoldGetComponents(event.position)) coin->FlyToTarget();
 }
 
 void GameRestaurantGoldMoveView::EndSwipe() {

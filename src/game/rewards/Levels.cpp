@@ -15,8 +15,7 @@ constexpr int kTopLevelFans = 49350, kTopLevel = 16;
 
 }  // namespace
 
-bool GainFans(GameStanding& standing, int fans) {
-  standing.fansValue += fans;
+bool CheckIsUpdate(GameStanding& standing) {
   if (standing.levelValue == kTopLevel || standing.fansValue < standing.currentLevelPoint) return false;
 
   standing.lastLevel = standing.levelValue;
@@ -28,10 +27,6 @@ bool GainFans(GameStanding& standing, int fans) {
   standing.currentLevelPoint = isTop ? kTopLevelFans : *end;
   standing.levelValue = isTop ? kTopLevel : int(end - kLevelEnds.begin());
   return true;
-}
-
-float LevelProgress(int fans, int lastLevelPoint, int currentLevelPoint) {
-  return std::clamp(float(fans - lastLevelPoint) / float(std::max(currentLevelPoint - lastLevelPoint, 1)), 0.f, 1.f);
 }
 
 }  // namespace nuvo

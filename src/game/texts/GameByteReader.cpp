@@ -20,8 +20,8 @@ GameByteReader::GameByteReader(std::string_view bytes) : rest_(bytes) {
 }
 
 std::optional<std::string_view> GameByteReader::ReadLine(bool skipEmptyLines) {
-  while (skipEmptyLines && CanRead() && static_cast<unsigned char>(rest_.front()) < ' ') rest_.remove_prefix(1);
-  if (!CanRead()) return {};
+  while (skipEmptyLines && canRead() && static_cast<unsigned char>(rest_.front()) < ' ') rest_.remove_prefix(1);
+  if (!canRead()) return {};
   const std::string_view line = rest_.substr(0, rest_.find_first_of("\r\n"));
   rest_.remove_prefix(std::min(line.size() + 1, rest_.size()));
   return line;

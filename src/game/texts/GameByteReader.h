@@ -15,7 +15,7 @@ class GameByteReader {
  public:
   explicit GameByteReader(std::string_view bytes);
 
-  bool CanRead() const { return !rest_.empty(); }
+  bool canRead() const { return !rest_.empty(); }
   /// Up to the next carriage return or line feed; nothing at the end.
   std::optional<std::string_view> ReadLine(bool skipEmptyLines = true);
   /// All "key = value" lines. Comments ("//") and malformed lines are skipped; a later key replaces an earlier one.

@@ -33,10 +33,10 @@ void GameCommonIdButtonView::OnButtonClick() {
 }
 
 void GameSwitchCommonIdButtonView::OnRegister() {
-  changeSwitchButtonStatusSignal->Listen(this, &GameSwitchCommonIdButtonView::ChangeButtonStatus);
+  changeSwitchButtonStatusSignal->Listen(this, &GameSwitchCommonIdButtonView::changeButtonStatus);
 }
 
-void GameSwitchCommonIdButtonView::ChangeButtonStatus(bool on, GameButtonID id) {
+void GameSwitchCommonIdButtonView::changeButtonStatus(bool on, GameButtonID id) {
   if (id != selfButtonId) return;
   isOn = on;
   Get<Image>()->sprite = on ? OnNormalImageSpr : OffNormalImageSpr;

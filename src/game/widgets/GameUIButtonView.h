@@ -60,7 +60,7 @@ class GameSwitchCommonIdButtonView : public GameCommonIdButtonView {
   std::shared_ptr<Sprite> OnNormalImageSpr, OffNormalImageSpr;
   bool isOn = false;
 
-  void ChangeButtonStatus(bool on, GameButtonID id);
+  void changeButtonStatus(bool on, GameButtonID id);
 
  protected:
   void OnRegister() override;

@@ -1,6 +1,7 @@
 #include "game/widgets/LoadLevelButtons.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/flow/SceneCheck.h"
 #include "game/flow/SceneSignals.h"
 #include "game/registry/GameData.h"
 #include "presentation/sound/CustomSoundMapping.h"
@@ -22,6 +23,8 @@ NUVO_COMPONENT(GameLoadLevelButtonView);
 NUVO_COMPONENT(GameLoadLevelMapButtonView);
 NUVO_COMPONENT(GameLoadSceneButton, m_SceneID, EnableBackService);
 NUVO_COMPONENT(GameLoadLevelModelView, bulidSceneId, LoadLevel);
+
+void SceneButtonView::CheckContent() const { RequireScene(targetSceneId); }
 
 void SceneButtonView::OnRegister() {
   forbidTouchSignal->Listen(this, [this](ButtonLayerType layers) {

@@ -30,6 +30,7 @@ class SceneButtonView : public GameButtonTouchDownUpView, public ClickHandler, p
 
   void OnPointerClick(const PointerEvent&) override;
   bool HandleBackButtonPress() override;
+  void CheckContent() const override;
 
  protected:
   void OnRegister() override;

@@ -20,7 +20,7 @@ TEST_F(SoundContentTest, EveryListNamesOnlyClipsThatExist) {
 }
 
 TEST_F(SoundContentTest, EveryNumberedButtonAndVoiceExists) {
-  std::vector<std::string> names;
+  std::vector<std::string> names{"1.13", "1.20"};  // The new level and the phone, which no list names.
   for (int button = 1; button <= 8; ++button) names.push_back(fmt::format("1.{:02}", button));
   for (int voice = 1; voice <= 69; ++voice) {
     if (voice == 25 || voice == 26 || voice == 36 || voice == 37) {
