@@ -82,6 +82,7 @@ std::vector<Ref<IModule>> ModuleContainer::Modules() const {
 
 Ref<IModule> ModuleContainer::Retrieve(const std::string& className) {
   Entry* entry = Find(className);
+  if (entry && entry->state == State::Available) entry->askedFor = true;
   if (!entry) return nullptr;
   if (entry->state == State::Initializing)
     LogError(kLog, "module {} is initializing and cannot be retrieved at the moment", className);
@@ -91,6 +92,7 @@ Ref<IModule> ModuleContainer::Retrieve(const std::string& className) {
 
 void ModuleContainer::Retrieve(const std::string& className, Handler handler) {
   Entry* entry = Find(className);
+  if (entry && entry->state == State::Available) entry->askedFor = true;
   if (entry && entry->state == State::Initialized) return handler(TaskEnding::Done, entry->module);
   const TaskPtr fresh = entry && entry->state == State::Available ? BeginInit(*entry) : nullptr;
   if (!entry || entry->state == State::Failed) return handler(TaskEnding::Cancelled, nullptr);
@@ -116,13 +118,16 @@ bool ModuleContainer::IsDue(const Entry& entry, int fromStage, int toStage) cons
 TaskPtr ModuleContainer::BeginInit(Entry& entry) {
   entry.initializer = entry.module->GetInitializer(*this);
   entry.state = entry.initializer ? State::Initializing : State::Failed;
-  if (!entry.initializer) LogError(kLog, "failed to retrieve initializer for module {}", entry.name);
-  return entry.initializer;
+  if (entry.initializer) return entry.initializer;
+  entry.askedFor ? LogDebug(kLog, "unable to retrieve initializer for module {} failed", entry.name)
+                 : LogError(kLog, "failed to retrieve initializer for module {}", entry.name);
+  return nullptr;
 }
 
 void ModuleContainer::EndInit(Entry& entry, TaskEnding ending) {
   entry.initializer = nullptr;
   entry.state = IsOk(ending) ? State::Initialized : State::Failed;
+  if (!IsOk(ending) && entry.askedFor) return LogDebug(kLog, "failed to initialize module {}", entry.name);
   if (!IsOk(ending)) return LogDebug(kLog, "failed to initalize module {}: {}", entry.name, EnumName(ending));
   LogDebug(kLog, "successfully initialized module {}", entry.name);
   initialized_.push_back(&entry);

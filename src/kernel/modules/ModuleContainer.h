@@ -36,7 +36,8 @@ class ModuleContainer : public IModuleContainer, public Tracked {
     std::string name;
     Ref<IModule> module;
     State state = State::Available;
-    TaskPtr initializer;  ///< While it runs.
+    TaskPtr initializer;    ///< While it runs.
+    bool askedFor = false;  ///< Rather than reached by its stage.
   };
 
   Entry* Find(const std::string& className);
