@@ -40,7 +40,12 @@ class DeveloperPanelTest : public WithMouse<BootTest> {
   }
 
   static DebugPanel& Panel() { return *Node::FindComponent<DebugPanel>(); }
-  static std::string Captured() { return Node::Find("LogPage/Scroll/Log")->Get<Label>()->text; }
+  static std::string Captured() {
+    std::string text;
+    for (const Ref<Label>& piece : Node::Find("LogPage/Scroll/Log")->GetAllInChildren<Label>())
+      text += piece->text + "\n";
+    return text;
+  }
 
   void SubmitPlayerId(std::string text) {
     Tap("PlayerIdToSwitch");

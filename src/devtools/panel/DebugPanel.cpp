@@ -3,6 +3,7 @@
 #include "data/settings/ConfigurationService.h"
 #include "data/settings/GeneralParameterConfigModel.h"
 #include "data/time/ServerTime.h"
+#include "devtools/panel/LongText.h"
 #include "devtools/qa/TestSuiteView.h"
 #include "devtools/qa/suites/EconomySuites.h"
 #include "devtools/qa/suites/OnlineSuites.h"
@@ -39,7 +40,7 @@ NUVO_COMPONENT(DebugPanel, serverAddress, localTime, playerId, playerIdToSwitch,
 void DebugPanel::OnRegister() {
   Refresh();
   playerIdToSwitch->editEnded.Listen(this, &DebugPanel::OnSubmitNewPlayerId);
-  log_ = detailsView->GetInChildren<Label>(Inactive::Include);
+  log_ = detailsView->GetInChildren<LongText>(Inactive::Include);
 }
 
 void DebugPanel::Refresh() {

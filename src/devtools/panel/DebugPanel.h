@@ -15,6 +15,7 @@ class GeneralParameterConfigModel;
 class Image;
 class ISocialService;
 class Label;
+class LongText;
 class NetworkCheck;
 class PlayerInfoService;
 class ScrollView;
@@ -31,7 +32,7 @@ class DebugPanel : public MainView {
   Ref<Label> serverAddress, localTime, playerId;
   Ref<TextInput> playerIdToSwitch;
   Ref<Toggle> fakeNoNetworkToggle;
-  /// The log page; the log is captured while it is switched on. The first label below it shows the capture.
+  /// The log page; the log is captured while it is switched on. The LongText below it shows the capture.
   Ref<Node> detailsView;
   Ref<ScrollView> scrollRect;
   Ref<Image> debugViewBackground;
@@ -73,7 +74,7 @@ class DebugPanel : public MainView {
   void LoadModal(std::shared_ptr<TestSuite> suite, std::string_view templatePath);
 
   bool transparency_ = false;
-  Ref<Label> log_;
+  Ref<LongText> log_;
   LogBuffer captured_;
   std::unique_ptr<DebugPanelLogger> panelLogger_;
 
