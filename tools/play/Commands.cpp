@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <ranges>
 #include <stdexcept>
 
@@ -21,6 +22,8 @@ namespace nuvo::play {
 namespace {
 
 constexpr double kPatienceSeconds = 60;
+/// Of 255, in the channel that differs most. A doll that breathes is never shaded quite alike twice.
+constexpr int kColorNoise = 6, kPlainColorChange = 30;
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
@@ -31,6 +34,11 @@ template <class... Args>
 bool Matches(const Json& found, const Json& expected) {
   if (found.is_number_float() && expected.is_number()) return found.get<float>() == expected.get<float>();
   return nlohmann::json(found) == nlohmann::json(expected);  // In any order of keys.
+}
+
+Color32 ColorAt(const std::string& target) {
+  const IVec2 pixel = PointOf(target);
+  return Crop(TakeScreenshot(), {pixel.x, pixel.y, 1, 1}).At(0, 0);
 }
 
 class Player {
@@ -77,6 +85,15 @@ class Player {
     if (!ShowsText(step.words[2])) Fail("no label shows it");
   }
 
+  void Look(const Step& step) { seenColors_[step.words[1]] = ColorAt(step.words[1]); }
+  void ExpectChanged(const Step& step) {
+    if (ColorChange(step.words[2]) < kPlainColorChange)
+      Fail("its colour differs by only {}", ColorChange(step.words[2]));
+  }
+  void ExpectUnchanged(const Step& step) {
+    if (ColorChange(step.words[2]) > kColorNoise) Fail("its colour differs by {}", ColorChange(step.words[2]));
+  }
+
   void Allow(const Step& step) { game.Allow(step.words[1]); }
   void Shot(const Step& step) { WriteFileAtomically(step.words[1], EncodePng(TakeScreenshot())); }
   void Tree(const Step&) { fmt::print("{}", DescribeTree()); }
@@ -94,6 +111,14 @@ class Player {
     }
   }
 
+  int ColorChange(const std::string& target) {
+    const auto seen = seenColors_.find(target);
+    if (seen == seenColors_.end()) Fail("the script has not looked there");
+    const Color32 before = seen->second, now = ColorAt(target);
+    return std::max({std::abs(now.r - before.r), std::abs(now.g - before.g), std::abs(now.b - before.b)});
+  }
+
+  std::map<std::string, Color32> seenColors_;
   Hand hand_;
   Monkey monkey_;
 };
@@ -120,6 +145,9 @@ constexpr Command kCommands[] = {
     {"expect record FIELD JSON", &Player::ExpectRecord},
     {"expect pref KEY VALUE", &Player::ExpectPreference},
     {"expect text X", &Player::ExpectText},
+    {"look T", &Player::Look},
+    {"expect changed T", &Player::ExpectChanged},
+    {"expect unchanged T", &Player::ExpectUnchanged},
     {"allow TEXT", &Player::Allow},
     {"shot FILE", &Player::Shot},
     {"tree", &Player::Tree},
