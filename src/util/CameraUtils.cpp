@@ -49,7 +49,8 @@ float GetBottomMostCameraPosInScene(const Camera& camera, Vec3 bottomEdge, std::
 }
 
 Vec2 GetAdjustedWorldCenterPoint(const Camera& camera, const Edges& edges, Vec2 point) {
-  const Range across(GetLeftMostCameraPosInScene(camera, edges.left), GetRightMostCameraPosInScene(camera, edges.right));
+  const Range across(GetLeftMostCameraPosInScene(camera, edges.left),
+                     GetRightMostCameraPosInScene(camera, edges.right));
   const Range up(GetBottomMostCameraPosInScene(camera, edges.bottom), GetTopMostCameraPosInScene(camera, edges.top));
   return {across.Clamp(point.x), up.Clamp(point.y)};
 }

@@ -52,12 +52,18 @@ Color ColorFromHSV(float hue, float saturation, float value) {
   const auto byte = [&](double loss) { return int(std::nearbyint(value * 255.0 * (1 - loss * saturation))); };
   const int v = byte(0), p = byte(1), q = byte(within), t = byte(1 - within);
   switch (int(std::fmod(sector, 6))) {
-    case 0: return FromArgb(255, v, t, p);
-    case 1: return FromArgb(255, q, v, p);
-    case 2: return FromArgb(255, p, v, t);
-    case 3: return FromArgb(255, p, q, v);
-    case 4: return FromArgb(255, t, p, v);
-    default: return FromArgb(255, v, p, q);
+    case 0:
+      return FromArgb(255, v, t, p);
+    case 1:
+      return FromArgb(255, q, v, p);
+    case 2:
+      return FromArgb(255, p, v, t);
+    case 3:
+      return FromArgb(255, p, q, v);
+    case 4:
+      return FromArgb(255, t, p, v);
+    default:
+      return FromArgb(255, v, p, q);
   }
 }
 

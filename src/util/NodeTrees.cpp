@@ -22,7 +22,7 @@ void EulerTour(std::vector<Ref<Node>>& path, Node& node) {
 TreeSnapshot::TreeSnapshot(Node& root) : root_(root), name_(root.name) {
   for (const auto& child : root.OwnedChildren()) {
     const auto namesake = std::ranges::find(children_, child->name, &TreeSnapshot::name_);
-    namesake == children_.end() ? children_.emplace_back(*child) : *namesake = TreeSnapshot(*child);
+    namesake == children_.end() ? children_.emplace_back(*child) : * namesake = TreeSnapshot(*child);
   }
 }
 
@@ -36,7 +36,8 @@ bool TreeSnapshot::Contains(const Node& node) const {
 }
 
 bool TreeSnapshot::Contains(std::string_view nodeName) const {
-  return name_ == nodeName || std::ranges::any_of(children_, [&](const auto& child) { return child.Contains(nodeName); });
+  return name_ == nodeName ||
+         std::ranges::any_of(children_, [&](const auto& child) { return child.Contains(nodeName); });
 }
 
 std::string TreeSnapshot::ToString(const std::string& tab) const {

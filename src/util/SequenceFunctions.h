@@ -22,7 +22,8 @@ namespace EnumerableExtensions {
 template <class Sequence>
 int CalculateHash(const Sequence& sequence) {
   uint32_t hash = 0;
-  for (const auto& element : sequence) hash = hash * 31 + uint32_t(std::hash<std::decay_t<decltype(element)>>()(element));
+  for (const auto& element : sequence)
+    hash = hash * 31 + uint32_t(std::hash<std::decay_t<decltype(element)>>()(element));
   return int(hash);
 }
 

@@ -34,8 +34,11 @@ std::string KiloFormat(int count) {
     float divisor;
     int decimals;
     char suffix;
-  } kSteps[] = {{1'000'000'000, 1e9f, 3, 'G'}, {10'000'000, 1e6f, 1, 'M'}, {1'000'000, 1e6f, 3, 'M'},
-                {10'000, 1e3f, 1, 'K'},        {1'000, 1e3f, 3, 'K'}};
+  } kSteps[] = {{1'000'000'000, 1e9f, 3, 'G'},
+                {10'000'000, 1e6f, 1, 'M'},
+                {1'000'000, 1e6f, 3, 'M'},
+                {10'000, 1e3f, 1, 'K'},
+                {1'000, 1e3f, 3, 'K'}};
   for (const auto& step : kSteps)
     if (count >= step.from) return fmt::format("{:.{}f}{}", float(count) / step.divisor, step.decimals, step.suffix);
   return std::to_string(count);

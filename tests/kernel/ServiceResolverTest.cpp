@@ -1,6 +1,5 @@
-#include "kernel/services/ServiceResolver.h"
-
 #include "kernel/log/CoreLogger.h"
+#include "kernel/services/ServiceResolver.h"
 #include "kernel/tasks/TaskFactory.h"
 #include "tests/support/EngineTest.h"
 

@@ -107,7 +107,8 @@ TEST_F(StartUpTest, AModuleAskedForAheadOfItsStageIsInitialisedOnce) {
 TEST_F(StartUpTest, ReportsHowLongAPauseLasted) {
   StartUp("");
   float seconds = 0;
-  GameApplication::Instance()->GetApplicationEvents().Resumed().Listen(nullptr, [&](float paused) { seconds = paused; });
+  GameApplication::Instance()->GetApplicationEvents().Resumed().Listen(nullptr,
+                                                                       [&](float paused) { seconds = paused; });
   engine.SetPaused(true);
   engine.Step(12.5);
   engine.SetPaused(false);
@@ -127,13 +128,13 @@ TEST_P(FailedStartUpTest, SaysWhyAndQuits) {
   TakeErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, FailedStartUpTest,
-    testing::Values(Fault{"the database is unreadable", R"("fault": "table")"},
-                    Fault{"one of its start commands failed", R"("fault": "command")"},
-                    Fault{"waited 45 seconds for its modules and services", R"("fault": "wait")"},
-                    Fault{"waited 45 seconds", "", R"({"ProbeA": {"frames": 1000000}})"},
-                    Fault{"preparations failed", "", "", R"({"ProbePreInit": {}}, {"ProbePreInit": {"succeeds": false}})"}));
+INSTANTIATE_TEST_SUITE_P(Faults, FailedStartUpTest,
+                         testing::Values(Fault{"the database is unreadable", R"("fault": "table")"},
+                                         Fault{"one of its start commands failed", R"("fault": "command")"},
+                                         Fault{"waited 45 seconds for its modules and services", R"("fault": "wait")"},
+                                         Fault{"waited 45 seconds", "", R"({"ProbeA": {"frames": 1000000}})"},
+                                         Fault{"preparations failed", "", "",
+                                               R"({"ProbePreInit": {}}, {"ProbePreInit": {"succeeds": false}})"}));
 
 }  // namespace
 }  // namespace nuvo

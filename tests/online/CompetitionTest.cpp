@@ -43,10 +43,10 @@ TEST_F(TeamTest, JoiningScoringAndTheLeaderboards) {
   EXPECT_EQ(Await(players).value().at(0).playerName, "Nuvo");
   EXPECT_TRUE(Await(leaders));
   EXPECT_THAT(server.RequestLines(),
-              testing::UnorderedElementsAre("POST /teams/0/players?playerName=A%20B&playerImage=",
-                                            "POST /teams/T/score?score=25", "GET /teams?query=a%20%26b",
-                                            "GET /teams/T/leaderboard", "GET /country",
-                                            "GET /teams/leaderboard?rankChange=False", "GET /teams/T/top?country=FR"));
+              testing::UnorderedElementsAre(
+                  "POST /teams/0/players?playerName=A%20B&playerImage=", "POST /teams/T/score?score=25",
+                  "GET /teams?query=a%20%26b", "GET /teams/T/leaderboard", "GET /country",
+                  "GET /teams/leaderboard?rankChange=False", "GET /teams/T/top?country=FR"));
 
   for (const char* answer : {"<html>", "null", "[7]"}) {
     server.On("/teams", {.body = answer});
@@ -68,10 +68,13 @@ TEST_F(TeamTest, ANewTeamKeepsItsLetters) {
 }
 
 TEST_F(TeamTest, ScoresResetDailyInUtc) {
-  const std::tuple<const char*, const char*, TimeSpan> kCases[] = {
-      {"00:00:00", "23:30:00", 30min}, {"00:00:00", "00:00:00", 0min}, {"06:15:00", "06:00:00", 15min}, {"noon", "23:00:00", 1h}};
+  const std::tuple<const char*, const char*, TimeSpan> kCases[] = {{"00:00:00", "23:30:00", 30min},
+                                                                   {"00:00:00", "00:00:00", 0min},
+                                                                   {"06:15:00", "06:00:00", 15min},
+                                                                   {"noon", "23:00:00", 1h}};
   for (const auto& [reset, now, left] : kCases) {
-    AddConfigs("general_parameter_config", fmt::format(R"([{{"id":"TeamsResetTime","type":"string","value":"{}"}}])", reset));
+    AddConfigs("general_parameter_config",
+               fmt::format(R"([{{"id":"TeamsResetTime","type":"string","value":"{}"}}])", reset));
     Get<SyncConfigsSignal>().Dispatch({"general_parameter_config"});
     Get<ServerTime>().Set(fmt::format("2019-05-01T{}Z", now));
     EXPECT_EQ(Get<ITeamSyncService>().TimeUntilNextTeamScoreReset(), left) << reset << " " << now;
@@ -122,7 +125,8 @@ TEST_F(EventTest, APlayerRegistersScoresAndConcludes) {
     "EventPlayerNameView": {"nameTextInput": "."}, "TextInput": {"text": " "},
     "children": [{"name": "Banner", "RawImage": {}}, {"name": "Prize", "RawImage": {}}]})");
   EXPECT_TRUE(Serve([&] {
-    return screen->FindChild("Banner")->Get<RawImage>()->texture && events.CheckEventState() == EventDispatch::showAvailable;
+    return screen->FindChild("Banner")->Get<RawImage>()->texture &&
+           events.CheckEventState() == EventDispatch::showAvailable;
   }));
   EXPECT_FALSE(screen->FindChild("Prize")->Get<RawImage>()->texture);
 
@@ -168,14 +172,14 @@ TEST_F(MatchTest, AWinIsReportedAndCarriedIntoTheProgress) {
   match.IncreaseProgress("stars", 2);
   match.EndMatch(MatchStatus::Won);
   const auto& progress = Get<ProgressStateModel>();
-  EXPECT_EQ(std::tuple(progress.GetMaxLevel(), progress.GetTopScore(), progress.GetXp(), progress.GetProgressValue("stars")),
-            std::tuple(12, 40, 3, 2));
+  EXPECT_EQ(
+      std::tuple(progress.GetMaxLevel(), progress.GetTopScore(), progress.GetXp(), progress.GetProgressValue("stars")),
+      std::tuple(12, 40, 3, 2));
   EXPECT_EQ(RecordText<MatchStateData>::Read(StoredState("matchState")).playersMatchData.at(0).score, 40);
   ASSERT_TRUE(Serve([&] { return !server.Requests().empty(); }));
   EXPECT_EQ(server.Requests()[0].path, "/analytics/levelReport");
-  EXPECT_EQ(server.Requests()[0].body,
-            R"({"playerId":"0","createdDate":"","configVersion":"","platform":"Android",)"
-            R"("level":12,"win":true,"firstTime":true,"firstWin":true,"score":40})");
+  EXPECT_EQ(server.Requests()[0].body, R"({"playerId":"0","createdDate":"","configVersion":"","platform":"Android",)"
+                                       R"("level":12,"win":true,"firstTime":true,"firstWin":true,"score":40})");
 
   match.StartMatchWithSeed(7);
   EXPECT_EQ(match.GetRandValue(0, 1'000'000), drawn);
@@ -184,7 +188,8 @@ TEST_F(MatchTest, AWinIsReportedAndCarriedIntoTheProgress) {
 TEST_F(MatchTest, TheLeadingCounterDecidesTheBestResultAheadOfTheScore) {
   MatchStateModel& match = Get<MatchStateModel>();
   match.SetLeadingProgressType("stars");
-  const std::array<int, 3> kStarsScoreBest[] = {{3, 500, 500}, {3, 499, 500}, {2, 900, 500}, {3, 501, 501}, {4, 10, 10}};
+  const std::array<int, 3> kStarsScoreBest[] = {
+      {3, 500, 500}, {3, 499, 500}, {2, 900, 500}, {3, 501, 501}, {4, 10, 10}};
   for (const auto& [stars, score, best] : kStarsScoreBest) {
     match.StartMatchInLevel("bonus");
     match.SetProgress("stars", stars, false);

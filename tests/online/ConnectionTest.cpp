@@ -1,4 +1,5 @@
 #include "data/settings/BRPlayerPrefs.h"
+#include "engine/render/Texture.h"
 #include "online/connection/Answers.h"
 #include "online/connection/GameConnector.h"
 #include "online/connection/NetworkCheck.h"
@@ -7,7 +8,6 @@
 #include "online/regions/RegionalService.h"
 #include "online/reports/IVantaAnalyticsProvider.h"
 #include "online/social/SocialStateModel.h"
-#include "engine/render/Texture.h"
 #include "tests/support/OnlineTest.h"
 
 namespace nuvo {
@@ -117,7 +117,8 @@ TEST_F(ConnectionTest, TheProbeReportsEachChangeOnce) {
 
 TEST_F(ConnectionTest, TheHandshakeWaitsForThePlayerAfterARefusal) {
   server.On("/version", {.body = R"({"error":{"code":17,"title":"Too old","message":"store"}})"});
-  const TaskPtr handshake = application.Transform().Add<GameConnector>()->GetInitializer(application.GetModuleContainer());
+  const TaskPtr handshake =
+      application.Transform().Add<GameConnector>()->GetInitializer(application.GetModuleContainer());
   bool done = false;
   handshake->Done().Listen(nullptr, [&] { done = true; });
   handshake->Start();

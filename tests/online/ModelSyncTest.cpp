@@ -19,7 +19,9 @@ class ModelSyncTest : public OnlineTest {
  protected:
   ModelSyncService& Sync() { return Get<ModelSyncService>(); }
   SettingsStateModel& Settings() { return Get<SettingsStateModel>(); }
-  Json LanguageOnServer(const std::string& playerId) { return server.PlayerData(playerId)["settingsState"]["language"]; }
+  Json LanguageOnServer(const std::string& playerId) {
+    return server.PlayerData(playerId)["settingsState"]["language"];
+  }
   bool ServeUntil(ModelSyncService::SyncLoopState state) {
     return Serve([&] { return Sync().State() == state; });
   }
@@ -39,7 +41,8 @@ TEST_F(ModelSyncTest, LogsInDownloadsUploadsAndAsksTheTime) {
   ServeSeconds(1);
 
   const std::string upload =
-      "POST /players/77?lastStateUpdate=2019-05-01T10:00:00Z&lastSharedUpdate=2019-05-01T09:00:00%2B01:00&maxProgress=0";
+      "POST "
+      "/players/77?lastStateUpdate=2019-05-01T10:00:00Z&lastSharedUpdate=2019-05-01T09:00:00%2B01:00&maxProgress=0";
   ASSERT_THAT(server.RequestLines(),
               ElementsAre("POST /players/login?playerId=0&platform=Android",
                           "GET /players/77?lastStateUpdate=&lastConfigUpdate=&lastSharedUpdate=&maxProgress=0", upload,
@@ -67,11 +70,12 @@ TEST_F(ModelSyncTest, OffStartsAtOnceAndSendsNothing) {
 TEST_F(ModelSyncTest, ADownloadBringsCataloguesBlobsAndLists) {
   Json blob = PreSend({{"id", "Hello"}, {"type", "string"}, {"value", "é"}}, true);
   blob["id"] = "Hello";
-  const Json download = {{"gameData", {{"general_parameter_config", {blob}}, {"x; DROP TABLE state", {{{"id", 1}}}}}},
-                         {"sharedData", {{"level_state", nullptr}, {"relationship_state", {{{"id", "5"}, {"name", "Amy"}}}}}},
-                         {"playerData", {{"settingsState", Json::object()}}},
-                         {"maxProgress", 3},
-                         {"runFullSync", true}};
+  const Json download = {
+      {"gameData", {{"general_parameter_config", {blob}}, {"x; DROP TABLE state", {{{"id", 1}}}}}},
+      {"sharedData", {{"level_state", nullptr}, {"relationship_state", {{{"id", "5"}, {"name", "Amy"}}}}}},
+      {"playerData", {{"settingsState", Json::object()}}},
+      {"maxProgress", 3},
+      {"runFullSync", true}};
   server.On("/players/77", {.body = JsonText(download)});
   Sync().ReportMaxProgress(9);
   Settings().SetLanguage("English");
@@ -151,7 +155,8 @@ TEST_F(ModelSyncTest, ASwitchOfPlayerNeverCarriesTheOldRowsOver) {
   EXPECT_EQ(Settings().Language(), "Japanese");
   EXPECT_EQ(LanguageOnServer("90"), "Japanese");
   EXPECT_EQ(server.RequestLines("/players/login").size(), 4u);
-  EXPECT_THAT(server.RequestLines("/players/90").at(0), testing::StartsWith("GET /players/90?lastStateUpdate=2015-01-01T12"));
+  EXPECT_THAT(server.RequestLines("/players/90").at(0),
+              testing::StartsWith("GET /players/90?lastStateUpdate=2015-01-01T12"));
 }
 
 TEST_F(ModelSyncTest, AnUnknownPlayerStartsAfreshButOnlyOnce) {

@@ -108,12 +108,15 @@ FakeGameServer::FakeGameServer() : accounts_(std::make_shared<Accounts>()) { Beh
 
 Json FakeGameServer::ConnectionDocument(const Json& settings) const {
   // The "#" keeps back the probe's query, whose two "?" the HTTP library under this server refuses.
-  Json document = {{"server", Url()}, {"networkCheckUrl", Url("/probe#")}, {"syncType", "Continuous"}, {"syncEnabled", true}};
+  Json document = {
+      {"server", Url()}, {"networkCheckUrl", Url("/probe#")}, {"syncType", "Continuous"}, {"syncEnabled", true}};
   document.update(settings);
   return document;
 }
 
-void FakeGameServer::Behave(std::string prefix) { On(std::move(prefix), std::bind_front(&Accounts::Answer, accounts_)); }
+void FakeGameServer::Behave(std::string prefix) {
+  On(std::move(prefix), std::bind_front(&Accounts::Answer, accounts_));
+}
 
 void FakeGameServer::Misbehave(std::string prefix, Misbehaviour how) {
   On(std::move(prefix), [how](const Request&) -> Reply {
@@ -146,7 +149,8 @@ void FakeGameServer::SetPlayerData(const std::string& playerId, Json rows) {
 std::vector<std::string> FakeGameServer::RequestLines(std::string_view prefix) const {
   std::vector<std::string> lines;
   for (const Request& request : Requests())
-    if (request.path.starts_with(prefix) && request.path != "/probe") lines.push_back(request.method + " " + request.target);
+    if (request.path.starts_with(prefix) && request.path != "/probe")
+      lines.push_back(request.method + " " + request.target);
   return lines;
 }
 

@@ -4,12 +4,12 @@
 
 #include "engine/platform/Http.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "kernel/facade/IGeneralDialogService.h"
 #include "kernel/services/ComponentService.h"
 #include "online/ServiceRows.h"
 #include "online/social/NullSocialProviders.h"
 #include "online/sync/ModelSyncService.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "presentation/modals/AppModalHandle.h"
 #include "tests/support/DataTest.h"
 #include "tests/support/FakeGameServer.h"

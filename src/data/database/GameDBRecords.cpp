@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view kSelectState = "SELECT state_data FROM state WHERE state_id=?";
 
-std::string SelectAllData(std::string_view table) { return fmt::format("SELECT {0}_data FROM {0} ORDER BY rowid", table); }
+std::string SelectAllData(std::string_view table) {
+  return fmt::format("SELECT {0}_data FROM {0} ORDER BY rowid", table);
+}
 
 /// What the reader threw, if it did.
 std::optional<std::string> FailureOf(const IGameDB::RowReader& read, std::string_view json) {
@@ -94,8 +96,8 @@ void GameDB::ReadSharedState(std::string_view table, const RowReader& read) {
   if (!RequireTable(table, "_state")) return;
   Read(SelectAllData(table), {}, [&](const Sqlite::Row& row) {
     if (const auto failure = FailureOf(read, row.Text(0))) {
-      Log::Warning("GameDB Loading shared item failed by  exception:\nException message: {}\nSkipped item: {}", *failure,
-                   row.Text(0));
+      Log::Warning("GameDB Loading shared item failed by  exception:\nException message: {}\nSkipped item: {}",
+                   *failure, row.Text(0));
     }
   });
 }

@@ -12,8 +12,8 @@ constexpr std::string_view kTokenKey = "token";
 std::string GameDB::LoadSyncInfo(std::string_view key) {
   if (key == kTokenKey) return token_;
   std::optional<std::string> value;
-  const bool read =
-      Read("SELECT sync_info_value FROM sync_info WHERE sync_info_key=?", {key}, [&](auto& row) { value = row.Text(0); });
+  const bool read = Read("SELECT sync_info_value FROM sync_info WHERE sync_info_key=?", {key},
+                         [&](auto& row) { value = row.Text(0); });
   if (read && !value) Log::Error("Missing key in sync_info table :{}", key);
   if (value && options_.debugQueries) Log::Info("GameDB Loaded sync info: \"{}\"=\"{}\"", key, *value);
   return value.value_or("");

@@ -11,8 +11,8 @@ namespace nuvo {
 namespace {
 
 constexpr std::pair<std::string_view, int> kSeverities[] = {
-    {"Trace", Severity::Trace},     {"Info", Severity::Info},   {"Debug", Severity::Debug},
-    {"Notice", Severity::Notice},   {"Warning", Severity::Warning}, {"Error", Severity::Error},
+    {"Trace", Severity::Trace},      {"Info", Severity::Info},       {"Debug", Severity::Debug},
+    {"Notice", Severity::Notice},    {"Warning", Severity::Warning}, {"Error", Severity::Error},
     {"Critical", Severity::Critical}};
 
 struct Logger {

@@ -63,7 +63,8 @@ struct Writer {
   void operator()(std::string_view message) const { (*this)(LoggerModules::Default, message); }
   void operator()(const Module& module, std::string_view message) const;
   template <class First, class... Rest>
-  void operator()(const Module& module, fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) const {
+  void operator()(const Module& module, fmt::format_string<First, Rest...> format, First&& first,
+                  Rest&&... rest) const {
     if (Passes(module)) (*this)(module, fmt::vformat(format, fmt::make_format_args(first, rest...)));
   }
   bool Passes(const Module& module) const;

@@ -19,7 +19,9 @@ inline std::string Colored(std::string_view message, std::string_view colorCode)
   return fmt::format("<color={}>{}</color>", colorCode, message);
 }
 inline std::string Colored(std::string_view message, Colors color) { return Colored(message, EnumName(color)); }
-inline std::string Sized(std::string_view message, int size) { return fmt::format("<size={}>{}</size>", size, message); }
+inline std::string Sized(std::string_view message, int size) {
+  return fmt::format("<size={}>{}</size>", size, message);
+}
 inline std::string Bold(std::string_view message) { return fmt::format("<b>{}</b>", message); }
 inline std::string Italics(std::string_view message) { return fmt::format("<i>{}</i>", message); }
 

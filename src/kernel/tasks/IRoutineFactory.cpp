@@ -48,7 +48,8 @@ RoutineHandle IRoutineFactory::StartWait(std::function<bool()> predicate) {
 
 RoutineHandle IRoutineFactory::StartWait(std::function<bool()> predicate, float timeout) {
   const double deadline = Time::ExactReal() + timeout;
-  return StartWait([predicate = std::move(predicate), deadline] { return predicate() || Time::ExactReal() >= deadline; });
+  return StartWait(
+      [predicate = std::move(predicate), deadline] { return predicate() || Time::ExactReal() >= deadline; });
 }
 
 }  // namespace nuvo

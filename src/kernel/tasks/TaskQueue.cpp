@@ -51,7 +51,8 @@ Routine TaskQueue::RunTask(QueueTask next) {
   busy_ = true;
   CoreLogger::LogInfo(Name(), "starting task...{}", task.Name());
   task.Done().Listen(this, [this, &task](TaskEnding ending) {
-    CoreLogger::LogInfo(Name(), "done with task {}, result: {}, time: {}", task.Name(), EnumName(ending), task.DoneTime());
+    CoreLogger::LogInfo(Name(), "done with task {}, result: {}, time: {}", task.Name(), EnumName(ending),
+                        task.DoneTime());
   });
   task.Start(next.requestedTimeout);
   while (!task.IsDone()) co_await NextFrame();

@@ -17,8 +17,8 @@ Routine GameConnector::ModuleInitializer() {
     if (handshakeState_ == HandshakeLoopState::DisconnectedOnHold)
       co_await Seconds(1);
     else
-      co_await StartRoutine(connectionHandler_.SendRequest(ConnectionHandler::RequestType::GetVersion,
-                                                           std::bind_front(&GameConnector::HandleHandshakeResponse, this)));
+      co_await StartRoutine(connectionHandler_.SendRequest(
+          ConnectionHandler::RequestType::GetVersion, std::bind_front(&GameConnector::HandleHandshakeResponse, this)));
   }
   Log::Info("Handshake end ------------");
 }
@@ -34,12 +34,14 @@ void GameConnector::HandleErrorResponse(RequestResult result, const std::string&
   Log::Info("GameConnector.HandleErrorResponse (result={})\nresponse: {}", EnumName(result), AnswerForLog(response));
   switch (result) {
     case RequestResult::NoInternet:
-      return ShowDialog("Connection Error", "Unable to connect with server. Check you internet connection and try again");
+      return ShowDialog("Connection Error",
+                        "Unable to connect with server. Check you internet connection and try again");
     case RequestResult::OkWithErrorInside: {
       const ServerErrorData error = ServerErrorData::From(response);
       Log::Info("Handling server error message: {}", error.ToString());
       if (error.code == ServerErrorData::kUpdateRequired)
-        return ShowDialog(error.title, fmt::format("You must update your game - update initiated (url={}).", error.message));
+        return ShowDialog(error.title,
+                          fmt::format("You must update your game - update initiated (url={}).", error.message));
       [[fallthrough]];
     }
     case RequestResult::CantReachServer:

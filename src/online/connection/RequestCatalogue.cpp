@@ -21,7 +21,8 @@ std::optional<ConnectionHandler::Request> ConnectionHandler::BuildRequest(Reques
     const auto stored = [&](std::string_view key) { return database_ ? database_->LoadSyncInfo(key) : ""; };
     player.Query("lastStateUpdate", stored("lastStateUpdate"));
     if (configToo) player.Query("lastConfigUpdate", stored("lastConfigUpdate"));
-    return player.Query("lastSharedUpdate", stored("lastSharedStateUpdate")).Query("maxProgress", stored("maxProgress"));
+    return player.Query("lastSharedUpdate", stored("lastSharedStateUpdate"))
+        .Query("maxProgress", stored("maxProgress"));
   };
   const auto leaderboard = [&] {
     const std::string bucket = std::to_string(eventStateModel->GetPlayerBucket(data));
@@ -30,8 +31,8 @@ std::optional<ConnectionHandler::Request> ConnectionHandler::BuildRequest(Reques
 
   switch (type) {
     case RequestType::Login:
-      return Request{"LoginRequest", ServerPath("players/login").Query("playerId", playerId).Query("platform", "Android"),
-                     kEmptyBody};
+      return Request{"LoginRequest",
+                     ServerPath("players/login").Query("playerId", playerId).Query("platform", "Android"), kEmptyBody};
     case RequestType::GetData:
       return Request{"GetDataRequest", withStamps(true)};
     case RequestType::SyncData:
@@ -60,13 +61,15 @@ std::optional<ConnectionHandler::Request> ConnectionHandler::BuildRequest(Reques
       return Request{"RefreshRelationshipsRequest", player.Segment("refreshRelationships"), kEmptyBody};
     case RequestType::EventSystemRegistration: {
       ServerPath path = ServerPath("events").Segment(data).Segment("players").Segment(playerId);
-      return Request{"RegisterEventRequest", path.FormQuery("playerName", socialStateModel->GetPlayerName()), kEmptyBody};
+      return Request{"RegisterEventRequest", path.FormQuery("playerName", socialStateModel->GetPlayerName()),
+                     kEmptyBody};
     }
     case RequestType::GetTopLeaderboardRequest:
       return Request{"TopEventLeaderboardRequest", leaderboard().Segment("top")};
     case RequestType::GetRankAndNeighboursRequest:
-      return Request{"RankAndNeighboursRequest",
-                     leaderboard().Segment("neighbors").Query("score", std::to_string(eventStateModel->GetEventScore(data)))};
+      return Request{
+          "RankAndNeighboursRequest",
+          leaderboard().Segment("neighbors").Query("score", std::to_string(eventStateModel->GetEventScore(data)))};
     case RequestType::GetCountry:
       return Request{"GetCountryRequest", ServerPath("country")};
   }

@@ -16,7 +16,8 @@ std::string EventPrizeData::ToString() const {
 std::string EventConfigData::ToLogString() const {
   using ICollectionExtensions::ArrayString;
   return fmt::format(
-      "EventConfigData: Id: {}, Name: {}, Description: {}, ObjectiveId: {}, StartTime: {}, EndTime: {}, \n\t\t\tLevels: "
+      "EventConfigData: Id: {}, Name: {}, Description: {}, ObjectiveId: {}, StartTime: {}, EndTime: {}, "
+      "\n\t\t\tLevels: "
       "{}, AffinityItems: {}, Rank Prizes: {}, Progression Prizes: {}, Assets: {}, Properties:{}",
       id, name, description, objectiveId, FormatDateTime(startTime), FormatDateTime(endTime), ArrayString(levels),
       ArrayString(affinityItems), ArrayString(rankPrizes), ArrayString(progressionPrizes), ArrayString(assets),

@@ -7,7 +7,8 @@
 namespace nuvo {
 
 void VantaAnalyticsProvider::ReviveReport(const std::string& levelConfigId, bool rvAvailable, bool lifeAvailable,
-                                          bool videoUsed, bool lifeUsed, bool iapBuy, int reviveCounter, int popupType) {
+                                          bool videoUsed, bool lifeUsed, bool iapBuy, int reviveCounter,
+                                          int popupType) {
   const auto level = ParseInt(levelConfigId);
   if (!level) return;
   Send(VantaAnalyticsEventType::ReviveReport, {{"level", *level},

@@ -15,7 +15,8 @@ std::string AchievementsConfigData::ToLogString() const {
 }
 
 std::string LeaderboardConfigData::ToLogString() const {
-  return fmt::format("{{ LeaderboardConfigData: id:{} name:{} leaderboardId:{} store:{}}}", id, name, leaderboardId, store);
+  return fmt::format("{{ LeaderboardConfigData: id:{} name:{} leaderboardId:{} store:{}}}", id, name, leaderboardId,
+                     store);
 }
 
 }  // namespace nuvo

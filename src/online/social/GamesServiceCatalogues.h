@@ -38,7 +38,9 @@ NUVO_RECORD(LeaderboardConfigData, id, name, leaderboardId, store);
 template <class Data>
 class StoreCatalogue : public ConfigModel<Data> {
  public:
-  static std::string_view GetStoreType() { return Application::kPlatform == RuntimePlatform::Android ? "google" : "ios"; }
+  static std::string_view GetStoreType() {
+    return Application::kPlatform == RuntimePlatform::Android ? "google" : "ios";
+  }
 
  protected:
   /// From the first record of that name that holds for this store; empty when there is none.
@@ -51,12 +53,16 @@ class StoreCatalogue : public ConfigModel<Data> {
 
 class AchievementsConfigModel : public StoreCatalogue<AchievementsConfigData> {
  public:
-  std::string GetAchievementId(std::string_view name) const { return PlatformId(name, &AchievementsConfigData::achievementId); }
+  std::string GetAchievementId(std::string_view name) const {
+    return PlatformId(name, &AchievementsConfigData::achievementId);
+  }
 };
 
 class LeaderboardConfigModel : public StoreCatalogue<LeaderboardConfigData> {
  public:
-  std::string GetLeaderboardId(std::string_view name) const { return PlatformId(name, &LeaderboardConfigData::leaderboardId); }
+  std::string GetLeaderboardId(std::string_view name) const {
+    return PlatformId(name, &LeaderboardConfigData::leaderboardId);
+  }
 };
 
 }  // namespace nuvo

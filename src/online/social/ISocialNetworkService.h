@@ -25,8 +25,8 @@ class ISocialNetworkService {
   virtual void GetFriendList() = 0;
   virtual void Publish() = 0;
   virtual void RequestPhoto(const std::string& id, int width, int height) = 0;
-  virtual void FacebookNotificationRequest(const std::string& message, const std::string& title, const std::string& data,
-                                           const std::vector<std::string>& recipients) = 0;
+  virtual void FacebookNotificationRequest(const std::string& message, const std::string& title,
+                                           const std::string& data, const std::vector<std::string>& recipients) = 0;
   virtual void GetPermissions() = 0;
   virtual void InviteFriends() = 0;
 };

@@ -28,7 +28,9 @@ bool IsBlobData(const Json& received) { return received.size() <= 3 && received.
 
 }  // namespace
 
-Json PreSend(const Json& record, bool isBlob) { return isBlob ? Json{{"data", Base64Encode(JsonText(record))}} : record; }
+Json PreSend(const Json& record, bool isBlob) {
+  return isBlob ? Json{{"data", Base64Encode(JsonText(record))}} : record;
+}
 
 Json PostReceive(const Json& received) {
   Json record = IsBlobData(received) ? ParseJson(Base64Decode(TextOf(received["data"]))) : received;

@@ -149,7 +149,8 @@ void ModelSyncService::StartNewPlayer() {
 void ModelSyncService::ShowErrorDialog(IGeneralDialogService& dialog, std::string title, std::string message,
                                        std::string button) {
   GeneralDialogData data{.title = std::move(title), .message = std::move(message), .hasCloseButton = false};
-  if (!button.empty()) data.buttons.push_back({std::move(button), [self = Ref(this)] { self->ResumeConnectionAfterHold(); }});
+  if (!button.empty())
+    data.buttons.push_back({std::move(button), [self = Ref(this)] { self->ResumeConnectionAfterHold(); }});
   dialog.Show(std::move(data), /*isOverriding=*/true, /*isCloseOnOutSideTap=*/false, /*stacking=*/false);
 }
 

@@ -167,7 +167,8 @@ void ModelSyncService::SyncData() {
   if (syncType_ != SyncType::OnDemand)
     return Log::Warning("{}: SyncData will only work when syncType is OnDemand, sync type is now {}", kSyncTag,
                         EnumName(syncType_));
-  if (!dataSyncEnabled_) return Log::Warning("{}: DataSync is disabled, will not attempt to sync player state", kSyncTag);
+  if (!dataSyncEnabled_)
+    return Log::Warning("{}: DataSync is disabled, will not attempt to sync player state", kSyncTag);
 
   timedOut_ = false;
   if (syncState_ == Connected) {

@@ -75,7 +75,9 @@ class ModelSyncService : public ISyncService, public Injectable {
   void ReadConfiguration();
   static bool IsUploadScene();
   void Restart(SyncLoopState state);
-  bool IsConnecting() const { return syncState_ == SyncLoopState::LoggingIn || syncState_ == SyncLoopState::GettingSync; }
+  bool IsConnecting() const {
+    return syncState_ == SyncLoopState::LoggingIn || syncState_ == SyncLoopState::GettingSync;
+  }
 
   Routine AsyncLoop();
   Routine StartOnDemandMode(bool sync);

@@ -33,7 +33,8 @@ void ReadSyncInfo(const Json& answer, std::initializer_list<const char*> keys, E
 void ReadRecords(const std::string& table, const Json& records, bool mayBeBlobs, Entries& entries) {
   if (!records.is_array()) ThrowExpected("a list", records);
   for (const Json& record : records)
-    entries.push_back({table, TextOf(RequireMember(record, "id")), JsonText(mayBeBlobs ? PostReceive(record) : record)});
+    entries.push_back(
+        {table, TextOf(RequireMember(record, "id")), JsonText(mayBeBlobs ? PostReceive(record) : record)});
 }
 
 void ReadTables(const Json& tables, bool mayBeBlobs, Entries& entries) {
@@ -51,7 +52,8 @@ ServerUpdate ServerUpdate::CataloguesOf(const Json& answer) {
 
 ServerUpdate ServerUpdate::OfDownload(const Json& answer, int storedMaxProgress) {
   ServerUpdate update = CataloguesOf(answer);
-  ReadSyncInfo(answer, {"lastStateUpdate", "lastConfigUpdate", "lastSharedStateUpdate", "createdDate"}, update.syncInfo);
+  ReadSyncInfo(answer, {"lastStateUpdate", "lastConfigUpdate", "lastSharedStateUpdate", "createdDate"},
+               update.syncInfo);
   update.serverTime = TextMember(answer, "lastConfigUpdate");
   if (const Json* member = FindMember(answer, "maxProgress")) {
     const int maxProgress = FromJson<int>(*member);

@@ -1,8 +1,9 @@
 #include "tools/bake/database/DatabaseStep.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
-#include <fmt/format.h>
 
 #include "data/database/Sqlite.h"
 #include "tools/bake/database/RowChecks.h"

@@ -51,7 +51,9 @@ Atlas::Slot::~Slot() { shelf_->GiveBack(x_, WithRim(size_.x)); }
 
 GLuint Atlas::Slot::Page() const { return *shelf_->page; }
 
-Vec4 Atlas::Slot::UvWindow() const { return Vec4(x_ + kRim, shelf_->y + kRim, size_.x, size_.y) / Vec4(kPageSize, kPageSize); }
+Vec4 Atlas::Slot::UvWindow() const {
+  return Vec4(x_ + kRim, shelf_->y + kRim, size_.x, size_.y) / Vec4(kPageSize, kPageSize);
+}
 
 void Atlas::Slot::Upload(const PixelBuffer& premultiplied) const {
   glBindTexture(GL_TEXTURE_2D, Page());
