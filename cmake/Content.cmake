@@ -21,7 +21,7 @@ file(GLOB tested_bake_sources CONFIGURE_DEPENDS tools/bake/Baker.cpp tools/bake/
      tools/bake/pictures/*.cpp tools/bake/database/*.cpp)
 nuvo_program(test-bake HOT SOURCES ${bake_tests} ${tested_bake_sources} ${borrowed_sources} LAYERS engine
              LIBRARIES ${NUVO_BAKE_LIBRARIES} GTest::gmock GTest::gtest_main)
-add_test(NAME bake COMMAND test-bake --gtest_brief=1)
+add_test(NAME bake COMMAND test-bake --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 # Only a program with all the game's components in it can tell whether scenes and templates are sound.
 nuvo_program(nuvo-check GAME SOURCES tools/check/main.cpp LAYERS ${NUVO_LAYERS})
