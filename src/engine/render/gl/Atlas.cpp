@@ -8,8 +8,9 @@
 namespace nuvo::gl {
 namespace {
 
-constexpr IVec2 kPageSize{2048, 1024};
-constexpr int kMaxPages = 4;
+/// The largest that every OpenGL ES 3 driver takes, so that the pictures of one screen seldom straddle two pages.
+constexpr IVec2 kPageSize{2048, 2048};
+constexpr int kMaxPages = 2;
 constexpr int kLevels = 3;
 /// One pixel of the smallest level: the grid that slots stand on, and the rim that keeps neighbours from bleeding in.
 constexpr int kRim = 1 << (kLevels - 1);
