@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "minigames/beauty/paint/GameMakeupController.h"
 #include "tests/support/EngineTest.h"
 
@@ -61,6 +64,19 @@ TEST_F(GameMakeupControllerTest, EnteringMakeupCleansHerFaceAlsoAfterAnotherScen
     EXPECT_EQ(Shown(), kSkin) << "spa between: " << spaBetween;
     controller.Clean();
   }
+}
+
+TEST_F(GameMakeupControllerTest, OneHugeDabOfTheGamesBrushFillsAndClearsAWholeLayer) {
+  controller.SetMainGirlMakeupTarget(face);
+  NuvoMakeupPaintKit& kit = *controller.face.kit;
+  controller.SetMakeupData({.layerId = 1, .brushMask = Resources::Load<Texture>("brush/brush")});
+  ASSERT_GT(kit.CurrentBrush->mMaskWidth, 1);
+  controller.UpdateBrushSize(2 * 8);
+  kit.Paint(0.5f, 0.5f);
+  EXPECT_TRUE(std::ranges::all_of(kit.CurrentCanvasLayer()->LayerPixels, [](Color32 pixel) { return pixel.a == 255; }));
+  kit.IsEraseMode = true;
+  kit.Paint(0.5f, 0.5f);
+  EXPECT_TRUE(std::ranges::all_of(kit.CurrentCanvasLayer()->LayerPixels, [](Color32 pixel) { return pixel.a == 0; }));
 }
 
 TEST_F(GameMakeupControllerTest, ANewSkinIsKeptWhenNoKitOfOursCoversIt) {
