@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "app/start/LoadBindingsCommand.h"
+#include "characters/assets/ItemAssetSignals.h"
 #include "data/database/IGameDB.h"
+#include "data/economy/StoreManager.h"
+#include "data/items/NuvoAssetData.h"
 #include "data/settings/GameStateModel.h"
 #include "data/settings/VANTAConfigModel.h"
 #include "engine/core/Time.h"
@@ -11,10 +14,19 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
+#include "game/flow/SceneSignals.h"
 #include "kernel/application/GameApplication.h"
 #include "kernel/context/ContextRoot.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "kernel/services/AppInfo.h"
+#include "online/connection/ConnectionHandler.h"
+#include "online/connection/ConnectionSignals.h"
+#include "online/social/SocialSync.h"
+#include "online/sync/ModelSyncService.h"
+#include "presentation/sdk/IAnalyticsService.h"
+#include "presentation/sound/GameAudioData.h"
+#include "presentation/widgets/Popups.h"
+#include "publishing/analytics/AnalyticsService.h"
 #include "tests/support/FakeGameServer.h"
 
 namespace nuvo {
@@ -53,6 +65,25 @@ TEST_F(BootTest, TheStartCommandsRunOnceAndWaitForNothing) {
   EXPECT_TRUE(Main().Get<GameStateModel>().GameStarted());
   Main().Get<StartSignal>().Dispatch();
   EXPECT_EQ(Service<Preferences>().GetInt("TimesLaunched"), 1);
+}
+
+TEST_F(BootTest, EachRowIsSharedOrKeptAsItsTableSays) {
+  ASSERT_TRUE(Boot());
+  EXPECT_FALSE(Game().IsBound<ConnectionAllowUserToStartNewGameSignal>());
+  EXPECT_FALSE(Main().IsBound<GameLoadLevelSignal>());
+  EXPECT_FALSE(Main().IsBound<GameAudioData>());
+  EXPECT_FALSE(Main().IsBound<CloseRankAndVideoSignal>());
+  EXPECT_EQ(&Game().Get<RequestClothAssetBundleSignal>(), &Main().Get<RequestClothAssetBundleSignal>());
+  // One row under two keys is one instance.
+  EXPECT_EQ(&Game().Get<IStoreManager>(), static_cast<IStoreManager*>(&Main().Get<StoreManager>()));
+  EXPECT_EQ(&Game().Get<ISyncService>(), static_cast<ISyncService*>(&Main().Get<ModelSyncService>()));
+  EXPECT_EQ(&Game().Get<ISocialSync>(), static_cast<ISocialSync*>(&Main().Get<SocialSync>()));
+  EXPECT_NE(Main().GetNew<ConnectionHandler>(), Main().GetNew<ConnectionHandler>());
+  EXPECT_NE(Game().GetNew<NuvoAssetData>(), Game().GetNew<NuvoAssetData>());
+  // The game's analytics key is its own instance, shared with the main context.
+  IAnalyticsService& analytics = Game().Get<IAnalyticsService>();
+  EXPECT_EQ(&analytics, &Main().Get<IAnalyticsService>());
+  EXPECT_NE(&analytics, static_cast<IAnalyticsService*>(&Main().Get<AnalyticsService>()));
 }
 
 TEST_F(BootTest, ABadRowOfTheBindingListCostsOnlyItself) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/settings/BRPlayerPrefs.h"
 #include "engine/render/Texture.h"
 #include "online/connection/Answers.h"
@@ -57,6 +59,23 @@ TEST_F(ConnectionTest, TheAnswerDecidesTheResultAndWhetherToTryAgain) {
     EXPECT_EQ(Send(Kind::GetVersion), each.result);
     EXPECT_EQ(server.RequestLines().size() - before, each.attempts);
   }
+}
+
+// The second request starts while the first waits to try again.
+TEST_F(ConnectionTest, RequestsThatOverlapOnOneHandlerKeepTheirOwnAddressesAndAnswers) {
+  server.On("/version", {.status = 500, .body = "down"});
+  server.On("/country", {.body = R"({"country":"FR"})"});
+  const auto handler = mainContext.GetNew<ConnectionHandler>();
+  std::map<RequestResult, std::string> answers;
+  const auto keep = [&](RequestResult result, const std::string& text) { answers[result] = text; };
+  RoutineHost host;
+  const auto version = host.Run(handler->SendRequest(Kind::GetVersion, keep));
+  ASSERT_TRUE(Serve([&] { return server.RequestLines().size() == 1; }));
+  const auto country = host.Run(handler->SendRequest(Kind::GetCountry, keep));
+  Serve([&] { return !country.IsRunning() && !version.IsRunning(); });
+  EXPECT_THAT(server.RequestLines(), ElementsAre("GET /version", "GET /country", "GET /version", "GET /version"));
+  EXPECT_THAT(answers, ElementsAre(testing::Pair(Ok, R"({"country":"FR"})"),
+                                   testing::Pair(InternalServerError, "HTTP/1.1 500 Internal Server Error")));
 }
 
 TEST_F(ConnectionTest, OutsideValuesCannotChangeTheAddressAndTokensStayOutOfTheLog) {

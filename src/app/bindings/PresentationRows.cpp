@@ -34,11 +34,11 @@ void Rows::BindPresentationMain(Context& main) {
 
 void Rows::BindPresentation(Context& game) {
   game.Bind<NVSound>().Singleton();
-  game.Bind<GameAudioData>().Singleton().Shared();
+  game.Bind<GameAudioData>().Singleton();
 
   game.Bind<GameCommonNameButtonSignal>().Singleton();
   game.Bind<HandleCommonNameButtonSignal>().Singleton();
-  game.Bind<CloseRankAndVideoSignal>().Singleton().Shared();
+  game.Bind<CloseRankAndVideoSignal>().Singleton();
   game.Bind<ShowUISplashScreenSignal>().Singleton();
   game.Bind<HideUISplashScreenSignal>().Singleton();
 }

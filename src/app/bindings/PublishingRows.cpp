@@ -1,5 +1,6 @@
 #include "app/bindings/Rows.h"
 #include "game/parents/RateUsPrompt.h"
+#include "kernel/context/BinderExtensions.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "publishing/analytics/AnalyticsService.h"
 #include "publishing/banners/BannerAds.h"
@@ -60,7 +61,7 @@ void Rows::BindPublishingMain(Context& main) {
 }
 
 void Rows::BindPublishing(Context& game) {
-  game.Bind<IAnalyticsService>().To<AnalyticsService>().Singleton().Shared();
+  ReBind<IAnalyticsService>(game).To<AnalyticsService>().Singleton().Shared();
   game.Bind<IRateUsService>().To<RateUsService>().Singleton().Shared();
   game.Bind<GameShowRateUsSignal>().Singleton();
   game.Bind<RateUsCloseSignal>().Singleton();
