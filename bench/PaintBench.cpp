@@ -50,6 +50,19 @@ void Dab(benchmark::State& state, int side) {
 BENCHMARK_CAPTURE(Dab, , kSide)->Name("Paint/Dab65")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Dab, , 2 * kSide)->Name("Paint/Dab65On2048")->Unit(benchmark::kMicrosecond);
 
+/// A finger's stroke: ten points 10 pixels apart, each with its filling dabs.
+void Stroke(benchmark::State& state, int side) {
+  NuvoMakeupPaintKit kit;
+  SetUp(kit, side);
+  const float step = 10.f / float(side);
+  for (auto _ : state) {
+    for (int point = 0; point < 10; ++point) kit.Paint(0.4f + step * float(point), 0.6f);
+    kit.PaintEnd();
+  }
+}
+BENCHMARK_CAPTURE(Stroke, , kSide)->Name("Paint/Stroke65")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Stroke, , 2 * kSide)->Name("Paint/Stroke65On2048")->Unit(benchmark::kMicrosecond);
+
 /// The yardstick: one masked OVER of the same square.
 void PixmanDab(benchmark::State& state) {
   using Picture = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;

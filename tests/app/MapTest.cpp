@@ -208,6 +208,39 @@ TEST_F(MapTest, TheMusicButtonKeepsThePlayersChoice) {
   EXPECT_FALSE(Game().Get<SoundManager>().IsLayerMuted(SoundLayer::Music));
 }
 
+TEST_F(MapTest, AMissingPieceIsNamedInTheLogAndTheRestGoesOn) {
+  Json ranking = ParseJson(*Resources::Read("UIPrefabs/Map/RankBackground", {".jsonc"}));
+  ranking["RankTemplateView"]["rankLines"] = Json::array({"Panel/Line1", "Panel/Line2"});
+  Override("UIPrefabs/Map/RankBackground.jsonc", ranking.dump());
+  Json phone = ParseJson(*Resources::Read("PhoneMessage/MobileMessagePopup", {".jsonc"}));
+  for (Json& kind : phone["GamePhoneMessageAutoCountoller"]["content"]) kind.erase("trans");
+  Override("PhoneMessage/MobileMessagePopup.jsonc", phone.dump());
+  EnterMap();
+
+  Tap("Header/Ranking");
+  RunSeconds(1);
+  EXPECT_EQ(TakeErrors("only 2 lines"), 1);
+  EXPECT_EQ(TextOf("Line2/Name"), "Julia");
+  Tap("Panel/Close");
+  RunSeconds(1);
+
+  int landed = 0;
+  Game().Get<MapStarFlyFinishSignal>().Listen(nullptr, [&] { ++landed; });
+  Build(R"({"rect": {}, "GameMapStarMove": {}})");
+  RunSeconds(1.2);
+  EXPECT_EQ(TakeErrors("no counter to fly to"), 1);
+  EXPECT_EQ(landed, 1);
+
+  Record().RemoveShowRecordData(0);
+  EXPECT_EQ(TakeErrors("no saved performance"), 1);
+
+  Data().CurMsg = PhoneMsgType::ShowRank;
+  Tap("Header/Phone");
+  RunSeconds(1);
+  EXPECT_EQ(TakeErrors("has no layout"), 1);
+  EXPECT_TRUE(Data().isHasPhone);
+}
+
 class OlderMapTest : public MapTest {
  protected:
   void SetUp() override {

@@ -97,7 +97,10 @@ void GameMapSceneManager::CreatePhoneMessage() {
 void GameMapSceneManager::PhoneControl(GameSceneId destination, PhoneMsgType message) {
   if (message == PhoneMsgType::ShowRankFirst) {
     gameData->CurMsg = PhoneMsgType::FirstMainFinish;
-    if (destination == GameSceneId::None) CreatePhoneMessage();
+    if (destination == GameSceneId::None) {
+      mainCtrl->isCanDrag = false;
+      return CreatePhoneMessage();
+    }
   }
   if (destination == GameSceneId::None) return;
   gameData->entryType = EntryFromType::Phone;

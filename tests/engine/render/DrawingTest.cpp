@@ -121,6 +121,20 @@ TEST_F(DrawingTest, SmallTexturesShareABatchAndGiveTheirPlaceBack) {
   }
 }
 
+TEST_F(DrawingTest, AScreenOfButtonsWithDifferentIconsIsOneBatch) {
+  const auto background = Plain(224, kBlue);
+  for (int k = 0; k < 80; ++k) {
+    const Vec3 corner(k % 10 * 6, k / 10 * 8, 0);
+    AddSprite(kBlue, corner, {6, 8})->sprite = Sprite::Create(background);
+    AddSprite(kRed, corner + Vec3(1, 1, 0), {4, 6})->sprite = Sprite::Create(Plain(160, kRed));
+  }
+  const int64_t before = Batcher::BatchCount();
+  const PixelBuffer picture = TakeScreenshot();
+  EXPECT_LE(Batcher::BatchCount() - before, 2);
+  EXPECT_TRUE(Near(picture.At(0, 0), kBlue));
+  EXPECT_TRUE(Near(picture.At(2, 2), kRed));
+}
+
 TEST_F(DrawingTest, ACaptureKeepsItsAlphaAndItsWayUpThroughAPng) {
   AddSprite({255, 0, 0, 128}, {0, 0, 0}, {64, 16});
   const auto decoded = DecodePicture(camera->Capture(32, 32, true)->EncodePng());

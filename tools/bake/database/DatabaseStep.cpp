@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "data/database/Sqlite.h"
+#include "tools/bake/database/ItemLedger.h"
 #include "tools/bake/database/RowChecks.h"
 
 namespace nuvo::bake {
@@ -44,10 +45,10 @@ void InsertRows(Sqlite& database, const std::string& table, const fs::path& sour
 }  // namespace
 
 void AddDatabaseJobs(Plan& plan) {
-  const fs::path schema = plan.content / "database/schema.sql";
+  const fs::path schema = plan.content / "database/schema.sql", ledger = plan.content / "database/item_ids.txt";
   const std::vector<fs::path> tables = plan.Files("database", ".jsonc");
   const std::vector<fs::path> items = Plan{.content = plan.baked}.Files("Catalogue", ".json");
-  std::vector<fs::path> sources{schema};
+  std::vector<fs::path> sources{schema, ledger};
   sources.insert(sources.end(), tables.begin(), tables.end());
   sources.insert(sources.end(), items.begin(), items.end());
 
@@ -56,6 +57,10 @@ void AddDatabaseJobs(Plan& plan) {
               database.ExecuteScript(ReadFile(schema));
               for (const fs::path& file : tables) InsertRows(database, file.stem(), file);
               for (const fs::path& file : items) InsertRows(database, "item_config", file);
+              std::vector<std::string> itemIds;
+              database.Query("SELECT item_config_id FROM item_config", {},
+                             [&](const Sqlite::Row& row) { itemIds.emplace_back(row.Text(0)); });
+              CheckItemLedger(ledger, itemIds);
               database.Execute("UPDATE db_version SET db_version_version=?", {NextVersion(baked / kDatabase)});
               Sqlite(outputs.Claim(kDatabase), Sqlite::Mode::Create).CopyFrom(database);
             }});

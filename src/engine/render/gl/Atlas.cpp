@@ -8,8 +8,9 @@
 namespace nuvo::gl {
 namespace {
 
-constexpr IVec2 kPageSize{2048, 1024};
-constexpr int kMaxPages = 4;
+/// The largest that every OpenGL ES 3 driver takes, so that the pictures of one screen seldom straddle two pages.
+constexpr IVec2 kPageSize{2048, 2048};
+constexpr int kMaxPages = 2;
 constexpr int kLevels = 3;
 /// One pixel of the smallest level: the grid that slots stand on, and the rim that keeps neighbours from bleeding in.
 constexpr int kRim = 1 << (kLevels - 1);
@@ -20,36 +21,53 @@ constexpr int kMaxArea = 300 * 300;
 int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 int WithRim(int side) { return RoundUp(side, kRim) + 2 * kRim; }
 
-}  // namespace
+/// Free stretches of a line, by where they begin.
+class Gaps {
+ public:
+  explicit Gaps(int length) : gaps_{{0, length}}, length_(length) {}
 
-struct Atlas::Shelf {
-  std::optional<int> Take(int width) {
-    const auto gap = std::ranges::find_if(gaps, [&](const auto& entry) { return entry.second >= width; });
-    if (gap == gaps.end()) return std::nullopt;
-    const auto [x, gapWidth] = *gap;
-    gaps.erase(gap);
-    if (gapWidth > width) gaps[x + width] = gapWidth - width;
-    return x;
+  std::optional<int> Take(int length) {
+    const auto gap = std::ranges::find_if(gaps_, [&](const auto& entry) { return entry.second >= length; });
+    if (gap == gaps_.end()) return std::nullopt;
+    const auto [start, gapLength] = *gap;
+    gaps_.erase(gap);
+    if (gapLength > length) gaps_[start + length] = gapLength - length;
+    return start;
   }
 
-  void GiveBack(int x, int width) {
-    auto gap = gaps.emplace(x, width).first;
-    if (gap != gaps.begin() && std::prev(gap)->first + std::prev(gap)->second == x) --gap;
-    for (auto next = std::next(gap); next != gaps.end() && next->first == gap->first + gap->second;
-         next = gaps.erase(next))
+  void GiveBack(int start, int length) {
+    auto gap = gaps_.emplace(start, length).first;
+    if (gap != gaps_.begin() && std::prev(gap)->first + std::prev(gap)->second == start) --gap;
+    for (auto next = std::next(gap); next != gaps_.end() && next->first == gap->first + gap->second;
+         next = gaps_.erase(next))
       gap->second += next->second;
   }
 
-  std::shared_ptr<Object> page;
+  bool Empty() const { return gaps_.size() == 1 && gaps_.begin()->second == length_; }
+
+ private:
+  std::map<int, int> gaps_;
+  int length_;
+};
+
+}  // namespace
+
+struct Atlas::Page {
+  Object texture = CreateTexture(kPageSize, kLevels);
+  Gaps rows{kPageSize.y};
+};
+
+struct Atlas::Shelf {
+  std::shared_ptr<Page> page;
   int y, height;
-  std::map<int, int> gaps{{0, kPageSize.x}};  ///< Width by x.
+  Gaps columns{kPageSize.x};
 };
 
 Atlas::Slot::Slot(std::shared_ptr<Shelf> shelf, int x, IVec2 size) : shelf_(std::move(shelf)), x_(x), size_(size) {}
 
-Atlas::Slot::~Slot() { shelf_->GiveBack(x_, WithRim(size_.x)); }
+Atlas::Slot::~Slot() { shelf_->columns.GiveBack(x_, WithRim(size_.x)); }
 
-GLuint Atlas::Slot::Page() const { return *shelf_->page; }
+GLuint Atlas::Slot::Page() const { return shelf_->page->texture; }
 
 Vec4 Atlas::Slot::UvWindow() const {
   return Vec4(x_ + kRim, shelf_->y + kRim, size_.x, size_.y) / Vec4(kPageSize, kPageSize);
@@ -63,8 +81,9 @@ void Atlas::Slot::Upload(const PixelBuffer& premultiplied) const {
 std::unique_ptr<Atlas::Slot> Atlas::Place(IVec2 size) {
   if (size.x > kMaxSize.x || size.y > kMaxSize.y || size.x * size.y > kMaxArea) return nullptr;
   const int height = RoundUp(WithRim(size.y), kShelfStep);
+  RemoveEmptyShelves();
   auto placeOn = [&](const std::shared_ptr<Shelf>& shelf) -> std::unique_ptr<Slot> {
-    const std::optional<int> x = shelf ? shelf->Take(WithRim(size.x)) : std::nullopt;
+    const std::optional<int> x = shelf ? shelf->columns.Take(WithRim(size.x)) : std::nullopt;
     return x ? std::make_unique<Slot>(shelf, *x, size) : nullptr;
   };
 
@@ -77,13 +96,20 @@ std::unique_ptr<Atlas::Slot> Atlas::Place(IVec2 size) {
 }
 
 std::shared_ptr<Atlas::Shelf> Atlas::AddShelf(int height) {
-  const Shelf* last = shelves_.empty() ? nullptr : shelves_.back().get();
-  if (last && last->y + last->height + height <= kPageSize.y)
-    return shelves_.emplace_back(std::make_shared<Shelf>(last->page, last->y + last->height, height));
-  if (pageCount_ == kMaxPages) return nullptr;
-  ++pageCount_;
-  const auto page = std::make_shared<Object>(CreateTexture(kPageSize, kLevels));
-  return shelves_.emplace_back(std::make_shared<Shelf>(page, 0, height));
+  for (const auto& page : pages_)
+    if (const std::optional<int> y = page->rows.Take(height))
+      return shelves_.emplace_back(std::make_shared<Shelf>(page, *y, height));
+  if (std::ssize(pages_) == kMaxPages) return nullptr;
+  const auto& page = pages_.emplace_back(std::make_shared<Page>());
+  return shelves_.emplace_back(std::make_shared<Shelf>(page, *page->rows.Take(height), height));
+}
+
+void Atlas::RemoveEmptyShelves() {
+  std::erase_if(shelves_, [](const std::shared_ptr<Shelf>& shelf) {
+    if (!shelf->columns.Empty()) return false;
+    shelf->page->rows.GiveBack(shelf->y, shelf->height);
+    return true;
+  });
 }
 
 }  // namespace nuvo::gl

@@ -9,8 +9,10 @@
 namespace nuvo::gl {
 
 /// A few big textures that small pictures share, so that they can be drawn together. Pictures of about one height stand
-/// side by side on a shelf.
+/// side by side on a shelf; a shelf that has been emptied gives its rows back to its page, so that the pictures of a
+/// later scene find room on one page however the earlier ones were shaped.
 class Atlas {
+  struct Page;
   struct Shelf;
 
  public:
@@ -39,9 +41,10 @@ class Atlas {
 
  private:
   std::shared_ptr<Shelf> AddShelf(int height);
+  void RemoveEmptyShelves();
 
+  std::vector<std::shared_ptr<Page>> pages_;
   std::vector<std::shared_ptr<Shelf>> shelves_;
-  int pageCount_ = 0;
 };
 
 }  // namespace nuvo::gl

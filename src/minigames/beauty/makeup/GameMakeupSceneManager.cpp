@@ -131,7 +131,9 @@ void GameMakeupSceneManager::OnUICategoryItemsCreateEvent(const NuvoUICategoryDa
     showToolTipSignal->Dispatch(curCategoryType_, false);
     gameData->isTipShow = false;
   } else if (std::ranges::count(gameData->listTipCategoryDatas, curCategoryType_)) {
-    showToolTipSignal->Dispatch(curCategoryType_, false);
+    using enum AssetCategoryType;
+    for (const auto paint : {Makeup_EyeShadow, Makeup_Lipstick, Makeup_Lipgloss, Makeup_Eyeline, Makeup_Cheek})
+      showToolTipSignal->Dispatch(paint, false);
   } else {
     showToolTipSignal->Dispatch(curCategoryType_, true);
     PlayCharaterAnimation(gameData->CA_Face_Standby1);

@@ -7,12 +7,16 @@
 namespace nuvo {
 namespace {
 
-/// Below this, a float holds every half exactly.
-constexpr float kExactHalves = 1 << 23;
-
 PixelRect Clipped(Vec2 corner, int side, IVec2 canvas) {
   const PixelRect area = Intersection({int(corner.x), int(corner.y), side, side}, {0, 0, canvas.x, canvas.y});
   return area.Empty() ? PixelRect{} : area;
+}
+
+/// Null where the dab is clipped at its top or left, and so samples the shape from a later start.
+const uint8_t* WholeShapeFor(const NuvoMakeupBrush& brush, Vec2 corner, PixelRect area) {
+  if (glm::any(glm::lessThan(IVec2(corner), IVec2(0))) || area.Empty()) return nullptr;
+  const std::span<const uint8_t> whole = brush.WholeDabShape();
+  return whole.empty() ? nullptr : whole.data();
 }
 
 Vec2 SizeOf(const auto& source) { return Vec2(source.mMaskWidth, source.mMaskHeight); }
@@ -41,35 +45,12 @@ StretchedRows<Color32> PatternRows(const NuvoMakeupPattern& pattern, const NuvoM
 
 }  // namespace
 
-template <class Texel>
-StretchedRows<Texel>::StretchedRows(std::span<const Texel> texels, int width, Vec2 start, Vec2 step, int columns)
-    : texels_(texels), width_(width), start_(start), step_(step), gathered_(columns) {}
-
-template <class Texel>
-const Texel* StretchedRows<Texel>::Row(int row) {
-  const int sourceRow = int(start_.y + step_.y * float(row));
-  if (sourceRow == gatheredRow_) return gathered_.data();
-  float at = float(width_ * sourceRow) + start_.x;
-  const float end = at + float(gathered_.size());
-  if (step_.x == 1 && end < kExactHalves && size_t(end) < texels_.size() && at - float(int(at)) == 0.5f)
-    return &texels_[size_t(at)];
-
-  // The sum's rounding adds up along the row, and in the last row it can run past the picture's end.
-  const int last = int(texels_.size()) - 1;
-  const float step = step_.x;
-  const Texel* texels = texels_.data();
-  for (Texel& texel : gathered_) {
-    texel = texels[std::min(int(at), last)];
-    at += step;
-  }
-  gatheredRow_ = sourceRow;
-  return gathered_.data();
-}
-
 Dab::Dab(Vec2 corner, IVec2 canvas, const NuvoMakeupBrush& brush, const NuvoMakeupMask& paintArea,
          const NuvoMakeupPattern& pattern)
     : canvas_(canvas),
       area_(Clipped(corner, int(brush.Size()), canvas)),
+      wholeShape_(WholeShapeFor(brush, corner, area_)),
+      side_(int(brush.Size())),
       mix_(brush.MixColor),
       shape_(brush.mMaskAlphas, brush.mMaskWidth, ShapeStart(brush, corner), StepOverDab(brush, brush), area_.width),
       gate_(OverCanvas(paintArea.mMaskAlphas, SizeOf(paintArea), canvas, area_)),
@@ -88,7 +69,7 @@ void Dab::Erase(std::span<Color32> layer) {
 }
 
 const uint8_t* Dab::Coverage(int row) {
-  const uint8_t *shape = shape_.Row(row), *gate = gate_.Row(row);
+  const uint8_t *shape = wholeShape_ ? wholeShape_ + size_t(row) * side_ : shape_.Row(row), *gate = gate_.Row(row);
   uint8_t* __restrict coverage = coverage_.data();
   uint8_t any = 0;
   for (int x = 0, width = area_.width; x < width; ++x) {

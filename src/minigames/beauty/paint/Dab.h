@@ -6,26 +6,9 @@
 
 #include "engine/render/Pixels.h"
 #include "minigames/beauty/paint/PaintSources.h"
+#include "minigames/beauty/paint/StretchedRows.h"
 
 namespace nuvo {
-
-/// Reads a picture that is stretched over a dab, a row at a time, taking the nearest texel.
-template <class Texel>
-class StretchedRows {
- public:
-  /// `start` is the texel coordinate under the dab's first pixel, `step` what each further pixel adds.
-  StretchedRows(std::span<const Texel> texels, int width, Vec2 start, Vec2 step, int columns);
-
-  /// Valid until the next call.
-  const Texel* Row(int row);
-
- private:
-  std::span<const Texel> texels_;
-  int width_;
-  Vec2 start_, step_;
-  std::vector<Texel> gathered_;
-  int gatheredRow_ = -1;
-};
 
 /// One touch of the brush on a canvas, clipped to it. Its sources must outlive it.
 class Dab {
@@ -48,6 +31,9 @@ class Dab {
 
   IVec2 canvas_;
   PixelRect area_;
+  /// The brush's own sampling of its shape, where that serves this dab (null for a huge one); else `shape_` samples.
+  const uint8_t* wholeShape_ = nullptr;
+  int side_;
   Color32 mix_;
   StretchedRows<uint8_t> shape_, gate_;
   StretchedRows<Color32> colors_;

@@ -74,6 +74,20 @@ void GameMakeupController::ResetAll() {
 void GameMakeupController::ResetMakeup() {
   for (const auto& kit : {mainGirlFaceKit_, face.kit, mMainMakeupKit, eyeArea.kit})
     if (kit) kit->Reset();
+  if (mainGirlFaceKit_ && IsCoveredByCopy(*mainGirlFaceKit_)) mainGirlFaceKit_->Reinstate();
+}
+
+bool GameMakeupController::IsCoveredByCopy(const NuvoMakeupPaintKit& kit) const {
+  // Another kit on her face shows a copy of this one's pixels, or a copy of such a copy, paint and all.
+  std::shared_ptr<Texture> shown = kit.ShownTexture();
+  for (int depth = 0; shown && shown != kit.TargetTexture() && depth < 4; ++depth) {
+    std::shared_ptr<Texture> copied;
+    for (const auto& other : {face.kit, mMainMakeupKit})
+      if (other && other->TargetTexture() == shown) copied = other->SourceTexture();
+    if (copied == kit.TargetTexture()) return true;
+    shown = copied;
+  }
+  return false;
 }
 
 void GameMakeupController::ClearMakeupData() {

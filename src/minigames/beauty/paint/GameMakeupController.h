@@ -50,7 +50,8 @@ class GameMakeupController : public GameView {
   /// The face's current layer, or all its layers.
   void ResetCurrentStepType();
   void ResetAll();
-  /// Takes all paint off the faces and the eye area.
+  /// Takes all paint off the faces and the eye area. Where another scene's kit has taken the main girl's face over,
+  /// with her makeup as its origin, her own kit and its clean pixels come back.
   void ResetMakeup();
   /// Forgets every step.
   void ClearMakeupData();
@@ -60,6 +61,8 @@ class GameMakeupController : public GameView {
   void Clean();
 
  private:
+  bool IsCoveredByCopy(const NuvoMakeupPaintKit& kit) const;
+
   std::shared_ptr<NuvoMakeupPaintKit> mainGirlFaceKit_;
 };
 

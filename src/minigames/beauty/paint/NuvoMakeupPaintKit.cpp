@@ -24,7 +24,10 @@ NuvoMakeupPaintKit::NuvoMakeupPaintKit(Ref<Node> target, std::string_view textur
 
 void NuvoMakeupPaintKit::Init(const std::shared_ptr<Material>& material, std::string_view textureProperty) {
   const std::string_view property = textureProperty.empty() ? "_MainTex" : textureProperty;
+  mTargetMaterial_ = material;
+  mTargetMaterialProperty_ = property;
   mTargetTexture_ = nullptr;
+  source_.reset();
   mTargetOriginPixels_.clear();
   mCanvasLayers_.clear();
   currentLayer_ = nullptr;
@@ -36,6 +39,7 @@ void NuvoMakeupPaintKit::Init(const std::shared_ptr<Material>& material, std::st
     return Log::Warning("NuvoMakeupPaintKit->InitTarget: target material or property not found !");
   const std::shared_ptr<Texture> source = material->GetTexture(property);
   if (!source) return Log::Warning("NuvoMakeupPaintKit->InitTarget: target texture not found !");
+  source_ = source;
 
   // Compositing weights each colour by its alpha, so what it makes over a clear texture is premultiplied.
   const auto pixels = source->Pixels();
@@ -45,6 +49,14 @@ void NuvoMakeupPaintKit::Init(const std::shared_ptr<Material>& material, std::st
   mTargetTexture_ = Texture::Create(std::move(copy), AlphaMode::Premultiplied);
   mTargetTexture_->repeats = source->repeats;
   material->SetTexture(property, mTargetTexture_);
+}
+
+std::shared_ptr<Texture> NuvoMakeupPaintKit::ShownTexture() const {
+  return mTargetTexture_ ? mTargetMaterial_->GetTexture(mTargetMaterialProperty_) : nullptr;
+}
+
+void NuvoMakeupPaintKit::Reinstate() {
+  if (mTargetTexture_) mTargetMaterial_->SetTexture(mTargetMaterialProperty_, mTargetTexture_);
 }
 
 void NuvoMakeupPaintKit::SetCurrentCanvasLayer(int layerId) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,12 @@ class NuvoMakeupPaintKit {
   void Init(const std::shared_ptr<Material>& material, std::string_view textureProperty = {});
   /// The working copy, with premultiplied alpha; null while the kit is blank.
   const std::shared_ptr<Texture>& TargetTexture() const { return mTargetTexture_; }
+  /// What the working copy was made from.
+  std::shared_ptr<Texture> SourceTexture() const { return source_.lock(); }
+  /// What the material's slot holds now: another kit may have put its own copy there.
+  std::shared_ptr<Texture> ShownTexture() const;
+  /// Puts the working copy back into the material's slot.
+  void Reinstate();
 
   /// Makes the layer if there is none of that id.
   void SetCurrentCanvasLayer(int layerId);
@@ -77,7 +84,10 @@ class NuvoMakeupPaintKit {
   void UpdateTargetPixels(PixelRect area);
   void PaintPost();
 
+  std::shared_ptr<Material> mTargetMaterial_;
+  std::string mTargetMaterialProperty_;
   std::shared_ptr<Texture> mTargetTexture_;
+  std::weak_ptr<Texture> source_;
   std::vector<Color32> mTargetOriginPixels_;
   /// The top one first.
   std::map<int, NuvoMakeupCanvasLayer, std::greater<>> mCanvasLayers_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Describe.h"
@@ -38,10 +39,15 @@ class NuvoMakeupBrush : public NuvoMakeupMask {
   /// Sets how closely the dabs between two points of a stroke follow each other.
   float PointMaxSpacing() const { return mMaxSpacing_; }
 
+  /// The shape's alphas as they lie over a dab that is not clipped at its top or left: a row of the dab's side for
+  /// each of its rows. Every such dab of a stroke reads the same, so they are sampled once. Empty for a huge dab.
+  std::span<const uint8_t> WholeDabShape() const;
+
   Color32 MixColor = kNeutralGrey;
 
  private:
   float mSize_ = 1, mMaxSpacing_ = 1;
+  mutable std::vector<uint8_t> wholeDabShape_;
 };
 
 /// The paint's colours. Its alpha is the most that the paint can reach, so soft edges belong here.
