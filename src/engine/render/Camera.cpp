@@ -92,7 +92,8 @@ void Camera::Render() {
 
 std::shared_ptr<Texture> Camera::Capture(int width, int height, bool transparent) {
   const gl::Target picture = gl::Target::Create(glm::max(IVec2(width, height), 1));
-  DrawCamera(*this, picture, background.WithAlpha(transparent ? 0 : 1), Smoothing::Multisampled);
+  // As the screen is drawn: on the software renderer samples cost a saved portrait three times the finer layer's time.
+  DrawCamera(*this, picture, background.WithAlpha(transparent ? 0 : 1), LiveSmoothing());
   return Texture::Create(picture.Read(), AlphaMode::Premultiplied);
 }
 

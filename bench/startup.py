@@ -1,0 +1,91 @@
+"""Starts the game in a window of a display of its own, several times, and prints the medians of what a player waits for
+and what the game costs the machine: `python3 bench/startup.py build/nuvo [RUNS]`."""
+import os
+import pathlib
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+GAME = pathlib.Path(sys.argv[1]).resolve()
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+WIDTH, HEIGHT = 1366, 768
+COVER_LOADED = "FirstSceneLoadedCommand - Scene name :CoverPage"
+
+
+def processor_seconds(pid):
+    fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def memory_mb(pid, key):
+    for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith(key):
+            return int(line.split()[1]) / 1024
+
+
+def centre_pixel(folder):
+    with open(folder / "Xvfb_screen0", "rb") as dump:
+        header = struct.unpack(">25I", dump.read(100))
+        size, row_bytes, palette = header[0], header[12], header[19]
+        dump.seek(size + 12 * palette + HEIGHT // 2 * row_bytes + 4 * (WIDTH // 2))
+        return int.from_bytes(dump.read(3), "little")
+
+
+def wait_for(condition, seconds=60):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise SystemExit("the game did not get that far")
+        time.sleep(0.002)
+    return time.monotonic()
+
+
+def one_start(folder):
+    env = {"PATH": os.environ["PATH"], "HOME": str(folder), "NUVO_LOG": "info"}
+    display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    env["DISPLAY"] = ":" + display.stdout.readline().strip()
+    lines = {}
+    began = time.monotonic()
+    game = subprocess.Popen([GAME, "--size", f"{WIDTH}x{HEIGHT}"], env=env, cwd=folder, stderr=subprocess.PIPE,
+                            stdout=subprocess.DEVNULL, text=True)
+
+    def read_log():
+        for line in game.stderr:
+            lines.setdefault(line.strip(), time.monotonic())
+
+    threading.Thread(target=read_log, daemon=True).start()
+    try:
+        picture = wait_for(lambda: centre_pixel(folder) != 0) - began
+        cover = wait_for(lambda: COVER_LOADED in lines) - began
+        time.sleep(3)
+        shown = processor_seconds(game.pid)
+        time.sleep(5)
+        shown = (processor_seconds(game.pid) - shown) / 5
+        window = subprocess.run(["xdotool", "search", "--name", "^Nuvo$"], env=env, capture_output=True,
+                                text=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowunmap", window], env=env, check=True)
+        time.sleep(1)
+        hidden = processor_seconds(game.pid)
+        time.sleep(5)
+        hidden = (processor_seconds(game.pid) - hidden) / 5
+        return picture, cover, shown, hidden, memory_mb(game.pid, "VmHWM")
+    finally:
+        game.terminate()
+        game.wait()
+        display.terminate()
+        display.wait()
+
+
+results = []
+for _ in range(RUNS):
+    with tempfile.TemporaryDirectory() as folder:
+        results.append(one_start(pathlib.Path(folder)))
+names = ["first picture s", "cover page loaded s", "processor shown", "processor hidden", "peak memory MB"]
+for name, values in zip(names, zip(*results)):
+    print(f"{name:22} median {statistics.median(values):7.3f}   all {' '.join(f'{v:.3f}' for v in values)}")
+print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
