@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/flow/RoutineHost.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
@@ -58,6 +59,23 @@ TEST_F(MotionTest, TweensTurnTheShortWayHeedTheTimeScaleAndDieWithTheirNode) {
   Time::SetScale(1);
   doll->Destroy();
   RunSeconds(2);
+}
+
+TEST_F(MotionTest, ATweenOutlivesTheRoutineThatBeganItAndIsCancelledByItsNode) {
+  {
+    RoutineHost host;
+    host.Run([this]() -> Routine {
+      MoveLocalTo(hand, {10, 0, 0}, 1);
+      co_await NextFrame();
+    });
+  }
+  ScaleTo(doll, Vec3(2), 1);
+  RunSeconds(0.5);
+  CancelTweens(doll.Get());
+  EXPECT_FALSE(IsTweening(doll.Get()));
+  RunSeconds(1);
+  EXPECT_EQ(X(), 10);
+  EXPECT_NEAR(doll->LocalScale().x, 1.5, 1e-3);
 }
 
 TEST_F(MotionTest, AOnceClipHoldsItsPoseAndALoopRepeatsItsEvents) {

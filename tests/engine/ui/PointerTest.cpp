@@ -75,6 +75,22 @@ TEST_F(PointerTest, EventsBubbleAndComeInOrder) {
   EXPECT_EQ(Heard(), "down ");
 }
 
+TEST_F(PointerTest, ThePressedElementKeepsThePointerWhenMovedOrCovered) {
+  const Ref<Node> canvas = Show(
+      R"({"name": "Item", "rect": {}, "TapProbe": {}, "DragProbe": {}, "Image": {}}, {"name": "Shelf", "rect": {}})");
+  const std::pair<std::string, std::function<void()>> cases[] = {
+      {"down begin drag up click end ", [] { Node::Find("Item")->SetParent(Node::Find("Shelf")); }},
+      {"down begin drag up end ", [&] { Build(R"({"rect": {"anchor": "stretch"}, "Image": {}})", canvas); }},
+  };
+  for (const auto& [expected, meddle] : cases) {
+    Press(MiddleOf("Item"));
+    meddle();
+    Move({40, 0});
+    Release();
+    EXPECT_EQ(Heard(), expected);
+  }
+}
+
 TEST_F(PointerTest, AnAncestorsDragCancelsTheClick) {
   Show(R"({"rect": {}, "DragProbe": {}, "children": [{"name": "Item", "Image": {}, "TapProbe": {}}]})");
   Drag(MiddleOf("Item"), {30, 0}, 1);
