@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Pointers.h"
@@ -89,6 +90,14 @@ TEST_F(PointerTest, ThePressedElementKeepsThePointerWhenMovedOrCovered) {
     Release();
     EXPECT_EQ(Heard(), expected);
   }
+}
+
+TEST_F(PointerTest, AnEventTriggerMakesItsCallsAndKeepsTheEvent) {
+  Show(R"({"rect": {}, "TapProbe": {}, "children": [{"name": "Item", "Image": {}, "DragProbe": {},
+           "EventTrigger": {"onClick": [{"method": "Note", "argument": "called "}]}}]})");
+  Node::Find("Item")->Get<EventTrigger>()->On(PointerEventKind::Down).Listen(nullptr, [] { heard += "down "; });
+  Tap("Item");
+  EXPECT_EQ(Heard(), "down called ");
 }
 
 TEST_F(PointerTest, AnAncestorsDragCancelsTheClick) {
