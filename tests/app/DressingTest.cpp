@@ -100,6 +100,33 @@ TEST_F(DollTest, AFailedOrStrayBundleIsSkippedAndNeverTakesTheWornMesh) {
   EXPECT_TRUE(sound->targetSMRs[0]);
 }
 
+TEST_F(DollTest, MaterialsBeyondTheItemsSlotsAreKept) {
+  GameCharacterController& girl = DressedGirl();
+  const auto whole = NewItem(kDress), crowded = NewItem(kDress);
+  girl.RequestNewClothByDesign(whole, false);
+  Settle(girl);
+  const size_t materials = whole->targetMats.size();
+  ASSERT_GE(materials, 2) << "the base layer is a material of its own";
+  crowded->targetMatPaths.resize(1);
+  girl.RequestNewClothByDesign(crowded, false);
+  Settle(girl);
+  EXPECT_EQ(crowded->targetMats.size(), materials);
+  EXPECT_EQ(crowded->targetSMRs[0]->materials.size(), materials);
+}
+
+TEST_F(DollTest, TwoDollsAskingForOneItemAtOnceEachGetTheirOwnCopy) {
+  GameCharacterController& girl = DressedGirl();
+  CharacterController& guest = *Girls().CreateNewCharaterTrans("Guest");
+  const auto hers = NewItem(kTop), theirs = NewItem(kTop);
+  girl.RequestNewClothByDesign(hers, false);
+  guest.RequestNewClothByDesign(theirs, false);
+  Settle(girl);
+  Settle(guest);
+  ASSERT_TRUE(hers->targetSMRs[0] && theirs->targetSMRs[0]);
+  EXPECT_NE(hers->targetSMRs[0], theirs->targetSMRs[0]);
+  EXPECT_EQ(theirs->targetSMRs[0]->GetNode().Parent().Get(), &guest.GetNode());
+}
+
 TEST_F(DollTest, ARecolourKeepsTheBoundMesh) {
   GameCharacterController& girl = DressedGirl();
   const Ref<SkinnedMeshRenderer> hair = girl.GetDressupStatusRef(HairSalon_Hair)->targetSMRs[0];

@@ -64,7 +64,11 @@ Routine GamePluginManager::ProcessDownloadImage(std::string path,
   co_await NextFrame();
   std::optional<std::string> bytes = ReadFile(path);
   const std::shared_ptr<Texture> picture = bytes ? Texture::FromBytes(std::move(*bytes)) : nullptr;
-  if (!picture) Log::Error("The picture \"{}\" cannot be read", path);
+  if (picture) {
+    picture->name = path;  // It is decoded when first drawn, and a damaged one is then told by its file.
+  } else {
+    Log::Error("The picture \"{}\" cannot be read", path);
+  }
   callback(picture);
 }
 

@@ -1,5 +1,6 @@
 #include "presentation/widgets/NVButton.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -24,7 +25,12 @@ void NVButton::OnButtonPress(bool pressed) {
 }
 
 void NVButton::OnButtonClick() {
-  sound->Play(m_SoundType);
+  // Start-up may ask in a dialog before the game's wiring exists; that dialog's buttons work, without their sound.
+  if (sound) {
+    sound->Play(m_SoundType);
+  } else {
+    Log::Info("{} clicks without a sound, outside the game's wiring", GetNode().Path());
+  }
   if (onClick) onClick(*this);
 }
 

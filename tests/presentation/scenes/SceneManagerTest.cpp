@@ -107,5 +107,25 @@ TEST_F(SceneManagerTest, AProxyLoadsTheRealSceneWhichServesWhatItPreloaded) {
   EXPECT_FALSE(controller.GetResource<Template>("ui/pill"));
 }
 
+class DirectSceneManagerTest : public KernelTest {
+ protected:
+  DirectSceneManagerTest() : KernelTest("{}", {"tests/presentation/content"}) {}
+};
+
+TEST_F(DirectSceneManagerTest, TheStandByLoadsTheSceneAsNamedAndNeverReportsItLoaded) {
+  ISceneManager& scenes = application.GetSceneManager();
+  std::vector<std::string> events;
+  for (auto [signal, what] : {std::pair{&scenes.SceneRequested(), "requested "},
+                              {&scenes.SceneLoadStarted(), "started "},
+                              {&scenes.SceneLoaded(), "loaded "}}) {
+    signal->Listen(nullptr, [&events, what](const std::string& scene) { events.push_back(what + scene); });
+  }
+  scenes.SwitchScene("B");
+  EXPECT_FALSE(scenes.PendingLoad());
+  ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "B"; }));
+  RunFrames(3);
+  EXPECT_THAT(events, ElementsAre("requested B", "started B"));
+}
+
 }  // namespace
 }  // namespace nuvo

@@ -91,5 +91,20 @@ TEST_F(WidgetsTest, AStorePageIsOpenedOnlyAtAWebAddress) {
   EXPECT_THAT(Service<Application>().OpenedUrls(), testing::ElementsAre("https://example.com/app"));
 }
 
+TEST_F(WidgetsTest, TheDeviceLanguageIsReadFromItsCode) {
+  using enum NuvoLanguage;
+  for (const auto& [code, language] : {std::pair{"zh_CN", ChineseSimplified},
+                                       {"zh_CN_#Hans", English},
+                                       {"zh", English},
+                                       {"zh_TW", ChineseTraditional},
+                                       {"zh_HK", ChineseTraditional},
+                                       {"ja_JP", Japanese},
+                                       {"ko_KR", Korean},
+                                       {"ru_RU", English}}) {
+    Service<Application>().languageCode = code;
+    EXPECT_EQ(NuvoPlatformSpecialSettings::Language(), language) << code;
+  }
+}
+
 }  // namespace
 }  // namespace nuvo

@@ -1,0 +1,53 @@
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "game/flow/GameMainController.h"
+#include "game/flow/SceneSignals.h"
+#include "game/record/GameRecordStateModel.h"
+#include "game/registry/GameData.h"
+#include "tests/app/BootTest.h"
+
+namespace nuvo {
+namespace {
+
+/// The real scenes, each left at every one of its first frames: while it still loads, dresses its dolls and plays its
+/// entrance. A request that comes while a change is on its way is dropped, so a leave is asked again until it is heard.
+class EarlyExitTest : public BootTest, public testing::WithParamInterface<GameSceneId> {
+ protected:
+  void SetUp() override {
+    Service<Preferences>().SetInt("GameAgeGateAgeKey", 6);
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "CoverPage"; }));
+    Game().Get<GameRecordStateModel>().flowStatus = FlowStatus::None;
+  }
+
+  /// Asks for the scene until it is the current one, and gives the number of frames that took.
+  int Reach(GameSceneId scene) {
+    const std::string name = GameData::GetSceneName(scene);
+    int frames = 0;
+    for (; Scenes::Current() != name && frames < 3600; ++frames) {
+      if (Game().Get<GameMainController>().SceneTranstionFinished) Game().Get<GameLoadLevelSignal>().Dispatch(scene);
+      RunFrames(1);
+    }
+    return frames;
+  }
+};
+
+TEST_P(EarlyExitTest, TheSceneCanBeLeftAtEachOfItsFirst120Frames) {
+  const GameSceneId scene = GetParam(),
+                    elsewhere = scene == GameSceneId::Map ? GameSceneId::CoverPage : GameSceneId::Map;
+  for (int frames = 0; frames < 120; ++frames) {
+    ASSERT_LT(Reach(scene), 3600) << "no way in after leaving at frame " << frames - 1;
+    RunFrames(frames);
+    ASSERT_LT(Reach(elsewhere), 3600) << "no way out at frame " << frames;
+  }
+  ASSERT_TRUE(RunUntil([] { return Game().Get<GameMainController>().SceneTranstionFinished; }));
+  EXPECT_LT(Reach(scene), 3600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EarlyExitTest,
+                         testing::Values(GameSceneId::CoverPage, GameSceneId::Map, GameSceneId::Dress,
+                                         GameSceneId::BoyDress, GameSceneId::MakeUp),
+                         [](const auto& scene) { return std::string(EnumName(scene.param)); });
+
+}  // namespace
+}  // namespace nuvo
