@@ -98,15 +98,4 @@ List Shuffle(List list) {
 }
 
 }  // namespace IListExtensions
-
-namespace EnumerableExtensions {
-
-/// -1 when no element matches.
-template <class Sequence, class Predicate>
-int FirstIndex(const Sequence& sequence, Predicate predicate) {
-  const auto found = std::ranges::find_if(sequence, predicate);
-  return found == std::ranges::end(sequence) ? -1 : int(std::ranges::distance(std::ranges::begin(sequence), found));
-}
-
-}  // namespace EnumerableExtensions
 }  // namespace nuvo
