@@ -8,32 +8,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
+#include "util/LogText.h"
 
 namespace nuvo {
-
-/// A value as log lines show it: by its ToString or ToLogString, an enumeration by name, and "null" for an empty
-/// pointer or optional.
-template <class T>
-std::string LogText(const T& value) {
-  if constexpr (requires { value.ToString(); })
-    return value.ToString();
-  else if constexpr (requires { value.ToLogString(); })
-    return value.ToLogString();
-  else if constexpr (std::is_same_v<T, bool>)
-    return value ? "True" : "False";
-  else if constexpr (std::is_enum_v<T>)
-    return EnumName(value);
-  else if constexpr (std::is_convertible_v<T, std::string_view>)
-    return std::string(value);
-  else if constexpr (requires { *value; })
-    return value ? LogText(*value) : "null";
-  else if constexpr (requires { value.second; })
-    return fmt::format("[{}, {}]", LogText(value.first), LogText(value.second));
-  else
-    return fmt::format("{}", value);
-}
 
 namespace ICollectionExtensions {
 
@@ -98,15 +76,4 @@ List Shuffle(List list) {
 }
 
 }  // namespace IListExtensions
-
-namespace EnumerableExtensions {
-
-/// -1 when no element matches.
-template <class Sequence, class Predicate>
-int FirstIndex(const Sequence& sequence, Predicate predicate) {
-  const auto found = std::ranges::find_if(sequence, predicate);
-  return found == std::ranges::end(sequence) ? -1 : int(std::ranges::distance(std::ranges::begin(sequence), found));
-}
-
-}  // namespace EnumerableExtensions
 }  // namespace nuvo

@@ -18,6 +18,13 @@ namespace nuvo {
 
 namespace EnumerableExtensions {
 
+/// -1 when no element matches.
+template <class Sequence, class Predicate>
+int FirstIndex(const Sequence& sequence, Predicate predicate) {
+  const auto found = std::ranges::find_if(sequence, predicate);
+  return found == std::ranges::end(sequence) ? -1 : int(std::ranges::distance(std::ranges::begin(sequence), found));
+}
+
 /// Depends on the order.
 template <class Sequence>
 int CalculateHash(const Sequence& sequence) {

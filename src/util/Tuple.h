@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 /// What std::tuple lacks: a text and a hash. Equality and order are its own.
 namespace nuvo::Tuple {

@@ -100,6 +100,16 @@ TEST_F(ContextTest, ASequenceWaitsForRetainedCommandsAndRunsBeforeListeners) {
   EXPECT_THAT(diary, ElementsAre("first", "listener", "listener", "first"));
 }
 
+TEST_F(ContextTest, ASignalsArgumentsStandInForRowsOfTheirTypeForOneDispatch) {
+  std::string row = "row";
+  main.Bind<std::string>().ToValue(&row);
+  main.On<GoSignal>().Run<NoteCommand>();
+  main.Get<GoSignal>().Dispatch("first");
+  main.Get<GoSignal>().Dispatch("second");
+  EXPECT_EQ(main.Get<std::string>(), "row");
+  EXPECT_THAT(diary, ElementsAre("first", "second"));
+}
+
 TEST_F(ContextTest, ACommandLivesAsLongAsItsRoutine) {
   main.On<GoSignal>().Run<LingeringCommand>();
   main.Get<GoSignal>().Dispatch("late");
@@ -147,6 +157,8 @@ TEST_F(ContextTest, ASignalWorksOnASnapshotAndListenersEndWithTheirOwner) {
   signal.Listen(nullptr, [&](int value) { diary.push_back(fmt::format("plain {}", value)); });
   signal.Dispatch(1);
   signal.Dispatch(2);
+  signal.RemoveAllListeners();
+  signal.Dispatch(3);
   EXPECT_THAT(diary, ElementsAre("plain 1", "plain 2", "added 2"));
   EXPECT_EQ(TakeErrors("boom"), 1);
 }

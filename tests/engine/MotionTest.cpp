@@ -1,8 +1,10 @@
 #include "engine/core/Time.h"
+#include "engine/flow/RoutineHost.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
 namespace nuvo {
@@ -60,6 +62,23 @@ TEST_F(MotionTest, TweensTurnTheShortWayHeedTheTimeScaleAndDieWithTheirNode) {
   RunSeconds(2);
 }
 
+TEST_F(MotionTest, ATweenOutlivesTheRoutineThatBeganItAndIsCancelledByItsNode) {
+  {
+    RoutineHost host;
+    host.Run([this]() -> Routine {
+      MoveLocalTo(hand, {10, 0, 0}, 1);
+      co_await NextFrame();
+    });
+  }
+  ScaleTo(doll, Vec3(2), 1);
+  RunSeconds(0.5);
+  CancelTweens(doll.Get());
+  EXPECT_FALSE(IsTweening(doll.Get()));
+  RunSeconds(1);
+  EXPECT_EQ(X(), 10);
+  EXPECT_NEAR(doll->LocalScale().x, 1.5, 1e-3);
+}
+
 TEST_F(MotionTest, AOnceClipHoldsItsPoseAndALoopRepeatsItsEvents) {
   const Ref<ClipEventCounter> events = doll->Add<ClipEventCounter>();
   const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
@@ -74,6 +93,18 @@ TEST_F(MotionTest, AOnceClipHoldsItsPoseAndALoopRepeatsItsEvents) {
   RunSeconds(1.25);
   EXPECT_NEAR(X(), 5, 1e-3);
   EXPECT_EQ(events->count, 3);
+}
+
+TEST_F(MotionTest, AClipDrivesAnInterfaceNodeAndPassesOverWhatCannotBeTinted) {
+  const Ref<Node> panel = Build(R"({"rect": {}, "Image": {}, "children": [{"name": "Bare", "rect": {}}]})");
+  const Ref<ClipPlayer> player = panel->Add<ClipPlayer>();
+  player->clips = {Clip::Parse("show", ParseJson(R"({"tracks": {
+      ".": {"anchoredPosition": [[0, 0, 0], [1, 100, 50]], "alpha": [[0, 1], [1, 0]]},
+      "Bare": {"alpha": [[0, 1], [1, 0]], "color": [[0, 1, 1, 1, 1], [1, 0, 0, 0, 0]]}}})"))};
+  player->Play("show");
+  RunSeconds(0.5);
+  EXPECT_LT(glm::distance(panel->GetRect().AnchoredPosition(), Vec2(50, 25)), 1e-2);
+  EXPECT_NEAR(panel->Get<Image>()->GetColor().a, 0.5, 1e-2);
 }
 
 TEST_F(MotionTest, AFadeStartsFromThePoseAsItIsAndRestsWhatTheNewClipLeavesAlone) {

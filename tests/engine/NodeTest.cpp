@@ -27,6 +27,9 @@ struct HookProbe : Component {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
   void OnLevelLoaded() override { Note("loaded"); }
+  void OnApplicationFocus(bool focused) override { Note(focused ? "focus" : "focus lost"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { Note("quit"); }
 };
 NUVO_COMPONENT(HookProbe, other, number, call, Note);
 
@@ -34,6 +37,34 @@ struct DerivedProbe : HookProbe {
   Color color;
 };
 NUVO_COMPONENT(DerivedProbe, color);
+
+/// Notes what its creation hook can already see of its tree.
+struct TreeProbe : Component {
+  int number = 0;
+  void OnCreate() override {
+    const Ref<HookProbe> lid = GetNode().GetInChildren<HookProbe>(Inactive::Include);
+    hooks.push_back(fmt::format("tree {} {}", number, lid ? lid->number : -1));
+  }
+};
+NUVO_COMPONENT(TreeProbe, number);
+
+/// Makes a component in its own hook, and notes when that hook is over.
+struct Maker : Component {
+  bool inStart = false;
+  void Make(const char* hook) {
+    Node::Create(hook)->Add<HookProbe>();
+    hooks.push_back(fmt::format("made in {}", hook));
+  }
+  void Start() override {
+    if (inStart) Make("Start");
+  }
+  void Update() override {
+    if (!std::exchange(made_, true) && !inStart) Make("Update");
+  }
+
+ private:
+  bool made_ = false;
+};
 
 class NodeTest : public EngineTest {
  protected:
@@ -67,6 +98,28 @@ TEST_F(NodeTest, HooksRunBeforeParentingAndAnInactiveNodesWait) {
   EXPECT_THAT(TakeHooks(), ElementsAre("disable Box(Clone)", "disable Lid"));
 }
 
+TEST_F(NodeTest, TheWholeTreeIsBuiltBeforeACreationHook) {
+  Build(R"({"TreeProbe": {"number": 3}, "children": [{"active": false, "HookProbe": {"number": 4}}]})");
+  EXPECT_THAT(TakeHooks(), ElementsAre("tree 3 4"));
+}
+
+TEST_F(NodeTest, StartNeverRunsInsideItsCreatorsHook) {
+  for (const bool inStart : {false, true}) {
+    Node::Create("Maker")->Add<Maker>()->inStart = inStart;
+    RunFrames(2);
+    const std::string hook = inStart ? "Start" : "Update";
+    EXPECT_THAT(TakeHooks(), ElementsAre("create " + hook, "enable " + hook, "made in " + hook, "start " + hook));
+  }
+}
+
+TEST_F(NodeTest, QuittingLosesFocusPausesAndQuitsOnce) {
+  Node::Create("Game")->Add<HookProbe>();
+  TakeHooks();
+  engine.NotifyQuit();
+  engine.NotifyQuit();
+  EXPECT_THAT(TakeHooks(), ElementsAre("focus lost Game", "pause Game", "quit Game"));
+}
+
 TEST_F(NodeTest, DestructionWaitsForTheFramesEndAndSparesAChildThatMoved) {
   const Ref<Node> box = Build(R"({"children": [{"name": "Toy"}, {"name": "Lid", "HookProbe": {}}]})");
   const Ref<Node> toy = box->Child(0);
@@ -85,6 +138,7 @@ TEST_F(NodeTest, ASceneReplacesAllButTheKeptRoots) {
   UseContent(
       {{"Scenes/Next.jsonc", R"({"children": [{"name": "New", "HookProbe": {"other": "/Far"}}, {"name": "Far"}]})"}});
   Node::Create("Old")->Add<HookProbe>();
+  Node::Create("Inner", Node::Find("Old"))->KeepAcrossScenes();
   Node::Create("Kept")->Add<HookProbe>()->GetNode().KeepAcrossScenes();
   RunFrames();
   TakeHooks();
@@ -97,6 +151,26 @@ TEST_F(NodeTest, ASceneReplacesAllButTheKeptRoots) {
   EXPECT_THAT(hooks,
               ElementsAre("disable Old", "destroy Old", "create New", "enable New", "loaded Kept", "loaded New"));
   EXPECT_EQ(Node::Find("/New")->Get<HookProbe>()->other, Node::Find("/Far"));
+  EXPECT_FALSE(Node::Find("Inner")) << "only a root can be kept";
+
+  const auto again = Scenes::Load("next");
+  RunFrames(2);
+  EXPECT_TRUE(again->IsDone() && !again->failed);
+}
+
+TEST_F(NodeTest, SearchesSeeActiveNodesInPreOrder) {
+  const Ref<Node> root = Build(R"({"name": "A", "tag": "T", "DerivedProbe": {}, "children": [
+      {"name": "B", "tag": "T", "children": [{"name": "C", "tag": "T"}]}, {"name": "C", "tag": "T"},
+      {"name": "Off", "tag": "T", "active": false, "HookProbe": {}, "children": [{"name": "C", "tag": "T"}]}]})");
+  std::vector<std::string> tagged;
+  for (const Ref<Node>& node : Node::FindAllWithTag("T")) tagged.push_back(node->Path());
+  EXPECT_THAT(tagged, ElementsAre("A(Clone)", "A(Clone)/B", "A(Clone)/B/C", "A(Clone)/C"));
+  EXPECT_EQ(Node::Find("C")->Path(), "A(Clone)/B/C");
+  EXPECT_EQ(Node::Find("A(Clone)/C")->Path(), "A(Clone)/C");
+  EXPECT_FALSE(Node::Find("Off/C"));
+  EXPECT_EQ(root->GetInChildren<HookProbe>().Get(), root->Get<DerivedProbe>().Get()) << "by base class";
+  EXPECT_EQ(root->GetAllInChildren<HookProbe>(Inactive::Include).size(), 2u);
+  EXPECT_TRUE(root->Add("HookProbe") && root->GetAll<HookProbe>().size() == 2) << "made by class name";
 }
 
 TEST_F(NodeTest, ATemplateCanStartFromAnother) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "engine/flow/Operation.h"
 #include "engine/flow/RoutineHost.h"
 #include "tests/support/EngineTest.h"
 
@@ -28,6 +29,7 @@ class RoutineTest : public EngineTest {
 
 TEST_F(RoutineTest, EachKindOfWaitEndsInItsFrame) {
   const RoutineHandle finished = host.Run(Frames(0));
+  const auto load = std::make_shared<Operation>();
   host.Run([&]() -> Routine {
     Note("start");
     co_await NoteAfter(NextFrame(), "nested");
@@ -44,10 +46,14 @@ TEST_F(RoutineTest, EachKindOfWaitEndsInItsFrame) {
     Note("finished");
     co_await host.Run(Frames(2));
     Note("other");
+    co_await load;
+    Note("loaded");
   });
   RunFrames(40);
+  load->Finish();
+  RunFrames(1);
   EXPECT_THAT(notes, ElementsAre("start@0", "nested@1", "parent@1", "end@1", "next end@2", "no seconds@3", "half@33",
-                                 "finished@34", "other@37"));
+                                 "finished@34", "other@37", "loaded@41"));
 }
 
 TEST_F(RoutineTest, ResumeInTheOrderOfTheirLastWaitAndNeverTwiceInAFrame) {
@@ -70,6 +76,24 @@ TEST_F(RoutineTest, AStoppedRoutineFinishesItsStepOnly) {
   });
   RunFrames(3);
   EXPECT_THAT(notes, ElementsAre("x@1"));
+}
+
+TEST_F(RoutineTest, ARoutineStopsItselfByHandleOrByName) {
+  for (const bool byName : {false, true}) {
+    RoutineHandle self;
+    self = host.Run(
+        [&, byName]() -> Routine {
+          co_await NextFrame();
+          byName ? host.Stop("self") : self.Stop();
+          Note("stopped");
+          co_await NextFrame();
+          Note("never");
+        },
+        "self");
+    RunFrames(3);
+    EXPECT_FALSE(self.IsRunning() || host.IsRunning("self"));
+  }
+  EXPECT_THAT(notes, ElementsAre("stopped@1", "stopped@4"));
 }
 
 TEST_F(RoutineTest, EndWithTheirHostButDelayedCallsSurviveDeactivation) {

@@ -66,15 +66,21 @@ class WindowTest(ProgramTest):
         self.assert_fails_in_one_line(self.run_program(GAME, MESA_GLES_VERSION_OVERRIDE="2.0"), "OpenGL ES 3")
 
     def test_the_installed_game_finds_its_content(self):
-        prefix = self.folder / "installed"
-        self.assertEqual(self.run_program("cmake", "--install", BUILD, "--prefix", prefix).returncode, 0)
-        self.assertTrue((prefix / "share/applications/nuvo.desktop").exists())
-        self.assertTrue((prefix / "share/icons/hicolor/256x256/apps/nuvo.png").exists())
-        shutil.copytree(STAND_IN[1], prefix / "share/nuvo/content", dirs_exist_ok=True)
+        self.assertEqual(self.run_program("cmake", "--install", BUILD, "--prefix", self.folder / "built").returncode, 0)
+        # Moved as a whole, it still finds its content beside itself, from a working folder that is neither.
+        prefix = (self.folder / "built").rename(self.folder / "moved")
+        content = prefix / "share/nuvo/content"
+        self.assertEqual(sorted(path.relative_to(content) for path in content.rglob("*")),
+                         sorted(path.relative_to(BUILD / "content") for path in (BUILD / "content").rglob("*")))
+        entry = (prefix / "share/applications/nuvo.desktop").read_text().splitlines()
+        for line in ["[Desktop Entry]", "Type=Application", "Exec=nuvo", "Icon=nuvo", "Name=Nuvo"]:
+            self.assertIn(line, entry)
+        with open(prefix / "share/icons/hicolor/256x256/apps/nuvo.png", "rb") as icon:
+            self.assertEqual(struct.unpack(">8x4x4sII", icon.read(24)), (b"IHDR", 256, 256))
+        shutil.copytree(STAND_IN[1], content, dirs_exist_ok=True)
         self.start_display()
         with self.running(prefix / "bin/nuvo"):
             self.find_window()
             self.wait_for_pixel(10, 10, BLUE)
-
 
 unittest.main()

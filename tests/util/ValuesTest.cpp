@@ -2,6 +2,7 @@
 
 #include "tests/support/EngineTest.h"
 #include "util/Cache.h"
+#include "util/CollectionExtensions.h"
 #include "util/ColorUtils.h"
 #include "util/Geometry.h"
 #include "util/Range.h"

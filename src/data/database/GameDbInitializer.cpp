@@ -8,7 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "kernel/config/Configuration.h"
 #include "kernel/log/CoreLogger.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

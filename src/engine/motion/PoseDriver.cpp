@@ -60,9 +60,13 @@ void Write(Node& node, ClipProperty property, const std::string& field, Vec4 val
     case ClipProperty::size:
       return node.GetRect().SetSizeDelta(value);
     case ClipProperty::color:
-      return node.Get<Tintable>()->SetColor({value.r, value.g, value.b, value.a});
+      if (const Ref<Tintable> tintable = node.Get<Tintable>()) tintable->SetColor({value.r, value.g, value.b, value.a});
+      return;
     case ClipProperty::alpha:
-      return node.Get<Tintable>()->SetColor(node.Get<Tintable>()->GetColor().WithAlpha(value.x));
+      // Like reading, which takes such a node as opaque white: a node that nothing tints is passed over.
+      if (const Ref<Tintable> tintable = node.Get<Tintable>())
+        tintable->SetColor(tintable->GetColor().WithAlpha(value.x));
+      return;
     case ClipProperty::active:
       return node.SetActive(value.x > 0.5f);
     case ClipProperty::field:

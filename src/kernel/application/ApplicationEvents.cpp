@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "kernel/log/CoreLogger.h"
-#include "util/CollectionExtensions.h"
+#include "util/SequenceFunctions.h"
 
 namespace nuvo {
 

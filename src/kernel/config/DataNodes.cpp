@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ostream>
 
+#include "util/NumberText.h"
 #include "util/StringExtensions.h"
 
 namespace nuvo {
@@ -28,13 +28,9 @@ void WriteQuoted(std::ostream& stream, std::string_view text) {
 }
 
 template <class Number>
-Number ParseNumber(std::string_view text) {
-  std::string_view digits = StringExtensions::Trim(text);
-  if (digits.starts_with('+')) digits.remove_prefix(1);
-  Number number{};
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size()) ThrowCannotConvert(text, "a number");
-  return number;
+Number ParseOrThrow(std::string_view text) {
+  if (const std::optional<Number> number = ParseNumber<Number>(text)) return *number;
+  ThrowCannotConvert(text, "a number");
 }
 
 template <class Real>
@@ -192,7 +188,7 @@ bool DataPrimitve::ToBool() const {
 
 int64_t DataPrimitve::ToLong() const {
   if (const auto* exact = std::get_if<int64_t>(&value_)) return *exact;
-  if (Type() == DataType::String) return ParseNumber<int64_t>(ToString());
+  if (Type() == DataType::String) return ParseOrThrow<int64_t>(ToString());
   const double rounded = std::nearbyint(ToDouble());
   if (!(std::abs(rounded) < 0x1p63)) ThrowCannotConvert(ToString(), "an integer");
   return int64_t(rounded);
@@ -204,7 +200,7 @@ double DataPrimitve::ToDouble() const {
         if constexpr (std::is_arithmetic_v<T>)
           return double(value);
         else
-          return Type() == DataType::Null ? 0 : ParseNumber<double>(ToString());
+          return Type() == DataType::Null ? 0 : ParseOrThrow<double>(ToString());
       },
       value_);
 }

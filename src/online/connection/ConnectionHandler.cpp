@@ -7,7 +7,7 @@
 #include "online/connection/Answers.h"
 #include "online/connection/ConnectionSettings.h"
 #include "online/connection/NetworkCheck.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/platform/Http.h"
 #include "kernel/facade/IGeneralDialogService.h"
 #include "online/connection/ConnectionSettings.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

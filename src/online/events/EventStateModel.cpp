@@ -2,7 +2,7 @@
 
 #include "data/database/StoredRecord.h"
 #include "engine/core/Log.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

@@ -1,7 +1,7 @@
 #include "online/matches/MatchStateData.h"
 
 #include "data/database/StoredRecord.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

@@ -13,7 +13,7 @@
 #include "online/social/SocialStateModel.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundMapping.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

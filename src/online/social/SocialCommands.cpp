@@ -7,7 +7,7 @@
 #include "online/social/SocialSignals.h"
 #include "online/social/SocialStateModel.h"
 #include "online/social/SocialSync.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

@@ -15,7 +15,7 @@
 #include "online/social/SocialStateModel.h"
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerUpdate.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

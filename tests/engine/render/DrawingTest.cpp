@@ -89,7 +89,9 @@ TEST_F(DrawingTest, SpritesMeshesAndOverlaysHideEachOtherAlikeWithEitherSmoothin
 TEST_F(DrawingTest, PaintShowsOnAFaceAndExtraMaterialsDrawItAgain) {
   const auto face = AddSquare("Toon/Face", {0, 0, 0}, 64);
   const auto paint = Texture::Create(128, 128, AlphaMode::Premultiplied);
+  const auto shared = face->SharedMaterial();
   face->OwnMaterial()->SetColor("_Color", kGreen.ToColor());
+  EXPECT_TRUE(face->OwnMaterial() != shared && face->OwnMaterial()->name.find("Clone") != std::string::npos);
   face->OwnMaterial()->SetColor("_Discolor", Color::White().WithAlpha(0));
   face->OwnMaterial()->SetTexture("_DetailTex1", paint);
   EXPECT_TRUE(Near(TakeScreenshot().At(50, 10), kGreen));

@@ -1,4 +1,7 @@
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
 namespace nuvo {
@@ -29,6 +32,33 @@ TEST_F(CanvasDrawingTest, OrderGroupsClipsAndFills) {
   EXPECT_EQ(At(30, 0), (Color32{255, 0, 0, 255}));
   for (const IVec2 lit : {IVec2(245, 45), {240, -8}, {425, 0}}) EXPECT_EQ(At(lit.x, lit.y).g, 255);
   for (const IVec2 dark : {IVec2(190, 30), {240, -20}, {415, 0}}) EXPECT_EQ(At(dark.x, dark.y).g, 0);
+}
+
+TEST_F(CanvasDrawingTest, ASlicedImageKeepsItsBordersAndANativeOneTakesItsSpritesSize) {
+  // Eight by eight pixels: a red rim two wide round green.
+  const auto texture = Texture::Create(8, 8);
+  for (int i = 0; i < 64; ++i) {
+    const bool rim = i % 8 < 2 || i % 8 > 5 || i / 8 < 2 || i / 8 > 5;
+    texture->EditPixels()[i] = rim ? Color32{255, 0, 0, 255} : Color32{0, 255, 0, 255};
+  }
+  texture->MarkChanged();
+  const auto sprite = Sprite::Create(texture);
+  sprite->slice = Vec4(2);
+  const Ref<Node> canvas = Build(R"({"Canvas": {"mode": "Overlay"}, "children": [
+      {"rect": {"size": [200, 100], "position": [0, 100]}, "Image": {"sliced": true}},
+      {"rect": {"size": [200, 100], "position": [0, -100]}, "Image": {}},
+      {"rect": {"size": [50, 50], "position": [300, 0]}}]})");
+  for (int child = 0; child < 2; ++child) canvas->Child(child)->Get<Image>()->sprite = sprite;
+  const Ref<Image> native = canvas->Child(2)->Add<Image>();
+  native->sprite = sprite;
+  native->SetNativeSize();
+  RunFrames();
+  picture = TakeScreenshot();
+  // Picture rows run upwards, as on the canvas.
+  EXPECT_LT(At(80, 100).r, 128) << "sliced: the middle stretches";
+  EXPECT_EQ(At(99, 100).r, 255) << "sliced: the rim keeps its width";
+  EXPECT_EQ(At(80, -100).r, 255) << "stretched: the rim widens";
+  EXPECT_EQ(native->GetNode().GetRect().Size(), Vec2(8));
 }
 
 TEST_F(CanvasDrawingTest, ALabelShrinksIntoItsRectangleAndKeepsItsMarkupsColours) {

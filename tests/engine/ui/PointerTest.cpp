@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Pointers.h"
@@ -73,6 +74,30 @@ TEST_F(PointerTest, EventsBubbleAndComeInOrder) {
   Move({40, 0});
   Release();
   EXPECT_EQ(Heard(), "down ");
+}
+
+TEST_F(PointerTest, ThePressedElementKeepsThePointerWhenMovedOrCovered) {
+  const Ref<Node> canvas = Show(
+      R"({"name": "Item", "rect": {}, "TapProbe": {}, "DragProbe": {}, "Image": {}}, {"name": "Shelf", "rect": {}})");
+  const std::pair<std::string, std::function<void()>> cases[] = {
+      {"down begin drag up click end ", [] { Node::Find("Item")->SetParent(Node::Find("Shelf")); }},
+      {"down begin drag up end ", [&] { Build(R"({"rect": {"anchor": "stretch"}, "Image": {}})", canvas); }},
+  };
+  for (const auto& [expected, meddle] : cases) {
+    Press(MiddleOf("Item"));
+    meddle();
+    Move({40, 0});
+    Release();
+    EXPECT_EQ(Heard(), expected);
+  }
+}
+
+TEST_F(PointerTest, AnEventTriggerMakesItsCallsAndKeepsTheEvent) {
+  Show(R"({"rect": {}, "TapProbe": {}, "children": [{"name": "Item", "Image": {}, "DragProbe": {},
+           "EventTrigger": {"onClick": [{"method": "Note", "argument": "called "}]}}]})");
+  Node::Find("Item")->Get<EventTrigger>()->On(PointerEventKind::Down).Listen(nullptr, [] { heard += "down "; });
+  Tap("Item");
+  EXPECT_EQ(Heard(), "down called ");
 }
 
 TEST_F(PointerTest, AnAncestorsDragCancelsTheClick) {

@@ -41,6 +41,9 @@ TEST_F(ModalsTest, OneBackKeyClosesOneModalAndTheStackComesBeforeTheQueue) {
   sdk.takesBackKey = true;
   PressBack();
   sdk.takesBackKey = false;
+  InputFeed::SetKey(Key::Escape, true);
+  RunFrames(3);
+  EXPECT_EQ(showing(), (std::vector{false, false, true, true})) << "the back key acts on its release";
 
   for (const auto& expected : {std::vector{false, false, true, true}, std::vector{false, false, true, false},
                                std::vector{true, false, false, false}, std::vector{false, true, false, false}}) {

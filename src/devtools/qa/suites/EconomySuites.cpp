@@ -2,7 +2,7 @@
 
 #include "data/economy/EnergySystemService.h"
 #include "data/economy/IStoreManager.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

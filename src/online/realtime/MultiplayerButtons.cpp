@@ -1,11 +1,10 @@
-#include "online/realtime/Multiplayer.h"
+#include "online/realtime/MultiplayerButtons.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "online/connection/NetworkCheck.h"
 
 namespace nuvo {
 
-NUVO_COMPONENT(NullRealtimeService);
 NUVO_COMPONENT(MultiplayerButtonView, OnClick);
 NUVO_COMPONENT(AndroidMultiplayerView, OnQuickMatchClick, OnInviteClick, OnWaitingForInviteClick);
 
