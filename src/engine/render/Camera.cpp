@@ -9,8 +9,8 @@
 
 namespace nuvo {
 
-NUVO_COMPONENT(Camera, orthographic, orthographicSize, fieldOfView, nearClip, farClip, depth, cullingMask, clear,
-               background, outlineScale);
+NUVO_COMPONENT(Camera, orthographic, orthographicSize, fieldOfView, narrowestAspect, nearClip, farClip, depth,
+               cullingMask, clear, background, outlineScale);
 NUVO_COMPONENT(CameraEffect, material);
 
 namespace {
@@ -20,9 +20,10 @@ constexpr float kThinnestOutlinePixels = 1;
 
 /// Half the width and height of what the camera sees at a distance.
 Vec2 HalfExtent(const Camera& camera, float distance) {
-  const float height =
-      camera.orthographic ? camera.orthographicSize : std::tan(glm::radians(camera.fieldOfView / 2)) * distance;
-  return {height * camera.Aspect(), height};
+  const float aspect = camera.Aspect();
+  const float height = camera.orthographic ? camera.OrthographicSize(aspect)
+                                           : std::tan(glm::radians(camera.VerticalFieldOfView(aspect) / 2)) * distance;
+  return {height * aspect, height};
 }
 
 }  // namespace
@@ -51,10 +52,21 @@ IVec2 Camera::PixelSize() const { return target ? IVec2(target->Size()) : Screen
 
 float Camera::Aspect() const { return float(PixelSize().x) / float(PixelSize().y); }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+  if (aspect <= 0 || aspect >= narrowestAspect) return fieldOfView;
+  const float halfHeight = std::tan(glm::radians(fieldOfView / 2)) * narrowestAspect / aspect;
+  return glm::degrees(2 * std::atan(halfHeight));
+}
+
+float Camera::OrthographicSize(float aspect) const {
+  return aspect <= 0 || aspect >= narrowestAspect ? orthographicSize : orthographicSize * narrowestAspect / aspect;
+}
+
 Viewpoint Camera::ViewpointFor(IVec2 pixelSize) const {
-  const float aspect = float(pixelSize.x) / float(pixelSize.y), half = orthographicSize;
-  const Mat4 projection = orthographic ? glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, nearClip, farClip)
-                                       : glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+  const float aspect = float(pixelSize.x) / float(pixelSize.y), half = OrthographicSize(aspect);
+  const Mat4 projection =
+      orthographic ? glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, nearClip, farClip)
+                   : glm::perspectiveLH_NO(glm::radians(VerticalFieldOfView(aspect)), aspect, nearClip, farClip);
   const glm::mat3 axes = glm::mat3_cast(GetNode().Rotation());
   return {.worldToClip = projection * glm::translate(Mat4(glm::transpose(axes)), -Position()),
           .eye = Position(),

@@ -19,6 +19,9 @@ struct CameraSettings {
   bool orthographic = false;
   float orthographicSize = 5;  ///< Half the height of the view, in world units.
   float fieldOfView = 60;      ///< From bottom to top, in degrees.
+  /// In a window narrower than this width over height, the view widens to show as much across as at this shape.
+  /// 0 keeps the field of view at every shape.
+  float narrowestAspect = 0;
   float nearClip = 0.1f;
   float farClip = 1000;
   float depth = 0;       ///< Cameras draw in rising order of this.
@@ -44,6 +47,10 @@ class Camera : public Listed<Camera>, public CameraSettings {
   bool Sees(const Node& node) const;
   IVec2 PixelSize() const;
   float Aspect() const;
+  /// The field of view from bottom to top as drawn at this aspect, widened below `narrowestAspect`.
+  float VerticalFieldOfView(float aspect) const;
+  /// Half the height of an orthographic view as drawn at this aspect.
+  float OrthographicSize(float aspect) const;
   Viewpoint ViewpointFor(IVec2 pixelSize) const;
 
   Vec3 WorldToViewportPoint(Vec3 point) const;

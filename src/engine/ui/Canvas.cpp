@@ -145,8 +145,10 @@ void Canvas::FitToScreen() {
   Vec3 middle(0);
   Quat rotation = kNoRotation;
   if (const Camera* seenBy = GetCamera()) {
-    height = 2 * (seenBy->orthographic ? seenBy->orthographicSize
-                                       : planeDistance * std::tan(glm::radians(seenBy->fieldOfView / 2)));
+    const float aspect = seenBy->Aspect();
+    height =
+        2 * (seenBy->orthographic ? seenBy->OrthographicSize(aspect)
+                                  : planeDistance * std::tan(glm::radians(seenBy->VerticalFieldOfView(aspect) / 2)));
     middle = seenBy->Position() + seenBy->GetNode().Forward() * planeDistance;
     rotation = seenBy->GetNode().Rotation();
   }

@@ -166,14 +166,25 @@ TEST_F(DrawingTest, ScreenPointsAndRaysAgreeWithWhatIsDrawn) {
   camera->GetNode().SetEuler({10, 20, 0});
   camera->GetNode().SetPosition({0, 20, -50});
   AddSprite(kRed, {28, 20, 0}, {6, 6});
-  for (const bool orthographic : {true, false}) {
-    camera->orthographic = orthographic;
-    const Vec3 middle(31, 23, 0), point = camera->WorldToScreenPoint(middle);
-    EXPECT_TRUE(Near(TakeScreenshot().At(int(point.x), int(point.y)), kRed));
-    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(point), middle), 1e-3f);
-    const Ray ray = camera->ScreenPointToRay(point);
-    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, middle)), middle), 1e-3f);
-  }
+  // At 3:2, a camera kept as wide as at 2:1 shows things three quarters as big.
+  for (const float narrowestAspect : {0.f, 2.f})
+    for (const bool orthographic : {true, false}) {
+      camera->orthographic = orthographic;
+      camera->narrowestAspect = narrowestAspect;
+      const Vec3 middle(31, 23, 0), point = camera->WorldToScreenPoint(middle);
+      EXPECT_TRUE(Near(TakeScreenshot().At(int(point.x), int(point.y)), kRed));
+      EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(point), middle), 1e-3f);
+      const Ray ray = camera->ScreenPointToRay(point);
+      EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, middle)), middle), 1e-3f);
+
+      const auto across = [&] {
+        return glm::distance(Vec2(camera->WorldToScreenPoint(middle)),
+                             Vec2(camera->WorldToScreenPoint(middle + camera->GetNode().Right())));
+      };
+      const float widened = across();
+      camera->narrowestAspect = 0;
+      EXPECT_NEAR(widened / across(), narrowestAspect > 0 ? .75f : 1.f, 1e-3f);
+    }
 }
 
 }  // namespace
