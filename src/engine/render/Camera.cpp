@@ -52,15 +52,17 @@ IVec2 Camera::PixelSize() const { return target ? IVec2(target->Size()) : Screen
 
 float Camera::Aspect() const { return float(PixelSize().x) / float(PixelSize().y); }
 
-float Camera::VerticalFieldOfView(float aspect) const {
-  if (aspect <= 0 || aspect >= narrowestAspect) return fieldOfView;
-  const float halfHeight = std::tan(glm::radians(fieldOfView / 2)) * narrowestAspect / aspect;
-  return glm::degrees(2 * std::atan(halfHeight));
+float Camera::Widening(float aspect) const {
+  return aspect > 0 && aspect < narrowestAspect ? narrowestAspect / aspect : 1;
 }
 
-float Camera::OrthographicSize(float aspect) const {
-  return aspect <= 0 || aspect >= narrowestAspect ? orthographicSize : orthographicSize * narrowestAspect / aspect;
+float Camera::VerticalFieldOfView(float aspect) const {
+  const float widening = Widening(aspect);
+  if (widening == 1) return fieldOfView;
+  return glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView / 2)) * widening));
 }
+
+float Camera::OrthographicSize(float aspect) const { return orthographicSize * Widening(aspect); }
 
 Viewpoint Camera::ViewpointFor(IVec2 pixelSize) const {
   const float aspect = float(pixelSize.x) / float(pixelSize.y), half = OrthographicSize(aspect);

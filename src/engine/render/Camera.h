@@ -64,6 +64,10 @@ class Camera : public Listed<Camera>, public CameraSettings {
   void Render();
   /// Draws once into a new texture of that size. It is opaque unless `transparent`, which leaves out the background.
   std::shared_ptr<Texture> Capture(int width, int height, bool transparent = false);
+
+ private:
+  /// How much taller the view is drawn at this aspect than its settings say: above 1 only below `narrowestAspect`.
+  float Widening(float aspect) const;
 };
 
 /// On a camera's node: draws the camera's finished picture through a material, such as one of "Screen/Crossfade".
