@@ -48,13 +48,6 @@ std::string KiloFormat(float count) {
   return KiloFormat(std::isnan(count) ? 0 : int(std::clamp<double>(std::floor(count), INT32_MIN, INT32_MAX)));
 }
 
-std::string ToLower(std::string_view text) {
-  std::string lower(text);
-  for (char& letter : lower)
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  return lower;
-}
-
 std::string ToTitle(std::string_view text) {
   std::string title = ToLower(text);
   bool inWord = false;
