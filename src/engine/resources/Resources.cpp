@@ -1,14 +1,13 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <typeindex>
 
-#include "engine/core/LetterCase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Files.h"
 
 namespace nuvo {
 namespace {
@@ -76,12 +75,7 @@ std::optional<fs::path> FindFile(std::string_view path, std::initializer_list<st
 
 std::optional<std::string> Read(std::string_view path, std::initializer_list<std::string_view> extensions) {
   const auto file = FindFile(path, extensions);
-  if (!file) return {};
-  std::ifstream stream(*file, std::ios::binary);
-  if (!stream) return {};
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  return file ? ReadFile(*file) : std::nullopt;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
