@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/LetterCase.h"
+#include "engine/core/Text.h"
 
 /// Texts are UTF-8; lengths count characters.
 namespace nuvo::StringExtensions {

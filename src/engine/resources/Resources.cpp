@@ -4,9 +4,9 @@
 #include <map>
 #include <typeindex>
 
-#include "engine/core/LetterCase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Files.h"
 
 namespace nuvo {

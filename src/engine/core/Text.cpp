@@ -1,4 +1,4 @@
-#include "engine/core/LetterCase.h"
+#include "engine/core/Text.h"
 
 namespace nuvo {
 
