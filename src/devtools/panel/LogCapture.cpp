@@ -1,5 +1,6 @@
 #include "devtools/panel/LogCapture.h"
 
+#include "engine/core/Text.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
 
@@ -16,7 +17,7 @@ bool IsException(LogLevel level, std::string_view message) {
 /// Where the first `count` characters of a UTF-8 text end.
 size_t EndOfCharacters(std::string_view text, size_t count) {
   for (size_t at = 0; at < text.size(); ++at)
-    if ((text[at] & 0xc0) != 0x80 && count-- == 0) return at;
+    if (StartsCharacter(text[at]) && count-- == 0) return at;
   return text.size();
 }
 

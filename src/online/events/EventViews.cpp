@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Text.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextInput.h"
@@ -24,7 +25,7 @@ Routine SetBanner(RemoteImageService::Request request, Ref<RawImage> target) {
 
 bool IsAcceptableName(const std::string& name) {
   constexpr int kTooLong = 100;
-  const auto characters = std::ranges::count_if(name, [](char byte) { return (byte & 0xC0) != 0x80; });
+  const auto characters = std::ranges::count_if(name, StartsCharacter);
   return !name.empty() && name != " " && characters < kTooLong;
 }
 
