@@ -1,5 +1,7 @@
 #include "tools/bake/meshes/MeshStep.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "tools/bake/wardrobe/Bundles.h"
@@ -14,10 +16,18 @@ std::vector<glm::vec3> Points(const Table& list) {
   return points;
 }
 
+/// Throws on a key that `table` should not have, which would otherwise be a setting silently ignored.
+void RequireOnly(const Table& table, std::initializer_list<std::string_view> keys) {
+  for (const auto& [key, value] : table.items())
+    if (std::ranges::find(keys, key) == keys.end()) throw std::runtime_error(fmt::format("unknown key \"{}\"", key));
+}
+
 /// A band between two curves through the points of "top" and "bottom", facing a camera that looks along +z. u runs
-/// from the first point to the last, v from the top (0) to the bottom (1). The outer "fadingColumns" at each end fade
-/// out through the vertex colour, so that the band has no hard ends.
+/// from the first point to the last, the same share of it between each two points, and v from the top (0) to the
+/// bottom (1). The outer "fadingColumns" at each end fade out through the vertex colour, so that the band has no hard
+/// ends.
 Model Strip(const Table& strip) {
+  RequireOnly(strip, {"top", "bottom", "columns", "fadingColumns"});
   const std::vector<glm::vec3> top = Points(strip.at("top")), bottom = Points(strip.at("bottom"));
   const int columns = strip.at("columns"), fading = strip.value("fadingColumns", 0);
   if (columns < 1 || 2 * fading > columns) throw std::runtime_error("a strip needs columns, and more than fade");
@@ -37,6 +47,7 @@ Model Strip(const Table& strip) {
 
 void BakeMesh(const fs::path& source, const fs::path& target, Outputs& outputs) {
   const Table description = ReadTable(source);
+  RequireOnly(description, {"strip"});
   if (!description.contains("strip")) throw std::runtime_error("a mesh is described as a \"strip\"");
   outputs.Write(target, MeshBundle(target.stem().string(), Strip(description["strip"])));
 }
