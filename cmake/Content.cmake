@@ -1,7 +1,7 @@
 # The bake turns content/ into build/content, which the programs find beside themselves.
 set(NUVO_BAKE_LIBRARIES PkgConfig::baking PkgConfig::sqlite Threads::Threads ${MESHOPTIMIZER} ${STB} ${TINYGLTF})
 nuvo_sources(bake_sources tools/bake)
-set(borrowed_sources src/data/database/Sqlite.cpp src/data/elements/ValueText.cpp src/util/StringExtensions.cpp)
+set(borrowed_sources src/data/database/Sqlite.cpp src/util/ValueText.cpp src/util/StringExtensions.cpp)
 list(APPEND bake_sources ${borrowed_sources})
 nuvo_program(nuvo-bake HOT SOURCES ${bake_sources} LAYERS engine LIBRARIES ${NUVO_BAKE_LIBRARIES})
 

@@ -9,7 +9,6 @@
 namespace nuvo::StringExtensions {
 namespace {
 
-bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 bool IsAscii(char byte) { return (byte & 0x80) == 0; }
 
 }  // namespace
@@ -46,13 +45,6 @@ std::string KiloFormat(int count) {
 
 std::string KiloFormat(float count) {
   return KiloFormat(std::isnan(count) ? 0 : int(std::clamp<double>(std::floor(count), INT32_MIN, INT32_MAX)));
-}
-
-std::string ToLower(std::string_view text) {
-  std::string lower(text);
-  for (char& letter : lower)
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  return lower;
 }
 
 std::string ToTitle(std::string_view text) {

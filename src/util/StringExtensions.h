@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Text.h"
+
 /// Texts are UTF-8; lengths count characters.
 namespace nuvo::StringExtensions {
 
@@ -14,8 +16,8 @@ std::string ToByteArray(std::string_view text);
 std::string KiloFormat(int count);
 std::string KiloFormat(float count);
 
-/// These change ASCII letters only.
-std::string ToLower(std::string_view text);
+/// These change ASCII letters only. ToLower is the engine's, named here with the rest.
+using nuvo::ToLower;
 std::string ToTitle(std::string_view text);
 /// Without the white space at both ends.
 std::string_view Trim(std::string_view text);

@@ -10,6 +10,7 @@
 #include "util/SequenceFunctions.h"
 #include "util/StringExtensions.h"
 #include "util/Tuple.h"
+#include "util/ValueText.h"
 #include "util/WeakDelegateEvent.h"
 
 namespace nuvo {
@@ -22,9 +23,21 @@ TEST(TextTest, CutsBetweenCharactersAndShortensCounts) {
   EXPECT_EQ(SSubstring("аня", 3), "аня");
   EXPECT_EQ(SSubstring("анна", 3), "анн... TRUNCATED");
   EXPECT_EQ(ToTitle("nUVO's new-look"), "Nuvo's New-Look");
+  EXPECT_EQ(ToLower("ÉCOLE Nuvo"), "École nuvo");
   const std::pair<int, const char*> counts[] = {{-5, "-5"},          {999, "999"},         {1000, "1.000K"},
                                                 {999999, "1000.0K"}, {9999999, "10.000M"}, {2147483647, "2.147G"}};
   for (const auto& [count, text] : counts) EXPECT_EQ(KiloFormat(count), text);
+}
+
+TEST(TextTest, ReadsAWholeValueOrNothing) {
+  const std::pair<const char*, std::optional<int>> whole[] = {
+      {" 42\t", 42}, {"+7", 7}, {"-3", -3}, {"42px", {}}, {"4 2", {}}, {"", {}}, {"++1", {}}, {"99999999999", {}}};
+  for (const auto& [text, number] : whole) EXPECT_EQ(ParseInt(text), number) << text;
+  EXPECT_EQ(ParseFloat(" 1e3 "), 1000.f);
+  EXPECT_EQ(ParseFloat("0.5f"), std::nullopt);
+  const std::pair<const char*, std::optional<bool>> truths[] = {{" TRUE ", true}, {"False", false}, {"yes", {}},
+                                                                {"1", {}},        {"truey", {}},    {"", {}}};
+  for (const auto& [text, truth] : truths) EXPECT_EQ(ParseBool(text), truth) << text;
 }
 
 TEST(CollectionsTest, LogTextShowsWhatIsMissingAsNull) {

@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+
+#include "util/ValueText.h"
 
 namespace nuvo::play {
 
@@ -75,12 +76,9 @@ std::string Step::Text(std::size_t first) const {
 
 double Step::Number(std::size_t index) const {
   const std::string& word = words.at(index);
-  double number = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) {
-    throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
-  }
-  return number;
+  const std::optional<double> number = ParseNumber<double>(word);
+  if (!number || !std::isfinite(*number)) throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+  return *number;
 }
 
 std::vector<Step> ReadScript(const fs::path& file) {

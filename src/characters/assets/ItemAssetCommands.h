@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "characters/assets/ItemAssetSignals.h"
 #include "characters/dressing/GameBoyPlayerDressController.h"
@@ -43,7 +44,7 @@ class ItemAssetCommand : public Command {
   Inject<NuvoAssetData> item{this};
 };
 
-/// One of the six commands: what it loads, for whom, and where it answers.
+/// One command: what it loads, for whom, and where it answers.
 template <ItemAssetCommand::Part kPart, class OwnerType, class ResultSignal>
 class ItemAssetCommandOf : public ItemAssetCommand {
  public:
@@ -57,17 +58,24 @@ class ItemAssetCommandOf : public ItemAssetCommand {
   Inject<ResultSignal> resultSignal{this};
 };
 
-using RequestAssetBundleCommand = ItemAssetCommandOf<ItemAssetCommand::Part::MeshesAndMaterials,
-                                                     GamePlayerDressController, ResultClothAssetBundleSignal>;
-using RequestAssetMaterialCommand =
-    ItemAssetCommandOf<ItemAssetCommand::Part::Materials, GamePlayerDressController, ResultAssetMaterialSignal>;
-using RequestAssetIconCommand =
-    ItemAssetCommandOf<ItemAssetCommand::Part::Icons, GamePlayerDressController, ResultAssetIconSignal>;
-using RequestBoyAssetBundleCommand = ItemAssetCommandOf<ItemAssetCommand::Part::MeshesAndMaterials,
-                                                        GameBoyPlayerDressController, ResultBoyClothAssetBundleSignal>;
-using RequestBoyAssetMaterialCommand =
-    ItemAssetCommandOf<ItemAssetCommand::Part::Materials, GameBoyPlayerDressController, ResultBoyAssetMaterialSignal>;
-using RequestBoyAssetIconCommand =
-    ItemAssetCommandOf<ItemAssetCommand::Part::Icons, GameBoyPlayerDressController, ResultBoyAssetIconSignal>;
+/// The three commands of one owner's dolls, each answering on its own signal.
+template <class OwnerType, class BundleResult, class MaterialResult, class IconResult>
+struct ItemAssetCommandsFor {
+  using Bundle = ItemAssetCommandOf<ItemAssetCommand::Part::MeshesAndMaterials, OwnerType, BundleResult>;
+  using Material = ItemAssetCommandOf<ItemAssetCommand::Part::Materials, OwnerType, MaterialResult>;
+  using Icon = ItemAssetCommandOf<ItemAssetCommand::Part::Icons, OwnerType, IconResult>;
+};
+
+using GirlItemAssetCommands = ItemAssetCommandsFor<GamePlayerDressController, ResultClothAssetBundleSignal,
+                                                   ResultAssetMaterialSignal, ResultAssetIconSignal>;
+using BoyItemAssetCommands = ItemAssetCommandsFor<GameBoyPlayerDressController, ResultBoyClothAssetBundleSignal,
+                                                  ResultBoyAssetMaterialSignal, ResultBoyAssetIconSignal>;
+
+using RequestAssetBundleCommand = GirlItemAssetCommands::Bundle;
+using RequestAssetMaterialCommand = GirlItemAssetCommands::Material;
+using RequestAssetIconCommand = GirlItemAssetCommands::Icon;
+using RequestBoyAssetBundleCommand = BoyItemAssetCommands::Bundle;
+using RequestBoyAssetMaterialCommand = BoyItemAssetCommands::Material;
+using RequestBoyAssetIconCommand = BoyItemAssetCommands::Icon;
 
 }  // namespace nuvo

@@ -5,11 +5,11 @@
 
 #include "data/economy/CurrencyStateModel.h"
 #include "data/economy/EnergyStateModel.h"
-#include "data/elements/ValueText.h"
 #include "data/settings/BRPlayerPrefs.h"
 #include "data/settings/GeneralParameterConfigModel.h"
 #include "data/time/ServerTime.h"
 #include "engine/core/Log.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 namespace {

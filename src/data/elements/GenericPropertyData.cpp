@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/elements/ValueText.h"
 #include "engine/core/Log.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 

@@ -1,8 +1,8 @@
 #include "data/settings/GeneralParameterConfigModel.h"
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
 #include "kernel/log/CoreLogger.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 

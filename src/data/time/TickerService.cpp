@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/elements/ValueText.h"
 #include "data/rewards/RewardConfigModel.h"
 #include "data/rewards/RewardStateModel.h"
 #include "data/time/IEventSchedule.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "kernel/config/VantaSettingsData.h"
 #include "kernel/tasks/IRoutineRunner.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 namespace {

@@ -21,7 +21,6 @@ class Command : public Injectable, public std::enable_shared_from_this<Command> 
   void Release();
   /// Ends the command and drops the rest of its sequence.
   void Fail();
-  bool IsRetained() const { return retained_; }
 
   /// Runs a routine that no scene change stops. It does not hold the sequence; Retain does.
   RoutineHandle Run(Routine routine);

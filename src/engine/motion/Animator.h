@@ -51,7 +51,6 @@ class Animator : public Component {
   float speed = 1;
 
   void SetTrigger(std::string name) { triggers_.insert(std::move(name)); }
-  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
   void SetBool(const std::string& name, bool value) { parameters_[name] = value; }
   void SetFloat(const std::string& name, float value) { parameters_[name] = value; }
   bool GetBool(const std::string& name) const { return GetFloat(name) != 0; }

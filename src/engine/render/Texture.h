@@ -39,7 +39,6 @@ class Texture {
   int Height() const { return height_; }
   Vec2 Size() const { return Vec2(width_, height_); }
   AlphaMode Alpha() const { return alpha_; }
-  bool IsTarget() const { return isTarget_; }
 
   /// All pixels, row by row from v = 0, valid as long as the texture. A target reads back what was last drawn into it.
   std::span<const Color32> Pixels();

@@ -1,25 +1,18 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <typeindex>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Files.h"
 
 namespace nuvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& letter : lower)
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  return lower;
-}
 
 struct Library {
   /// A folder's files: from the relative name in lower case to the name as it is.
@@ -42,7 +35,7 @@ struct Library {
       const std::string name = file->path().native().substr(prefix);
       // Streaming assets are many, and are opened by their file names.
       if (name == "StreamingAssets") file.disable_recursion_pending();
-      listing.emplace(Lower(name), name);
+      listing.emplace(ToLower(name), name);
     }
     return listing;
   }
@@ -70,7 +63,7 @@ fs::path DefaultFolder() {
 
 std::optional<fs::path> FindFile(std::string_view path, std::initializer_list<std::string_view> extensions) {
   Library& library = Service<Library>();
-  const std::string key = Lower(path);
+  const std::string key = ToLower(path);
   for (size_t index = 0; index < library.folders.size(); ++index) {
     const Library::Listing& listing = library.ListingOf(index);
     for (const std::string_view extension : extensions)
@@ -82,17 +75,12 @@ std::optional<fs::path> FindFile(std::string_view path, std::initializer_list<st
 
 std::optional<std::string> Read(std::string_view path, std::initializer_list<std::string_view> extensions) {
   const auto file = FindFile(path, extensions);
-  if (!file) return {};
-  std::ifstream stream(*file, std::ios::binary);
-  if (!stream) return {};
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  return file ? ReadFile(*file) : std::nullopt;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
   Library& library = Service<Library>();
-  const std::string prefix = folder.empty() ? "" : Lower(folder) + "/";
+  const std::string prefix = folder.empty() ? "" : ToLower(folder) + "/";
   std::vector<std::string> paths;
   for (size_t index = 0; index < library.folders.size(); ++index)
     for (const auto& [key, name] : library.ListingOf(index))
@@ -106,7 +94,7 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 std::shared_ptr<void> LoadCached(const std::type_info& type, std::string_view path,
                                  std::shared_ptr<void> (*load)(const std::string&)) {
   auto& loaded = Service<Library>().loaded;
-  const std::pair<std::type_index, std::string> key{type, Lower(path)};
+  const std::pair<std::type_index, std::string> key{type, ToLower(path)};
   if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
   try {
     std::shared_ptr<void> resource = load(std::string(path));

@@ -44,7 +44,6 @@ class Component : public Injectable {
                                 std::string name = {});
   void CancelInvoke(std::string_view name) { calls_.Stop(name); }
   void CancelInvoke() { calls_.StopAll(); }
-  bool IsInvoking(std::string_view name) const { return calls_.IsRunning(name); }
 
   // ---- Hooks
 

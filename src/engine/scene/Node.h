@@ -73,7 +73,6 @@ class Node final : public Tracked {
   int SiblingIndex() const;
   /// Clamped. Later siblings are drawn over earlier ones.
   void SetSiblingIndex(int index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
   /// "Canvas/Panel/Close".
   std::string Path() const;
@@ -104,7 +103,6 @@ class Node final : public Tracked {
   Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
   /// Around its own axes.
   void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(rotation_ * FromEuler(degrees))); }
-  void LookAt(Vec3 worldPoint) { SetRotation(LookRotation(worldPoint - Position())); }
 
   const Mat4& WorldMatrix() const;
   Vec3 ToWorld(Vec3 localPoint) const { return WorldMatrix() * Vec4(localPoint, 1); }

@@ -19,9 +19,6 @@ class RectTransform {
   Vec2 AnchoredPosition() const { return anchoredPosition_; }
   /// How much larger the rectangle is than the space between its anchors.
   Vec2 SizeDelta() const { return sizeDelta_; }
-  /// From the lower anchor to the lower left corner, and from the upper anchor to the upper right one.
-  Vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-  Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
   Vec2 Size() const { return size_; }
   /// In the node's own space.
   Rect LocalRect() const { return Rect::Between(-size_ * pivot_, size_ * (1.f - pivot_)); }

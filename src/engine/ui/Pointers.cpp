@@ -27,10 +27,10 @@ std::vector<Ref<Handler>> HandlersOn(const Node* node) {
   return handlers;
 }
 
-/// The first node from this one up that has one of these handlers.
-template <class... Handlers>
+/// The first node from this one up that has such a handler.
+template <class Handler>
 Ref<Node> Bubble(Node* node) {
-  while (node && (HandlersOn<Handlers>(node).empty() && ...)) node = node->Parent();
+  while (node && HandlersOn<Handler>(node).empty()) node = node->Parent();
   return node;
 }
 
@@ -165,12 +165,6 @@ struct Dispatcher {
 }  // namespace
 
 namespace Pointers {
-
-Ref<Node> PressTarget(Vec2 point) {
-  const Ref<Node> hit = HitTest(point);
-  const Ref<Node> handling = Bubble<PressHandler, ClickHandler, DragHandler, SelectHandler>(hit);
-  return handling ? handling : hit;
-}
 
 bool IsOverInterface() {
   const auto touches = Input::Touches();

@@ -12,8 +12,6 @@ namespace Pointers {
 
 /// The node of the topmost graphic there that takes touches.
 Ref<Node> HitTest(Vec2 point);
-/// The node whose handlers a press there would reach; the hit itself if none above it has any.
-Ref<Node> PressTarget(Vec2 point);
 
 /// Whether the first touch, or with none the mouse, is over the interface. A touch is judged before this frame's
 /// events, so one that has just closed a popup still counts.

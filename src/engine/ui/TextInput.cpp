@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -10,8 +11,6 @@
 
 namespace nuvo {
 namespace {
-
-bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 
 void DropLastCharacter(std::string& text) {
   for (bool whole = false; !whole && !text.empty(); text.pop_back()) whole = StartsCharacter(text.back());

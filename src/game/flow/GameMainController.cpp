@@ -15,7 +15,7 @@
 #include "game/widgets/ScreenMaskControl.h"
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/widgets/tools/NVTool.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

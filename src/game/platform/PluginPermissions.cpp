@@ -12,7 +12,7 @@
 #include "presentation/modals/AppModalView.h"
 #include "presentation/widgets/ButtonSignals.h"
 #include "publishing/permissions/AndroidPermissionsWrapper.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "util/NumberText.h"
-#include "util/StringExtensions.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 namespace {
@@ -181,9 +180,10 @@ std::string DataPrimitve::ToString() const {
 
 bool DataPrimitve::ToBool() const {
   if (Type() != DataType::String) return ToDouble() != 0;
-  const std::string text = StringExtensions::ToLower(StringExtensions::Trim(ToString()));
-  if (text != "true" && text != "false") ThrowCannotConvert(text, "a boolean");
-  return text == "true";
+  const std::string text = ToString();
+  const std::optional<bool> value = ParseBool(text);
+  if (!value) ThrowCannotConvert(text, "a boolean");
+  return *value;
 }
 
 int64_t DataPrimitve::ToLong() const {

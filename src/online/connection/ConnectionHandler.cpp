@@ -1,13 +1,13 @@
 #include "online/connection/ConnectionHandler.h"
 
 #include "data/database/IGameDB.h"
-#include "data/elements/ValueText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "online/connection/Answers.h"
 #include "online/connection/ConnectionSettings.h"
 #include "online/connection/NetworkCheck.h"
 #include "util/LogText.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 namespace {

@@ -5,13 +5,13 @@
 #include <limits>
 
 #include "data/economy/CurrencyStateModel.h"
-#include "data/elements/ValueText.h"
 #include "data/progress/LevelStateModel.h"
 #include "data/progress/ProgressStateModel.h"
 #include "data/sync/ISyncService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "online/reports/IVantaAnalyticsProvider.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 

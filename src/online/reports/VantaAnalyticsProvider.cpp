@@ -1,8 +1,8 @@
 #include "online/reports/VantaAnalyticsProvider.h"
 
 #include "data/database/IGameDB.h"
-#include "data/elements/ValueText.h"
 #include "online/connection/PlayerInfoService.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 

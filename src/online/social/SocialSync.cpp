@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "data/elements/ValueText.h"
 #include "data/settings/GeneralParameterConfigModel.h"
 #include "kernel/config/VantaSettingsData.h"
 #include "kernel/log/CoreLogger.h"
@@ -16,6 +15,7 @@
 #include "online/sync/ModelSyncService.h"
 #include "online/sync/ServerUpdate.h"
 #include "util/LogText.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 namespace {

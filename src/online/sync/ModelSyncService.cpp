@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/database/IGameDB.h"
-#include "data/elements/ValueText.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "kernel/config/VantaSettingsData.h"
@@ -12,6 +11,7 @@
 #include "online/sync/ServerUpdate.h"
 #include "online/sync/SyncLog.h"
 #include "util/StringExtensions.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 namespace {

@@ -1,7 +1,7 @@
 #include "online/teams/TeamRecords.h"
 
 #include "data/database/StoredRecord.h"
-#include "data/elements/ValueText.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 

@@ -7,7 +7,7 @@
 #include "online/social/GamesServiceCatalogues.h"
 #include "online/social/ISocialService.h"
 #include "presentation/modals/AppModalHandle.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

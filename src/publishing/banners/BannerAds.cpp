@@ -1,7 +1,7 @@
 #include "publishing/banners/BannerAds.h"
 
 #include "engine/core/Screen.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

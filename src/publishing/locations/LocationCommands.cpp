@@ -6,7 +6,7 @@
 #include "kernel/config/VantaSettingsData.h"
 #include "kernel/log/CoreLogger.h"
 #include "publishing/banners/BannerAds.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

@@ -5,7 +5,7 @@
 #include "presentation/sound/SoundSignals.h"
 #include "publishing/sdk/BRPAdverts.h"
 #include "publishing/sdk/BRPCore.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "kernel/tasks/IRoutineRunner.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

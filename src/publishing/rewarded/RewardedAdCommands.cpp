@@ -3,7 +3,7 @@
 #include "data/economy/CurrencyStateModel.h"
 #include "data/items/InventoryStateModel.h"
 #include "publishing/rewarded/RewardedAds.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

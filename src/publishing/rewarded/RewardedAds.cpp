@@ -1,7 +1,7 @@
 #include "publishing/rewarded/RewardedAds.h"
 
 #include "publishing/sdk/BRPAdverts.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 

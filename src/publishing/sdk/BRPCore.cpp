@@ -7,7 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "publishing/sdk/BRPRateUs.h"
 #include "publishing/sdk/NativeService.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

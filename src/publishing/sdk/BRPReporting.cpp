@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "publishing/sdk/NativeService.h"
-#include "util/CollectionExtensions.h"
+#include "util/LogText.h"
 
 namespace nuvo {
 namespace {

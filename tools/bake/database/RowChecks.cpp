@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "data/elements/ValueText.h"
 #include "data/items/AssetCategoryType.h"
 #include "data/items/CategoryConfigModel.h"
 #include "data/items/CollectibleConfigModel.h"
@@ -15,6 +14,7 @@
 #include "data/settings/VANTAConfigModel.h"
 #include "online/events/EventConfigModel.h"
 #include "online/social/GamesServiceCatalogues.h"
+#include "util/ValueText.h"
 
 namespace nuvo::bake {
 namespace {

@@ -1,7 +1,4 @@
-#include "data/elements/ValueText.h"
-
-#include "util/NumberText.h"
-#include "util/StringExtensions.h"
+#include "util/ValueText.h"
 
 namespace nuvo {
 
