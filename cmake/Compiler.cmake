@@ -27,6 +27,11 @@ if(NUVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   set(NUVO_HOT_OPTIMIZATION -O1)
   set(NUVO_GAME_OPTIMIZATION -O0)
+  # Under the sanitizers each program would carry its own copy of every layer, near 180 MB, and the build would need
+  # gigabytes of disk: the layers are shared libraries here. All code is position-independent alike, since targets
+  # share precompiled headers and those must be built as the code that uses them.
+  set(NUVO_SHARED_LAYERS ON)
+  add_compile_options(-fPIC)
 else()
   set(NUVO_HOT_OPTIMIZATION -O2)
 endif()

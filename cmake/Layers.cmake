@@ -20,13 +20,21 @@ function(nuvo_sources variable folder)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A program of the given sources, linked with the given layers. Layers are object libraries, because components
-# register themselves and a linker would drop from an archive those that only content names.
+if(NUVO_SANITIZE)
+  # In every program, so that a run by hand judges as ctest does.
+  add_library(sanitizer-settings OBJECT tools/check/SanitizerSettings.cpp)
+endif()
+
+# A program of the given sources, linked with the given layers. Layers are object or shared libraries, because
+# components register themselves and a linker would drop from an archive those that only content names.
 function(nuvo_program name kind)
   cmake_parse_arguments(ARG "" "" "SOURCES;LAYERS;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   nuvo_target(${name} ${kind})
   target_link_libraries(${name} PRIVATE ${ARG_LAYERS} ${ARG_LIBRARIES})
+  if(NUVO_SANITIZE)
+    target_link_libraries(${name} PRIVATE sanitizer-settings)
+  endif()
 endfunction()
 
 nuvo_sources(support_sources tests/support)
@@ -42,7 +50,13 @@ function(nuvo_layer name)
   cmake_parse_arguments(ARG "HOT" "HOT_FOLDER" "PRIVATE" ${ARGN})
   nuvo_sources(sources src/${name})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
+  if(NUVO_SHARED_LAYERS)
+    add_library(${name} SHARED ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME nuvo-${name} INSTALL_RPATH "$ORIGIN")
+    target_link_libraries(${name} PRIVATE ${NUVO_LAYERS})
+  else()
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
+  endif()
   if(ARG_HOT)
     nuvo_target(${name} HOT)
   else()

@@ -1,10 +1,6 @@
 set_source_files_properties(src/engine/platform/Version.cpp PROPERTIES COMPILE_DEFINITIONS NUVO_VERSION="${PROJECT_VERSION}")
 set_source_files_properties(src/app/main.cpp PROPERTIES
                             COMPILE_DEFINITIONS NUVO_DEVELOPMENT_BUILD=$<BOOL:${NUVO_DEVELOPMENT_BUILD}>)
-if(NUVO_SANITIZE)
-  target_sources(engine PRIVATE tools/check/SanitizerSettings.cpp)
-endif()
-
 nuvo_program(nuvo GAME SOURCES src/app/main.cpp LAYERS ${NUVO_LAYERS})
 
 nuvo_sources(play_sources tools/play)

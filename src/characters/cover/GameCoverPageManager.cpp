@@ -19,6 +19,7 @@
 namespace nuvo {
 namespace {
 
+/// Where the scene's "Stage" stands, whose camera frames the dolls: change both together.
 constexpr Vec3 kStagePosition{-0.95f, -1.18f, -14.28f}, kStageRotation{2.7f, 12.58f, -1.33f};
 
 void Place(Node& node, Vec3 position = Vec3(0), Vec3 degrees = Vec3(0)) {
