@@ -4,7 +4,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Viewpoint.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/flow/GameMainController.h"
@@ -86,6 +89,32 @@ TEST_F(MapTest, TheTownFollowsTheMouseAndNeverShowsItsEdge) {
   Screen::Resize({1792, 768});
   RunFrames(2);
   EXPECT_NEAR(ScreenRectOf(*Node::Find("Town"))->x, 0, 1);
+}
+
+TEST_F(MapTest, TheSpaFoamDriftsOnTheTubWhereverTheTownIsDragged) {
+  EnterMap();
+  const Ref<Node> foam = Node::Find("Town/Spa/Foam"), spa = Node::Find("Town/Spa");
+  MeshRenderer& renderer = *foam->Get<MeshRenderer>();
+  ASSERT_TRUE(renderer.mesh);
+  const Material& material = *renderer.SharedMaterial();
+  EXPECT_TRUE(material.GetTexture("_MainTex")->repeats) << "its picture would smear where it ends";
+  const float before = material.GetFloat("_OffsetU");
+  RunSeconds(1);
+  EXPECT_NEAR(std::fmod(before - renderer.SharedMaterial()->GetFloat("_OffsetU") + 1, 1), 0.2, 0.01);
+
+  const auto foamRect = [&] { return Canvas::Of(*foam)->ScreenView().Cover(renderer.WorldBounds()); };
+  const PixelRect start = foamRect();
+  const Rect spaStart = *ScreenRectOf(*spa);
+  EXPECT_GT(float(start.width), spaStart.width / 2) << "along the tub";
+  EXPECT_NEAR(start.x + start.width / 2.f, spaStart.Center().x, 2);
+  EXPECT_GT(float(start.y), spaStart.Center().y) << "on the tub, above the house";
+  EXPECT_LT(float(start.y + start.height), spaStart.y + spaStart.height);
+
+  Drag(MiddleOf("Town/Dress"), {-200, 0}, 20);
+  const float moved = ScreenRectOf(*spa)->x - spaStart.x;
+  EXPECT_LT(moved, -150);
+  EXPECT_NEAR(float(foamRect().x - start.x), moved, 1.5);
+  EXPECT_EQ(foamRect().y, start.y);
 }
 
 TEST_F(MapTest, ASloppyTapOnTheHeaderLeavesTheBuildingsWorking) {

@@ -55,15 +55,19 @@ class Validator {
 
   void CheckVertices(const tinygltf::Primitive& primitive) const {
     const auto& attributes = primitive.attributes;
-    const size_t count = file_.accessors.at(attributes.at("POSITION")).count, bones = file_.skins.at(0).joints.size();
+    const size_t count = file_.accessors.at(attributes.at("POSITION")).count;
     for (const auto& [name, accessor] : attributes) ASSERT_EQ(file_.accessors.at(accessor).count, count) << name;
     CheckBounds(attributes.at("POSITION"));
     for (const auto& target : primitive.targets) CheckBounds(target.at("POSITION"));
-    EXPECT_EQ(Read<glm::mat4>(file_.skins[0].inverseBindMatrices).size(), bones);
     for (const glm::vec3 normal : Read<glm::vec3>(attributes.at("NORMAL"))) ASSERT_NEAR(length(normal), 1, 1e-3);
     for (const glm::vec2 uv : Read<glm::vec2>(attributes.at("TEXCOORD_0"))) ASSERT_TRUE(std::isfinite(uv.x + uv.y));
     for (const glm::vec4 color : Read<glm::vec4>(attributes.at("COLOR_0")))
       ASSERT_TRUE(color == clamp(color, 0.f, 1.f));
+    // A mesh of a scene that no bones move has neither skin nor weights; one of a doll has both.
+    ASSERT_EQ(file_.skins.empty(), !attributes.contains("JOINTS_0"));
+    if (file_.skins.empty()) return;
+    const size_t bones = file_.skins[0].joints.size();
+    EXPECT_EQ(Read<glm::mat4>(file_.skins[0].inverseBindMatrices).size(), bones);
     for (const glm::u8vec4 joint : Read<glm::u8vec4>(attributes.at("JOINTS_0"))) {
       ASSERT_LT(std::max({joint.x, joint.y, joint.z, joint.w}), bones);
     }

@@ -2,6 +2,7 @@
 
 #include "tools/bake/copies/CopyStep.h"
 #include "tools/bake/database/DatabaseStep.h"
+#include "tools/bake/meshes/MeshStep.h"
 #include "tools/bake/photos/PhotoStep.h"
 #include "tools/bake/pictures/PictureStep.h"
 #include "tools/bake/poses/PoseStep.h"
@@ -12,9 +13,9 @@ namespace nuvo::bake {
 
 std::vector<Step> Steps() {
   return {
-      {"copies", AddCopyJobs},       {"pictures", AddPictureJobs}, {"sounds", AddSoundJobs},
-      {"wardrobe", AddWardrobeJobs}, {"poses", AddPoseJobs},       {"photos", AddPhotoJobs},
-      {"database", AddDatabaseJobs},  // Last: it takes the others' catalogue rows.
+      {"copies", AddCopyJobs},       {"pictures", AddPictureJobs},  {"sounds", AddSoundJobs},
+      {"wardrobe", AddWardrobeJobs}, {"meshes", AddMeshJobs},       {"poses", AddPoseJobs},
+      {"photos", AddPhotoJobs},      {"database", AddDatabaseJobs},  // Last: it takes the others' catalogue rows.
   };
 }
 

@@ -91,6 +91,32 @@ auto Collect(const Model& model, Field field) {
   return values;
 }
 
+/// A primitive with the vertices of the model and no triangles yet.
+tinygltf::Primitive Vertices(const Model& model, Bundle& bundle) {
+  tinygltf::Primitive primitive;
+  primitive.mode = TINYGLTF_MODE_TRIANGLES;
+  primitive.attributes = {
+      {"POSITION", bundle.AddPositions(Collect(model, &Vertex::position))},
+      {"NORMAL", bundle.AddAccessor(Collect(model, [](const Vertex& vertex) { return ToFileSpace(vertex.normal); }),
+                                    TINYGLTF_TYPE_VEC3)},
+      {"TEXCOORD_0", bundle.AddAccessor(Collect(model, &Vertex::uv), TINYGLTF_TYPE_VEC2)},
+      {"COLOR_0", bundle.AddAccessor(Collect(model, &Vertex::color), TINYGLTF_TYPE_VEC4)}};
+  return primitive;
+}
+
+/// The file's only mesh: one copy of `primitive` for each submesh, with that submesh's triangles.
+void AddMesh(const std::string& name, const Model& model, tinygltf::Primitive primitive, Bundle& bundle) {
+  tinygltf::Mesh& mesh = bundle.file.meshes.emplace_back();
+  mesh.name = name;
+  for (const Submesh& submesh : model.submeshes) {
+    // Mirroring turned every triangle over.
+    const std::vector<uint32_t> indices(submesh.indices.rbegin(), submesh.indices.rend());
+    primitive.indices = bundle.AddAccessor(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                                           TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    mesh.primitives.push_back(primitive);
+  }
+}
+
 /// Adds each vertex's four strongest bones to `attributes`. Returns the bones in use, in the skin's order.
 std::vector<int> AddWeights(const Model& model, Bundle& bundle, std::map<std::string, int>& attributes) {
   std::vector<int> bones;
@@ -148,26 +174,22 @@ Value ColorValue(glm::vec3 color) {
 
 std::string ModelBundle(const std::string& name, const Model& model, const Skeleton& skeleton) {
   Bundle bundle;
-  tinygltf::Primitive primitive;
-  primitive.mode = TINYGLTF_MODE_TRIANGLES;
-  primitive.attributes = {
-      {"POSITION", bundle.AddPositions(Collect(model, &Vertex::position))},
-      {"NORMAL", bundle.AddAccessor(Collect(model, [](const Vertex& vertex) { return ToFileSpace(vertex.normal); }),
-                                    TINYGLTF_TYPE_VEC3)},
-      {"TEXCOORD_0", bundle.AddAccessor(Collect(model, &Vertex::uv), TINYGLTF_TYPE_VEC2)},
-      {"COLOR_0", bundle.AddAccessor(Collect(model, &Vertex::color), TINYGLTF_TYPE_VEC4)}};
+  tinygltf::Primitive primitive = Vertices(model, bundle);
   const std::vector<int> bones = AddWeights(model, bundle, primitive.attributes);
   for (const auto& moves : model.morphs) primitive.targets.push_back({{"POSITION", bundle.AddPositions(moves)}});
-  tinygltf::Mesh& mesh = bundle.file.meshes.emplace_back();
-  mesh.name = name;
-  for (const Submesh& submesh : model.submeshes) {
-    // Mirroring turned every triangle over.
-    const std::vector<uint32_t> indices(submesh.indices.rbegin(), submesh.indices.rend());
-    primitive.indices = bundle.AddAccessor(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                                           TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
-    mesh.primitives.push_back(primitive);
-  }
+  AddMesh(name, model, primitive, bundle);
   AddSkin(name, bones, model, skeleton, bundle);
+  return bundle.Bytes();
+}
+
+std::string MeshBundle(const std::string& name, const Model& model) {
+  Bundle bundle;
+  AddMesh(name, model, Vertices(model, bundle), bundle);
+  tinygltf::Node& node = bundle.file.nodes.emplace_back();
+  node.name = name;
+  node.mesh = 0;
+  bundle.file.scenes.emplace_back().nodes = {0};
+  bundle.file.defaultScene = 0;
   return bundle.Bytes();
 }
 
