@@ -177,6 +177,14 @@ TEST_F(ModelSyncTest, CatalogueRecordsAreUploadedOnlyByContentTools) {
   EXPECT_EQ(TakeErrors("only from the upload scene"), 1);
 }
 
+// However long the setting, the start gives up on a silent server before its watchdog (45 s) would end the game.
+TEST_F(ModelSyncTest, ASilentServerHoldsTheStartLessThanItsWatchdog) {
+  Configure({{"syncLoopLength", 60}});
+  server.Misbehave("/players/77", Misbehaviour::Silence);
+  const Promise<> started = Sync().TryConnectToServer();
+  EXPECT_TRUE(RunUntil([&] { return started.IsResolved(); }, 40));
+}
+
 class MisbehavingServerTest : public ModelSyncTest, public testing::WithParamInterface<Misbehaviour> {};
 
 // A silent server is still holding its request when the test ends, which must not hold up the engine's end.
