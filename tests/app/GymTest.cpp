@@ -178,6 +178,19 @@ TEST_F(GymTest, ASwingThatFindsHerOnTheGroundTripsHerAndTheRopeStartsAgain) {
   EXPECT_EQ(Count(), "1");
 }
 
+TEST_F(GymTest, ATimeOutLetsTheSwingPlayToItsEndAndThenPutsTheRopeAway) {
+  EnterHintless();
+  StartJumping();
+  TapAnywhere();
+  Get<TimeOutSignal>().Dispatch();
+  EXPECT_TRUE(Jump().IsTimeUp());
+  RunSeconds(0.9);
+  EXPECT_TRUE(Node::Find("/Rope"));
+  EXPECT_EQ(Count(), "0");
+  ASSERT_TRUE(RunUntil([] { return !Node::Find("/Rope"); }, 0.5));
+  EXPECT_FALSE(Jump().IsJumping());
+}
+
 // The exercise may be left in the frame in which a jump begins: the jump must not go on to ask the girl's animator,
 // which the exercise has let go of. The fall takes the same steps.
 TEST_F(GymTest, LeavingAnExerciseAsAJumpBeginsEndsTheJump) {

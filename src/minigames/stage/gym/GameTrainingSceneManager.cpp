@@ -81,7 +81,8 @@ void GameTrainingSceneManager::StopGame() {
 Routine GameTrainingSceneManager::DelayOpenFinishPanel() {
   co_await Seconds(kTimeOutSeconds);
   if (TimeOutSceneObject) TimeOutSceneObject->SetActive(false);
-  AgainPanelModalHandle_ = modalityManager->Add(MakeModal(kFinishPopup), true, false);
+  AgainPanelModalHandle_ = MakeModal(kFinishPopup);
+  modalityManager->Add(AgainPanelModalHandle_, true, false);
   setTrainingTypeSignal->Dispatch(mTrainingGameType_);
 }
 
@@ -100,7 +101,7 @@ void GameTrainingSceneManager::OpenGiftPanel(GameSceneId scene) {
 
 void GameTrainingSceneManager::OnUnRegister() {
   StopRoutine("DelayOpenFinishPanel");
-  if (AgainPanelModalHandle_) std::exchange(AgainPanelModalHandle_, nullptr)->Close();
+  if (const auto panel = std::exchange(AgainPanelModalHandle_, nullptr); panel && panel->ModalView()) panel->Close();
   if (girl_) ReleaseCharacter();
   // When the game shuts down, the main controller may be gone first.
   if (pluginManager) pluginManager->EndCurSceneDurationFlurry(mCurSceneId_);

@@ -8,12 +8,12 @@
 namespace nuvo {
 
 class Animator;
+class AppModalHandle;
 class GameCharacterController;
 class GameData;
 class GameMainController;
 class GamePlayerDressController;
 class GamePluginManager;
-class IModalHandle;
 class IModalityManager;
 class SoundManager;
 struct GameDelayLoadLevelSignal;
@@ -64,7 +64,7 @@ class GameTrainingSceneManager : public AppClosedReportingView {
 
   GameSceneId mCurSceneId_ = GameSceneId::School;
   TrainingGameType mTrainingGameType_{};
-  std::shared_ptr<IModalHandle> AgainPanelModalHandle_;
+  std::shared_ptr<AppModalHandle> AgainPanelModalHandle_;
   Ref<GameCharacterController> girl_;
   Ref<Animator> animator_;
   std::shared_ptr<StateMachine> arrivalMachine_;
