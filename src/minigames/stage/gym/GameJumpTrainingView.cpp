@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/audio/AudioSource.h"
@@ -134,18 +133,10 @@ void GameJumpTrainingView::Update() {
   }
   if (time > kClearedAt && !AddCount_) {
     AddCount_ = true;
-    int count = 0;
-    if (JumpCountText)
-      std::from_chars(JumpCountText->text.data(), JumpCountText->text.data() + JumpCountText->text.size(), count);
-    if (JumpCountText) JumpCountText->text = std::to_string(count + 1);
+    GymActions::CountPoint(JumpCountText);
     mScoreAddAnimationSignal->Dispatch();
-    mGenerateTraningStarSignal->Dispatch(CoinValue());
+    mGenerateTraningStarSignal->Dispatch(GymActions::CoinForVisit(kStarVale, gameRecord->ropeJumpSceneTimes));
   }
-}
-
-int GameJumpTrainingView::CoinValue() const {
-  const int visit = gameRecord->ropeJumpSceneTimes;
-  return visit >= 1 && visit <= 3 ? kStarVale[visit - 1] : kStarVale.back();
 }
 
 void GameJumpTrainingView::ProcessTapGesture(const TapGesture&) {

@@ -63,7 +63,6 @@ class GameJumpTrainingView : public GameView {
   void PlayVoice(const std::string& voice);
   void PlayRope(const std::string& clip);
   float RopeTime();
-  int CoinValue() const;
 
   Inject<GameMainController> mainController{this};
   Inject<GamePlayerDressController> dressController{this};

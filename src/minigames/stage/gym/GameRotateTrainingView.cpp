@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/core/Time.h"
@@ -130,19 +129,9 @@ void GameRotateTrainingView::CountTurns() {
   }
   if (yaw <= 10 || yaw >= 60) return;
   AddCount_ = true;
-  int count = 0;
-  if (RotateCountText) {
-    const std::string& text = RotateCountText->text;
-    std::from_chars(text.data(), text.data() + text.size(), count);
-    RotateCountText->text = std::to_string(++count);
-  }
+  const int count = GymActions::CountPoint(RotateCountText);
   scoreAddAnimationSignal->Dispatch();
-  if (count % 3 == 0) generateStarSignal->Dispatch(CoinValue());
-}
-
-int GameRotateTrainingView::CoinValue() const {
-  const int visit = gameRecord->SpineSceneTimes;
-  return visit >= 1 && visit <= 3 ? kStarVale[visit - 1] : kStarVale.back();
+  if (count % 3 == 0) generateStarSignal->Dispatch(GymActions::CoinForVisit(kStarVale, gameRecord->SpineSceneTimes));
 }
 
 void GameRotateTrainingView::StopGame() {

@@ -53,7 +53,6 @@ class GameRotateTrainingView : public GameView {
   void SceneTimesAdd();
   Routine StartGame();
   Ref<Node> FindRootBone() const;
-  int CoinValue() const;
 
   Inject<GameMainController> mainController{this};
   Inject<GamePlayerDressController> dressController{this};

@@ -1,7 +1,10 @@
 #include "minigames/stage/gym/GymActions.h"
 
+#include <charconv>
+
 #include "engine/motion/Animator.h"
 #include "engine/motion/Clip.h"
+#include "engine/ui/Label.h"
 
 namespace nuvo::GymActions {
 
@@ -24,6 +27,18 @@ bool IsInState(const Animator& animator, std::string_view name) {
   if (state == name) return true;
   const auto dot = state.rfind('.');
   return dot != std::string::npos && std::string_view(state).substr(dot + 1) == name;
+}
+
+int CountPoint(Label* counter) {
+  if (!counter) return 0;
+  int count = 0;
+  std::from_chars(counter->text.data(), counter->text.data() + counter->text.size(), count);
+  counter->text = std::to_string(++count);
+  return count;
+}
+
+int CoinForVisit(const std::array<int, 4>& values, int visit) {
+  return visit >= 1 && visit <= int(values.size()) ? values[visit - 1] : values.back();
 }
 
 }  // namespace nuvo::GymActions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace nuvo {
 
 class Animator;
+class Label;
 
 /// Steps of the girl's gym state machine that both exercises take.
 namespace GymActions {
@@ -19,6 +21,12 @@ Routine PlayChataterAnimation(std::function<Ref<Animator>()> animator, std::stri
 
 /// Whether the current state is that one, by its full name ("Base Layer.Rotate") or by its last part ("Rotate").
 bool IsInState(const Animator& animator, std::string_view name);
+
+/// Adds one to the point counter, which holds the digits that the exercises write, and answers the new count.
+int CountPoint(Label* counter);
+
+/// The coin of an exercise's visit, counted from 1; the last value stands for every later visit.
+int CoinForVisit(const std::array<int, 4>& values, int visit);
 
 }  // namespace GymActions
 }  // namespace nuvo
