@@ -111,7 +111,7 @@ TEST_F(BakedWardrobe, WhatIsPaintedRestsInItsBindPose) {
 
 TEST_F(BakedWardrobe, NoClipSinksTheFeetIntoTheFloorOrLeavesThemInTheAir) {
   const Ref<SkinnedMeshRenderer> body = Wear("model_basic_001_girl_body_001");
-  for (const char* folder : {"Clips/girl", "Clips/boy"}) {
+  for (const char* folder : {"Clips/girl", "Clips/boy", "Clips/gym_girl"}) {
     const std::vector<std::string> clips = Resources::List(folder, ".json");
     ASSERT_FALSE(clips.empty());
     for (const std::string& path : clips) {
