@@ -125,5 +125,14 @@ TEST_F(BakedWardrobe, NoClipSinksTheFeetIntoTheFloorOrLeavesThemInTheAir) {
   }
 }
 
+TEST_F(BakedWardrobe, ASpinTurnsAllOfHerAtAnEvenPace) {
+  for (const auto& [share, degrees] :
+       std::vector<std::pair<float, float>>{{0.0625f, 22.5f}, {0.5f, 180}, {0.875f, 315}}) {
+    Pose("gym_girl/spin", share);
+    const float yaw = doll->FindChild("Bip001")->LocalEuler().y;
+    EXPECT_NEAR(std::min(yaw, 360 - yaw), std::min(degrees, 360 - degrees), 1) << share;
+  }
+}
+
 }  // namespace
 }  // namespace nuvo
