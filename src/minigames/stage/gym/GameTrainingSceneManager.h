@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/widgets/AppClosedReportingView.h"
 #include "presentation/scenes/GameSceneId.h"
+#include "presentation/views/GameView.h"
 
 namespace nuvo {
 
@@ -28,7 +28,7 @@ enum class TrainingGameType;
 
 /// The gym: brings the girl in, offers the two exercises, and shows the time-out, the points and the finish panel.
 /// Its progress, analytics and gift are those of the school's id, which it takes as its own.
-class GameTrainingSceneManager : public AppClosedReportingView {
+class GameTrainingSceneManager : public GameView {
  public:
   std::shared_ptr<StateMachine> targetAnimController;
   Ref<Node> scoreParentTrans, TimeOutSceneObject, uiParent;
@@ -38,7 +38,6 @@ class GameTrainingSceneManager : public AppClosedReportingView {
  private:
   void OnRegister() override;
   void OnUnRegister() override;
-  void ReportAppClosed() override {}
 
   Routine InitCharacter();
   void ReleaseCharacter();
