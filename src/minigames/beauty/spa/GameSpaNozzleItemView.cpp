@@ -19,6 +19,7 @@
 #include "minigames/beauty/paint/GameMakeupController.h"
 #include "minigames/beauty/spa/SpaFace.h"
 #include "minigames/beauty/spa/SpaSignals.h"
+#include "minigames/beauty/spa/SpaSteps.h"
 #include "presentation/sound/SoundManager.h"
 
 namespace nuvo {
@@ -26,7 +27,7 @@ namespace {
 
 using enum AssetCategoryType;
 
-constexpr float kMoveSeconds = 0.2f, kRinseBrush = 150, kRayLength = 5;
+constexpr float kMoveSeconds = 0.2f, kRayLength = 5;
 constexpr float kRinseReach = 0.0081f, kSmallestMove = 4;
 /// The water leaves the nozzle's mouth there, from the finger.
 constexpr Vec2 kAimFromFinger{-120, 50};
@@ -116,17 +117,9 @@ void GameSpaNozzleItemView::MovePosEvent(const Ref<Node>& object, Vec3 position)
 }
 
 void GameSpaNozzleItemView::InitEraseData() {
-  NuvoMakeupPaintKit* kit = FaceKit();
-  if (!kit || !IsRinsed(curCategoryType_)) return;
-  const bool cleanser = curCategoryType_ == Spa_Cleanser;
-  const auto& area = cleanser ? cleanserEraseCanvasMask : maskEraseCanvasMask;
-  const MakeupStepType layer = cleanser ? MakeupStepType::Cleanser : MakeupStepType::Mask;
-  kit->IsEraseMode = true;
-  kit->CurrentStepType = layer;
-  kit->SetCurrentCanvasLayer(int(layer));
-  kit->CurrentBrush.emplace(eraseMask).SetSize(kRinseBrush);
-  kit->CurrentPaintMask.emplace(area);
-  kit->CurrentPattern.emplace(area, NuvoMakeupPattern::FillMode::CanvasArea);
+  if (NuvoMakeupPaintKit* kit = FaceKit())
+    SpaSteps::SetUpRinse(*kit, curCategoryType_, eraseMask,
+                         curCategoryType_ == Spa_Cleanser ? cleanserEraseCanvasMask : maskEraseCanvasMask);
 }
 
 void GameSpaNozzleItemView::ProcessMakeupUpdate(Vec2 aim) {

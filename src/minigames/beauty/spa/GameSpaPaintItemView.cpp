@@ -14,6 +14,7 @@
 #include "minigames/beauty/paint/GameMakeupController.h"
 #include "minigames/beauty/spa/SpaFace.h"
 #include "minigames/beauty/spa/SpaSignals.h"
+#include "minigames/beauty/spa/SpaSteps.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -21,31 +22,6 @@ namespace nuvo {
 namespace {
 
 using enum AssetCategoryType;
-
-struct PaintTool {
-  AssetCategoryType category;
-  MakeupStepType layer;
-  /// None for half the brush's own width.
-  float brushSize;
-  NuvoMakeupPattern::FillMode fill;
-  /// Of a squared distance in texture coordinates.
-  float threshold;
-};
-
-constexpr PaintTool kTools[] = {
-    {Spa_Cleanser, MakeupStepType::Cleanser, 0, NuvoMakeupPattern::FillMode::CanvasArea, 0.0036f},
-    {Spa_Mask, MakeupStepType::Mask, 0, NuvoMakeupPattern::FillMode::CanvasArea, 0.0036f},
-    {Spa_Pimple, MakeupStepType::Pimple, 32, NuvoMakeupPattern::FillMode::BrushArea, 0.0002f},
-    {Spa_PimpleSwab, MakeupStepType::PimpleSwab, 32, NuvoMakeupPattern::FillMode::BrushArea, 0.0002f},
-    {Spa_Pouch, MakeupStepType::Pouch, 32, NuvoMakeupPattern::FillMode::CanvasArea, 0.004f},
-    {Spa_Concealer, MakeupStepType::Concealer, 64, NuvoMakeupPattern::FillMode::CanvasArea, 0.004f}};
-
-constexpr PaintTool kNoTool{None, MakeupStepType::None, 0, NuvoMakeupPattern::FillMode::CanvasArea, 0};
-
-const PaintTool& ToolOf(AssetCategoryType category) {
-  const PaintTool* tool = std::ranges::find(kTools, category, &PaintTool::category);
-  return tool == std::end(kTools) ? kNoTool : *tool;
-}
 
 /// The first point of the list within that squared distance.
 std::vector<Vec2>::iterator NearestWithin(std::vector<Vec2>& points, Vec2 uv, float threshold) {
@@ -118,27 +94,13 @@ void GameSpaPaintItemView::OnPointerDown(const PointerEvent& event) {
 }
 
 void GameSpaPaintItemView::InitMainMakeupKitData() {
-  NuvoMakeupPaintKit* kit = MainKit();
-  if (!kit || !(IsPimpleTool() || IsRubbingTool())) return;
-  const PaintTool& tool = ToolOf(targetCategoryType);
-  kit->IsEraseMode = true;
-  kit->CurrentStepType = tool.layer;
-  kit->SetCurrentCanvasLayer(int(tool.layer));
-  kit->CurrentBrush.emplace(brushMask).SetSize(tool.brushSize);
-  kit->CurrentPaintMask.emplace(canvasMask);
-  kit->CurrentPattern.emplace(canvasMask, tool.fill);
+  if (NuvoMakeupPaintKit* kit = MainKit(); kit && (IsPimpleTool() || IsRubbingTool()))
+    SpaSteps::SetUpTool(*kit, targetCategoryType, brushMask, canvasMask);
 }
 
 void GameSpaPaintItemView::InitPaintData() {
-  NuvoMakeupPaintKit* kit = FaceKit();
-  if (!kit || !PaintsFoam()) return;
-  const PaintTool& tool = ToolOf(targetCategoryType);
-  kit->IsEraseMode = false;
-  kit->CurrentStepType = tool.layer;
-  kit->SetCurrentCanvasLayer(int(tool.layer));
-  kit->CurrentBrush.emplace(brushMask);
-  kit->CurrentPaintMask.emplace(canvasMask);
-  kit->CurrentPattern.emplace(canvasMask, tool.fill);
+  if (NuvoMakeupPaintKit* kit = FaceKit(); kit && PaintsFoam())
+    SpaSteps::SetUpTool(*kit, targetCategoryType, brushMask, canvasMask);
 }
 
 void GameSpaPaintItemView::OnBeginDrag(const PointerEvent&) {
@@ -183,7 +145,7 @@ void GameSpaPaintItemView::ProcessCleanPimplePaint() {
   const auto uv = WorkingUv();
   if (!kit || !uv) return;
   std::vector<Vec2>& pimples = Pimples();
-  const auto pimple = NearestWithin(pimples, *uv, ToolOf(targetCategoryType).threshold);
+  const auto pimple = NearestWithin(pimples, *uv, SpaSteps::Reach(targetCategoryType));
   if (pimple == pimples.end()) return;
   kit->Paint(*pimple);
   kit->PaintEnd();
@@ -217,7 +179,7 @@ void GameSpaPaintItemView::ProcessCleanMainMaskPaint() {
 void GameSpaPaintItemView::CheckHitOverPos(Vec2 uv) {
   auto& checkpoints = gameData->listSpaPaintPos;
   if (PaintsFoam()) {
-    const auto passed = NearestWithin(checkpoints, uv, ToolOf(targetCategoryType).threshold);
+    const auto passed = NearestWithin(checkpoints, uv, SpaSteps::Reach(targetCategoryType));
     if (passed == checkpoints.end()) return;
     checkpoints.erase(passed);
     if (!checkpoints.empty()) return;
@@ -225,7 +187,7 @@ void GameSpaPaintItemView::CheckHitOverPos(Vec2 uv) {
     return categoryOverSignal->Dispatch(None);
   }
   if (IsRubbingTool()) {
-    const auto passed = NearestWithin(checkpoints, uv, ToolOf(targetCategoryType).threshold);
+    const auto passed = NearestWithin(checkpoints, uv, SpaSteps::Reach(targetCategoryType));
     if (passed == checkpoints.end()) return;
     checkpoints.erase(passed);
     if (!checkpoints.empty()) return;

@@ -66,24 +66,29 @@ const SpaBlemish* Of(AssetCategoryType category) {
 
 std::span<const SpaBlemish> All() { return kBlemishes; }
 
-float WholeFaceDab(const NuvoMakeupPaintKit& kit) {
-  const Camera* camera = Camera::Main();
-  const float screen = camera ? 2.0f * float(camera->PixelSize().x) : 0;
+float WholeFaceDab(IVec2 textureSize, int screenWidth) {
+  return 2.0f * float(std::max({textureSize.x, textureSize.y, screenWidth}));
+}
+
+void FillWith(NuvoMakeupPaintKit& kit, MakeupStepType layer, const std::shared_ptr<Texture>& brush,
+              const std::shared_ptr<Texture>& picture, bool erase) {
   const auto& texture = kit.TargetTexture();
-  const float side = texture ? 2.0f * float(std::max(texture->Width(), texture->Height())) : 0;
-  return std::max(screen, side);
+  if (!texture) return;
+  const Camera* camera = Camera::Main();
+  kit.CurrentStepType = layer;
+  kit.SetCurrentCanvasLayer(int(layer));
+  kit.IsEraseMode = erase;
+  kit.CurrentBrush.emplace(brush).SetSize(
+      WholeFaceDab({texture->Width(), texture->Height()}, camera ? camera->PixelSize().x : 0));
+  kit.CurrentPaintMask.emplace(picture);
+  kit.CurrentPattern.emplace(picture, NuvoMakeupPattern::FillMode::CanvasArea);
+  kit.Paint(0.5f, 0.5f);
+  kit.PaintEnd();
 }
 
 void Fill(NuvoMakeupPaintKit& kit, const SpaBlemish& blemish, bool erase) {
-  const auto texture = Resources::Load<Texture>(blemish.texture);
-  kit.CurrentStepType = blemish.layer;
-  kit.SetCurrentCanvasLayer(int(blemish.layer));
-  kit.IsEraseMode = erase;
-  kit.CurrentBrush.emplace(Resources::Load<Texture>("brush/brush")).SetSize(WholeFaceDab(kit));
-  kit.CurrentPaintMask.emplace(texture);
-  kit.CurrentPattern.emplace(texture, NuvoMakeupPattern::FillMode::CanvasArea);
-  kit.Paint(0.5f, 0.5f);
-  kit.PaintEnd();
+  FillWith(kit, blemish.layer, Resources::Load<Texture>("brush/brush"), Resources::Load<Texture>(blemish.texture),
+           erase);
 }
 
 }  // namespace SpaBlemishes

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "data/items/AssetCategoryType.h"
 #include "engine/core/Math.h"
@@ -11,6 +12,7 @@ namespace nuvo {
 
 class GameMakeupController;
 class NuvoMakeupPaintKit;
+class Texture;
 
 /// The face that this visit's set-up prepared: the kit that the cleanser and mask paint, and the kit of blemishes.
 /// The tools reach both only through here, so that before the set-up and after the visit they touch nothing, whatever
@@ -46,9 +48,12 @@ namespace SpaBlemishes {
 const SpaBlemish* Of(AssetCategoryType category);
 /// In the order in which the set-up paints them.
 std::span<const SpaBlemish> All();
-/// One dab that covers the whole texture, however narrow the window.
-float WholeFaceDab(const NuvoMakeupPaintKit& kit);
-/// Paints the blemish over the whole face, or erases it.
+/// The side of one dab that covers the whole texture, however narrow the window.
+float WholeFaceDab(IVec2 textureSize, int screenWidth);
+/// Paints the picture over the whole face in that layer, or erases it there, in one dab of that brush.
+void FillWith(NuvoMakeupPaintKit& kit, MakeupStepType layer, const std::shared_ptr<Texture>& brush,
+              const std::shared_ptr<Texture>& picture, bool erase);
+/// The same with the blemish's own picture.
 void Fill(NuvoMakeupPaintKit& kit, const SpaBlemish& blemish, bool erase);
 
 }  // namespace SpaBlemishes

@@ -9,12 +9,12 @@
 #include "game/registry/GameData.h"
 #include "minigames/beauty/paint/GameMakeupController.h"
 #include "minigames/beauty/spa/SpaFace.h"
+#include "minigames/beauty/spa/SpaSteps.h"
 
 namespace nuvo {
 namespace {
 
 constexpr std::string_view kDecalSlot = "_DetailTex3", kPaintSlot = "_DetailTex1";
-constexpr float kPimpleBrush = 32;
 
 Ref<Node> FaceOf(Node& girl) {
   for (const Ref<SkinnedMeshRenderer>& mesh : girl.GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
@@ -38,24 +38,9 @@ void GameSpaSetupCommand::Execute() {
 }
 
 void GameSpaSetupCommand::InitSpaPaintTextures(NuvoMakeupPaintKit& kit) {
-  PaintPimples(kit, MakeupStepType::Pimple, "Spa/pimple_001");
-  PaintPimples(kit, MakeupStepType::PimpleSwab, "Spa/pimple_002");
+  SpaSteps::PaintPimples(kit, MakeupStepType::Pimple, Resources::Load<Texture>("Spa/pimple_001"));
+  SpaSteps::PaintPimples(kit, MakeupStepType::PimpleSwab, Resources::Load<Texture>("Spa/pimple_002"));
   for (const SpaBlemish& blemish : SpaBlemishes::All()) SpaBlemishes::Fill(kit, blemish, false);
-}
-
-void GameSpaSetupCommand::PaintPimples(NuvoMakeupPaintKit& kit, MakeupStepType layer, const char* texture) {
-  const auto picture = Resources::Load<Texture>(texture);
-  kit.CurrentStepType = layer;
-  kit.SetCurrentCanvasLayer(int(layer));
-  kit.IsEraseMode = false;
-  kit.CurrentBrush.emplace(picture).SetSize(kPimpleBrush);
-  kit.CurrentPaintMask.emplace(picture);
-  kit.CurrentPattern.emplace(picture, NuvoMakeupPattern::FillMode::BrushArea);
-  // A stroke apiece, so that no line joins two of them.
-  for (const Vec2 pimple : GameData::mRandPimplePos) {
-    kit.Paint(pimple);
-    kit.PaintEnd();
-  }
 }
 
 void SpaCleanMainPaintCommand::Execute() {

@@ -2,7 +2,6 @@
 
 #include "data/items/AssetCategoryType.h"
 #include "engine/flow/Command.h"
-#include "minigames/beauty/paint/MakeupStepData.h"
 
 namespace nuvo {
 
@@ -19,7 +18,6 @@ class GameSpaSetupCommand : public Command {
 
  private:
   void InitSpaPaintTextures(NuvoMakeupPaintKit& kit);
-  void PaintPimples(NuvoMakeupPaintKit& kit, MakeupStepType layer, const char* texture);
 
   Inject<Node> makeupTarget{this};
   Inject<GameData> gameData{this};
