@@ -82,6 +82,30 @@ TEST_F(SpaTest, ARemadePimpleToolHintsOnlyThePimplesThatAreLeft) {
   Release();
 }
 
+TEST_F(SpaTest, TheSpaLeavesTheMainGirlsMakeupAlone) {
+  Get<GamePlayerDressController>().CreateMainCharacter(true);
+  RunSeconds(1);
+  const Ref<Node> head = Node::Find("MainCharacter/model_basic_001_girl_head_001");
+  ASSERT_TRUE(head);
+  GameMakeupController& painting = Get<GameMakeupController>();
+  painting.SetMainGirlMakeupTarget(head);
+  NuvoMakeupPaintKit& kit = *painting.face.kit;
+  kit.SetCurrentCanvasLayer(1);
+  kit.CurrentBrush.emplace(nullptr, 64);
+  kit.CurrentPaintMask.emplace();
+  kit.CurrentPattern.emplace(Texture::Create({1, 1, {Color32{200, 20, 60, 255}}}));
+  kit.Paint(0.43f, 0.56f);
+  painting.Clean();
+  const auto face = head->Get<MeshRenderer>()->SharedMaterial();
+  const std::vector<Color32> lipstick(face->MainTexture()->Pixels().begin(), face->MainTexture()->Pixels().end());
+
+  // Her tools go with every change of plate, and the nozzle with the scene.
+  GoTo(GameSceneId::Spa);
+  Open("Spa_Mask");
+  GoTo(GameSceneId::Map);
+  EXPECT_TRUE(std::ranges::equal(face->MainTexture()->Pixels(), lipstick));
+}
+
 TEST_F(SpaTest, AGirlWithoutAFaceToDecorateIsLeftAsSheIs) {
   GoTo(GameSceneId::Spa);
   GameMakeupController& painting = Get<GameMakeupController>();

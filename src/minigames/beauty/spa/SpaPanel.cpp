@@ -79,7 +79,10 @@ AssetCategoryType GameSpaToolsPlateView::GetNextCategoryType(AssetCategoryType c
 
 void GameSpaToolsPlateView::InitToolsByCategoryType(AssetCategoryType category) {
   targetCategoryType_ = category;
-  MoveLocalTo(&GetNode(), hidePos, kPlateSeconds).OnComplete([this] {
+  // A change that comes while the plate is still going down replaces the one before: only the last brings tools.
+  const int change = ++changes_;
+  MoveLocalTo(&GetNode(), hidePos, kPlateSeconds).OnComplete([this, change] {
+    if (change != changes_) return;
     for (const Ref<Node>& tool : GetNode().Children()) tool->Destroy();
     Run(ShowPlate(), "ShowPlate");
   });

@@ -61,6 +61,7 @@ class GameSpaToolsPlateView : public GameView {
 
   std::vector<std::pair<AssetCategoryType, std::string>> tools_;
   AssetCategoryType targetCategoryType_ = AssetCategoryType::None;
+  int changes_ = 0;
 
   Inject<ShowOrHideSpaPlateSignal> plateSignal{this};
 };
