@@ -3,6 +3,9 @@
 #include "minigames/beauty/makeup/MakeupSignals.h"
 #include "minigames/beauty/paint/GameMakeupSetupCommand.h"
 #include "minigames/beauty/paint/NuvoMakeupPaintKit.h"
+#include "minigames/beauty/spa/SpaFace.h"
+#include "minigames/beauty/spa/SpaPaintCommands.h"
+#include "minigames/beauty/spa/SpaSignals.h"
 
 namespace nuvo {
 namespace {
@@ -22,11 +25,24 @@ void BindMakeup(Context& game) {
   game.Bind<HideMakeupDragToolViewSignal>().Singleton();
 }
 
+void BindSpa(Context& game) {
+  game.Bind<SpaFace>().Singleton();
+  game.Bind<ShowOrHideSpaPlateSignal>().Singleton();
+  game.Bind<RequestPlayAnimationSignal>().Singleton();
+  game.Bind<MoveModelByPosSignal>().Singleton();
+  game.Bind<SpaNozzleStatusSignal>().Singleton();
+  game.Bind<GameSpaSetupSignal>().Singleton();
+  game.On<GameSpaSetupSignal>().Run<GameSpaSetupCommand>();
+  game.Bind<SpaCleanMainPaintSignal>().Singleton();
+  game.On<SpaCleanMainPaintSignal>().Run<SpaCleanMainPaintCommand>();
+}
+
 }  // namespace
 
 void Rows::BindBeauty(Context& game) {
   BindPainting(game);
   BindMakeup(game);
+  BindSpa(game);
 }
 
 }  // namespace nuvo
