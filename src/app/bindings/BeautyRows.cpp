@@ -3,6 +3,7 @@
 #include "minigames/beauty/makeup/MakeupSignals.h"
 #include "minigames/beauty/paint/GameMakeupSetupCommand.h"
 #include "minigames/beauty/paint/NuvoMakeupPaintKit.h"
+#include "minigames/beauty/salon/SalonSignals.h"
 
 namespace nuvo {
 namespace {
@@ -22,11 +23,26 @@ void BindMakeup(Context& game) {
   game.Bind<HideMakeupDragToolViewSignal>().Singleton();
 }
 
+void BindSalon(Context& game) {
+  game.Bind<PayItemAnimationSignal>().Singleton();
+  game.Bind<ChangeNextItemSignal>().Singleton();
+  game.Bind<ChangePreviousItemSignal>().Singleton();
+  game.Bind<ChangeButtonSelectSignal>().Singleton();
+  game.Bind<ChangeMaterialColorSignal>().Singleton();
+  game.Bind<ChangeHairTypeSignal>().Singleton();
+  game.Bind<ChangeHairColorSignal>().Singleton();
+  game.Bind<PlayIdleAniSignal>().Singleton();
+  game.Bind<SetWaterActiveSignal>().Singleton();
+  game.Bind<BacteriaCountAddSignal>().Singleton();
+  game.Bind<CloseBactrtiaPanleSignal>().Singleton();
+}
+
 }  // namespace
 
 void Rows::BindBeauty(Context& game) {
   BindPainting(game);
   BindMakeup(game);
+  BindSalon(game);
 }
 
 }  // namespace nuvo
