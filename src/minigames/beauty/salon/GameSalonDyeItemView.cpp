@@ -51,6 +51,10 @@ float GameSalonDyeItemView::ChangeColor(float current, float target, float step)
   return std::abs(current - target) <= kSnap ? target : current;
 }
 
+float GameSalonDyeItemView::ProgressOf(float value, float initial, float distance) {
+  return distance > 0 ? Clamp01(std::abs(value - initial) / distance) : 1;
+}
+
 void GameSalonDyeItemView::OnRegister() {
   initPosition_ = GetNode().LocalPosition();
   camera_ = SalonTools::UICamera();
@@ -84,7 +88,9 @@ void GameSalonDyeItemView::OnBeginDrag(const PointerEvent&) {
   if (Refuses()) return;
   isHairMissingLogged_ = false;
   if (mCollider && CompleteCollier) SetColliderBox(*mCollider, *CompleteCollier);
-  if (const auto material = HairMaterial()) initColor_ = currentColor_ = material->GetColor(kTint);
+  // Without her hair's material nothing will change in this hold, and nothing is applied.
+  if (const auto material = HairMaterial()) currentColor_ = material->GetColor(kTint);
+  initColor_ = currentColor_;
   playIdleAniSignal->Dispatch(false);
   SalonTools::Hold(GetNode(), targetScale, kHeldDegrees);
 }
@@ -127,9 +133,7 @@ void GameSalonDyeItemView::MoveToTargetColor() {
     maxValue_ = farthest;
     initValue_ = channels[index_ - 1];
   }
-  // A channel that had no way to go is already full.
-  const float fill = maxValue_ > 0 ? std::abs(channels[index_ - 1] - initValue_) / maxValue_ : 1;
-  ShowBar(true, Clamp01(fill));
+  ShowBar(true, ProgressOf(channels[index_ - 1], initValue_, maxValue_));
   currentMaterial_->SetColor(kTint, currentColor_);
 
   if (!SameColor(currentColor_, target)) return;
@@ -169,7 +173,9 @@ void GameSalonDyeItemView::PutBack() { SalonTools::PutBack(GetNode(), initScale,
 void GameSalonDyeItemView::ShowBar(bool show, float fill) {
   if (!progressBarImg) return;
   progressBarImg->SetActive(show);
-  if (const Ref<Image> bar = progressBarImg->Get<Image>()) bar->fillAmount = fill;
+  // The bar's frame may hold the filled picture.
+  for (const Ref<Image>& image : progressBarImg->GetAllInChildren<Image>(Inactive::Include))
+    if (image->fill != ImageFill::None) return void(image->fillAmount = fill);
 }
 
 NUVO_COMPONENT(GameSalonDyeItemView, hairColor, initScale, targetScale, mCollider, CompleteCollier, progressBarImg,

@@ -44,6 +44,8 @@ class GameSalonDyeItemView : public GameView, public DragHandler {
 
   /// One channel's step towards its target, which it never passes; within 0.02 it is there.
   static float ChangeColor(float current, float target, float step);
+  /// How far the tracked channel has come of the way it had to go; one that had no way to go is there.
+  static float ProgressOf(float value, float initial, float distance);
 
  private:
   void OnRegister() override;
