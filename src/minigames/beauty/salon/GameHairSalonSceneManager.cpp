@@ -35,9 +35,8 @@ constexpr Vec3 kPortraitPlace{0, 1.55f, 0.418f}, kPortraitAngles{4, -180, 0};
 /// The side panel stands out beyond this while the dye and the comb are both offered.
 constexpr float kPanelOpenX = 400;
 
-float ClipLength(const ClipPlayer* player, std::string_view name) {
-  if (!player) return 0;
-  ClipState* state = const_cast<ClipPlayer*>(player)->Find(name);
+float ClipLength(ClipPlayer* player, std::string_view name) {
+  const ClipState* state = player ? player->Find(name) : nullptr;
   return state ? state->Length() : 0;
 }
 
@@ -238,6 +237,7 @@ Routine GameHairSalonSceneManager::TakeCharacterAvatarImage() {
 
 void GameHairSalonSceneManager::OnUnRegister() {
   if (MessryTrans) MessryTrans->SetActive(false);
+  // A capture cut short by the scene's end would leave the camera on the girl, who stays.
   if (avatarCamera && isEndHomeScene_) avatarCamera->GetNode().Destroy();
   reaction_.Stop();
   if (characterAnimationController_) characterAnimationController_->DestroyComponent();

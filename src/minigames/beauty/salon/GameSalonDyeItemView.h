@@ -69,7 +69,7 @@ class GameSalonDyeItemView : public GameView, public DragHandler {
   Vec3 initPosition_{0};
   Ref<Camera> camera_;
   Ref<AudioSource> sound_;
-  Color initColor_, currentColor_ = Color::White(), pTargetColor_{0, 0, 0, 0};
+  Color initColor_, currentColor_ = Color::White();
   std::shared_ptr<Material> currentMaterial_;
   int index_ = 1;
   float maxValue_ = 0, initValue_ = 0;

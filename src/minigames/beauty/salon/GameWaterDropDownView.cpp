@@ -35,7 +35,7 @@ Routine GameWaterDropDownView::GenerateWater() {
       drop->SetLocalPosition({Random::Range(place.x + RangeX.x, place.x + RangeX.y), place.y - 10, 0});
       MoveLocalTo(drop, {drop->LocalPosition().x, kFallToY, 0}, kFallSeconds);
       co_await Seconds(kFallSeconds);
-      drop->Destroy();
+      if (drop) drop->Destroy();
     }
     co_await Seconds(float(Random::Range(kLeastPause, kMostPause + 1)));
     const Ref<Node> overlay = GetNode().FindChild("Image");
