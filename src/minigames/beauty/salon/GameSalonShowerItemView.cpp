@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Colliders.h"
+#include "engine/motion/Clip.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Camera.h"
@@ -32,6 +33,12 @@ std::optional<int> StrandOf(std::string_view name) {
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), strand);
   if (error != std::errc() || end != name.data() + name.size()) return {};
   return strand;
+}
+
+/// The one it plays by itself, or else its first.
+std::string DefaultClip(const ClipPlayer& player) {
+  if (!player.autoPlay.empty() || player.clips.empty() || !player.clips.front()) return player.autoPlay;
+  return player.clips.front()->name;
 }
 
 }  // namespace
@@ -66,7 +73,7 @@ void GameSalonDrierItemView::Work() {
     const Ref<GameWaterDropDownView> strand = hit.collider->Get<GameWaterDropDownView>();
     if (!strand || !strand->targetObj) continue;
     if (const Ref<ClipPlayer> wobble = strand->targetObj->Get<ClipPlayer>(); wobble && !wobble->IsPlaying())
-      wobble->Play(wobble->autoPlay);
+      wobble->Play(DefaultClip(*wobble));
     const Ref<Image> overlay = strand->targetObj->Get<Image>();
     if (!overlay) continue;
     overlay->color.a = Clamp01(overlay->color.a - speed * Time::Delta());
