@@ -1,9 +1,13 @@
+#include <filesystem>
+
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/ui/Image.h"
 #include "game/flow/NVCharacterAnimation.h"
+#include "game/platform/GamePluginManager.h"
 #include "game/rewards/RewardSignals.h"
 #include "minigames/beauty/salon/GameHairSalonSceneManager.h"
 #include "minigames/beauty/salon/GameSalonBacteriaVombItemView.h"
+#include "minigames/beauty/salon/GameSalonDyeChangeNextItemView.h"
 #include "minigames/beauty/salon/SalonSignals.h"
 #include "tests/app/GameCoreTest.h"
 
@@ -133,6 +137,49 @@ TEST_F(SalonTest, ADyeWithoutAHairMaterialDyesNothing) {
   EXPECT_EQ(*Get<GameRecordStateModel>().GirlHairColor, saved);
   EXPECT_EQ(payments, 4);
   EXPECT_EQ(Salon().CurrentIndex(), int(Dye));
+}
+
+TEST_F(SalonTest, TheCombBeforeTheDyeLeadsBackToTheDyeAndNoStationPaysTwice) {
+  ArriveWith("hairsalon_hair_item_003_1");
+  FinishUpTo(Dye);
+  Tap("CombButton");
+  ASSERT_TRUE(RunUntil([] { return Salon().CurrentIndex() == int(Comb) && !Salon().IsMoving(); }, 5));
+  // As the comb reports its stroke.
+  Get<ChangeHairTypeSignal>().Dispatch(HairType::Hair_05);
+  Get<PayItemAnimationSignal>().Dispatch(false);
+  Get<ChangeNextItemSignal>().Dispatch();
+  ASSERT_TRUE(RunUntil([] { return Salon().CurrentIndex() == int(Dye) && !Salon().IsMoving(); }, 5));
+  EXPECT_TRUE(Node::Find("DyeButton")->Get<GameSalonDyeChangeNextItemView>()->IsSelected());
+  EXPECT_EQ(payments, 5);
+
+  Get<PayItemAnimationSignal>().Dispatch(true);
+  RunSeconds(ReactionSeconds() + 1);
+  EXPECT_EQ(Salon().CurrentIndex(), int(Dye)) << "with the comb done, the dye stays";
+  EXPECT_EQ(payments, 6);
+  Get<PayItemAnimationSignal>().Dispatch(true);
+  RunSeconds(ReactionSeconds() + 1);
+  EXPECT_EQ(payments, 6);
+}
+
+TEST_F(SalonTest, OnlyLeavingAfterTheCombTakesHerPortrait) {
+  const std::filesystem::path portrait =
+      GamePluginManager::GetTexturePersistentDataPath(GamePluginManager::characterAvatarImagePath);
+  ArriveWith("hairsalon_hair_item_003_1");
+  FinishUpTo(Comb);
+  Leave();
+  EXPECT_FALSE(std::filesystem::exists(portrait));
+
+  GoTo(GameSceneId::HairSalon);
+  RunSeconds(3);
+  FinishUpTo(Comb);
+  Get<ChangeHairTypeSignal>().Dispatch(HairType::Horsetail);
+  Get<PayItemAnimationSignal>().Dispatch(false);
+  RunSeconds(1);
+  Leave();
+  EXPECT_TRUE(std::filesystem::exists(portrait));
+  EXPECT_EQ(Hair(), "hairsalon_hair_item_009_1");
+  EXPECT_NE(Get<GameRecordStateModel>().GetCharacterRecordData().clothesContentString.find("hairsalon_hair_item_009_1"),
+            std::string::npos);
 }
 
 }  // namespace
