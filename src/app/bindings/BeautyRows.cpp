@@ -3,6 +3,7 @@
 #include "minigames/beauty/makeup/MakeupSignals.h"
 #include "minigames/beauty/paint/GameMakeupSetupCommand.h"
 #include "minigames/beauty/paint/NuvoMakeupPaintKit.h"
+#include "minigames/beauty/salon/SalonSignals.h"
 #include "minigames/beauty/spa/SpaFace.h"
 #include "minigames/beauty/spa/SpaPaintCommands.h"
 #include "minigames/beauty/spa/SpaSignals.h"
@@ -37,12 +38,27 @@ void BindSpa(Context& game) {
   game.On<SpaCleanMainPaintSignal>().Run<SpaCleanMainPaintCommand>();
 }
 
+void BindSalon(Context& game) {
+  game.Bind<PayItemAnimationSignal>().Singleton();
+  game.Bind<ChangeNextItemSignal>().Singleton();
+  game.Bind<ChangePreviousItemSignal>().Singleton();
+  game.Bind<ChangeButtonSelectSignal>().Singleton();
+  game.Bind<ChangeMaterialColorSignal>().Singleton();
+  game.Bind<ChangeHairTypeSignal>().Singleton();
+  game.Bind<ChangeHairColorSignal>().Singleton();
+  game.Bind<PlayIdleAniSignal>().Singleton();
+  game.Bind<SetWaterActiveSignal>().Singleton();
+  game.Bind<BacteriaCountAddSignal>().Singleton();
+  game.Bind<CloseBactrtiaPanleSignal>().Singleton();
+}
+
 }  // namespace
 
 void Rows::BindBeauty(Context& game) {
   BindPainting(game);
   BindMakeup(game);
   BindSpa(game);
+  BindSalon(game);
 }
 
 }  // namespace nuvo
