@@ -1,6 +1,8 @@
 #include "app/bindings/Rows.h"
+#include "characters/panel/PanelSignals.h"
 #include "minigames/beauty/BeautySignals.h"
 #include "minigames/beauty/makeup/MakeupSignals.h"
+#include "minigames/beauty/nails/NailPanel.h"
 #include "minigames/beauty/paint/GameMakeupSetupCommand.h"
 #include "minigames/beauty/paint/NuvoMakeupPaintKit.h"
 
@@ -22,11 +24,14 @@ void BindMakeup(Context& game) {
   game.Bind<HideMakeupDragToolViewSignal>().Singleton();
 }
 
+void BindNails(Context& game) { game.On<CreateNailUICategoryItemsSignal>().Run<CreateNailUICategoryItemsCommand>(); }
+
 }  // namespace
 
 void Rows::BindBeauty(Context& game) {
   BindPainting(game);
   BindMakeup(game);
+  BindNails(game);
 }
 
 }  // namespace nuvo
