@@ -208,8 +208,9 @@ TEST_F(NailsTest, ANewItemPaysOnceAVisitLessOnEachOfTheFirstFourVisits) {
     EXPECT_EQ(Get<GameData>().getCurRingId(finger), "nail_ring_item_001");
     GoTo(GameSceneId::Map);
   }
-  // Each finger scales its two halves, the left one mirrored.
-  EXPECT_EQ(Node::Find("ring_collider02/Left")->Child(0)->LocalScale(), Vec3(-1.19f, 1.19f, 1.19f));
+  // Each finger scales its two halves, the left one mirrored and not shown.
+  EXPECT_EQ(Node::Find("ring_collider04")->FindChild("Left")->Child(0)->LocalScale(),
+            Vec3(-1.02194f, 1.02194f, 1.02194f));
 }
 
 }  // namespace
