@@ -4,7 +4,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/rewards/RewardSignals.h"
+#include "minigames/beauty/paint/GameMakeupController.h"
 #include "tests/app/GameCoreTest.h"
+#include "tests/minigames/paint/PlainPainter.h"
 
 namespace nuvo {
 namespace {
@@ -167,6 +169,67 @@ TEST_F(NailsTest, PolishPaysOnlyWhenItReallyPainted) {
   }
   EXPECT_THAT(paid, ElementsAre(Pair(5, 10)));
   EXPECT_THAT(Get<GameData>().listNailOverCategory, ElementsAre(Nail_Polish));
+}
+
+TEST_F(NailsTest, PolishGivesEachNailExactlyThePixelsOfThePaintingRulesAndNothingElse) {
+  Enter();
+  Open("Nail_Color", "nail_nailpolish_item_003");
+  const std::string tip = "nail_nailpolish_item_003/Tip";
+  auto& nails = Get<GameMakeupController>().nails;
+  Press(MiddleOf("nail_nailpolish_item_003"));
+  Move({-60, 0}, 6);
+  // Beside the hand until the polish has come.
+  Move({-200, 0}, 10);
+  ASSERT_TRUE(nails[0].kit && nails[0].kit->CanPaint());
+
+  const auto buffer = [](const std::shared_ptr<Texture>& texture) {
+    const auto pixels = texture->Pixels();
+    return PixelBuffer{texture->Width(), int(texture->Size().y), {pixels.begin(), pixels.end()}};
+  };
+  std::array<PlainPainter, GameMakeupController::kNailCount> plain;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const NuvoMakeupPaintKit& kit = *nails[i].kit;
+    plain[i] = {.origin = buffer(kit.TargetTexture()),
+                .brush = buffer(nails[i].step->brushMask),
+                .mask = buffer(nails[i].step->canvasMask),
+                .pattern = buffer(nails[i].step->patternMask),
+                .layerId = nails[i].step->layerId,
+                .size = kit.CurrentBrush->Size(),
+                .mix = kit.CurrentBrush->MixColor};
+    plain[i].layers[plain[i].layerId].resize(plain[i].origin.pixels.size());
+  }
+  const auto skin = [] {
+    const auto pixels = Node::Find("MainCharacter/model_basic_001_hand_001")
+                            ->Get<MeshRenderer>()
+                            ->SharedMaterial()
+                            ->MainTexture()
+                            ->Pixels();
+    return std::vector<Color32>(pixels.begin(), pixels.end());
+  };
+  const std::vector<Color32> bare = skin();
+  // Over each nail and the skin between them, a frame at a time, doing what the rules say with what the kit was given.
+  for (const char* nail :
+       {"nail_collider02", "nail_collider03", "nail_collider04", "nail_collider05", "nail_collider01"}) {
+    const Vec2 start = Input::PointerPosition(), by = OnScreen(nail) - Held(tip) + Vec2(0, -30);
+    for (int frame = 1; frame <= 12; ++frame) {
+      InputFeed::MoveMouse(start + by * float(frame) / 12.f + Vec2(0, 5.f * float(frame % 4)));
+      RunFrames();
+      const Vec2 pixel = Held(tip);
+      for (size_t i = 0; i < plain.size(); ++i) {
+        if (const auto uv = nails[i].UvAt(pixel))
+          plain[i].Paint(*uv);
+        else
+          plain[i].last.reset();
+      }
+    }
+  }
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const std::vector<Color32>& layer = nails[i].kit->CurrentCanvasLayer()->LayerPixels;
+    EXPECT_TRUE(layer == plain[i].layers[plain[i].layerId]) << "nail " << i;
+    EXPECT_GT(std::ranges::count_if(layer, [](Color32 pixel) { return pixel.a > 0; }), 0) << "nail " << i;
+  }
+  EXPECT_TRUE(skin() == bare);
+  Release();
 }
 
 TEST_F(NailsTest, AnItemThatTheNailTablesDoNotKnowChangesNothingAndPaysNothing) {
