@@ -1,6 +1,8 @@
 #include "app/bindings/Rows.h"
+#include "characters/panel/PanelSignals.h"
 #include "minigames/beauty/BeautySignals.h"
 #include "minigames/beauty/makeup/MakeupSignals.h"
+#include "minigames/beauty/nails/NailPanel.h"
 #include "minigames/beauty/paint/GameMakeupSetupCommand.h"
 #include "minigames/beauty/paint/NuvoMakeupPaintKit.h"
 #include "minigames/beauty/salon/SalonSignals.h"
@@ -51,6 +53,7 @@ void BindSalon(Context& game) {
   game.Bind<BacteriaCountAddSignal>().Singleton();
   game.Bind<CloseBactrtiaPanleSignal>().Singleton();
 }
+void BindNails(Context& game) { game.On<CreateNailUICategoryItemsSignal>().Run<CreateNailUICategoryItemsCommand>(); }
 
 }  // namespace
 
@@ -59,6 +62,7 @@ void Rows::BindBeauty(Context& game) {
   BindMakeup(game);
   BindSpa(game);
   BindSalon(game);
+  BindNails(game);
 }
 
 }  // namespace nuvo
