@@ -1,6 +1,7 @@
 #include "app/bindings/Rows.h"
 #include "characters/panel/PanelSignals.h"
 #include "minigames/beauty/BeautySignals.h"
+#include "minigames/beauty/clinic/ClinicSignals.h"
 #include "minigames/beauty/makeup/MakeupSignals.h"
 #include "minigames/beauty/nails/NailPanel.h"
 #include "minigames/beauty/paint/GameMakeupSetupCommand.h"
@@ -53,7 +54,21 @@ void BindSalon(Context& game) {
   game.Bind<BacteriaCountAddSignal>().Singleton();
   game.Bind<CloseBactrtiaPanleSignal>().Singleton();
 }
+
 void BindNails(Context& game) { game.On<CreateNailUICategoryItemsSignal>().Run<CreateNailUICategoryItemsCommand>(); }
+
+void BindClinic(Context& game) {
+  game.Bind<ClinicPlayAniSignal>().Singleton();
+  game.Bind<IsClinicCanDragSignal>().Singleton();
+  game.Bind<PlayStandLoopSignal>().Singleton();
+  game.Bind<StopPlayStandLoopSignal>().Singleton();
+  game.Bind<PlaySparyAnimSingal>().Singleton();
+  game.Bind<ClinicItemUpDownStateSignal>().Singleton();
+  game.Bind<ClinicTipSignal>().Singleton();
+  game.Bind<SprayHandTipSignal>().Singleton();
+  game.Bind<BornValueAddSignal>().Singleton();
+  game.Bind<CloseBornGameSignal>().Singleton();
+}
 
 }  // namespace
 
@@ -63,6 +78,7 @@ void Rows::BindBeauty(Context& game) {
   BindSpa(game);
   BindSalon(game);
   BindNails(game);
+  BindClinic(game);
 }
 
 }  // namespace nuvo
