@@ -569,6 +569,8 @@ Routine GameSchoolSceneManger::CreateGirlWalkAnimation() {
     Vec3 place = kFirstWalkGirlPlace;
     if (walkGirl_) {
       place = walkGirl_->mCharacterTrans->LocalPosition();
+      // Her tray goes to the next girl, so it must not leave with her.
+      if (WalkGirlCanpanAnimation) WalkGirlCanpanAnimation->GetNode().SetParent(nullptr, Keep::Local);
       walkGirl_->CleanAllDressupRef();
       dressController->RemoveCharacterController(walkGirl_->selfCharacterName);
       walkGirl_ = {};
