@@ -1,4 +1,5 @@
 #include "app/bindings/Rows.h"
+#include "minigames/stage/gym/TrainingSignals.h"
 #include "minigames/stage/show/ShowSignals.h"
 
 namespace nuvo {
@@ -6,8 +7,21 @@ namespace {
 
 void BindShow(Context& game) { game.Bind<ProcessDanceStepSignal>().Singleton(); }
 
+void BindGym(Context& game) {
+  game.Bind<SetTrainingTypeSignal>().Singleton().Shared();
+  game.Bind<StartTimingSignal>().Singleton().Shared();
+  game.Bind<PauseTimeSignal>().Singleton().Shared();
+  game.Bind<TimeOutSignal>().Singleton().Shared();
+  game.Bind<ScoreAddAnimationSignal>().Singleton().Shared();
+  game.Bind<TrainingOpenGiftPanel>().Singleton().Shared();
+  game.Bind<GenerateTraningStarSignal>().Singleton().Shared();
+}
+
 }  // namespace
 
-void Rows::BindStage(Context& game) { BindShow(game); }
+void Rows::BindStage(Context& game) {
+  BindShow(game);
+  BindGym(game);
+}
 
 }  // namespace nuvo
