@@ -1,8 +1,11 @@
 #include "app/bindings/Rows.h"
 #include "minigames/stage/gym/TrainingSignals.h"
+#include "minigames/stage/show/ShowSignals.h"
 
 namespace nuvo {
 namespace {
+
+void BindShow(Context& game) { game.Bind<ProcessDanceStepSignal>().Singleton(); }
 
 void BindGym(Context& game) {
   game.Bind<SetTrainingTypeSignal>().Singleton().Shared();
@@ -16,6 +19,9 @@ void BindGym(Context& game) {
 
 }  // namespace
 
-void Rows::BindStage(Context& game) { BindGym(game); }
+void Rows::BindStage(Context& game) {
+  BindShow(game);
+  BindGym(game);
+}
 
 }  // namespace nuvo
