@@ -177,7 +177,7 @@ void ShowRecordVideoManagerView::BuildStage(const RecordVideoData& staged, const
   }
   if (girl_) {
     girl_->mCharacterTrans->name = "MainCharacter";
-    for (const std::string& item : clothes) girl_->RequestNewClothByClothAssetData(item, false);
+    for (const std::string& item : clothes) girl_->RequestNewClothByDesign(item, false);
     girl_->mCharacterRootTrans->SetParent(environmentParent.Get(), Keep::Local);
     girl_->mCharacterRootTrans->SetLocalPosition({-0.42f, 0, 0});
     girl_->mCharacterTrans->SetActive(true);
