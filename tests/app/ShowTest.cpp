@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/core/Time.h"
+#include "engine/motion/ClipPlayer.h"
 #include "engine/scene/Template.h"
+#include "game/platform/GamePluginManager.h"
 #include "game/registry/GameData.h"
 #include "kernel/facade/IModalityManager.h"
 #include "minigames/stage/show/RecordVideoData.h"
@@ -94,6 +98,33 @@ TEST_F(ShowTest, LeavingDuringAMovePreviewStopsIt) {
   EXPECT_FALSE(Node::Find("BoyCharacter"));
 }
 
+TEST_F(ShowTest, AfterTheShowTheLightsAreOffAndAnUnwritablePictureLosesNothingButItself) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  for (int slot = 0; slot < 2; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, slot, false);
+  // Where the picture would go, something that is no file stands.
+  std::filesystem::create_directories(GamePluginManager::GetTexturePersistentDataPath("ShowRecordTexture_1_0"));
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Light_Effect_Pink");
+  RunFrames(2);
+  ASSERT_EQ(Node::Find("Light_Effect_Pink")->LocalScale(), Vec3(1));
+
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+  EXPECT_EQ(Node::Find("Light_Effect_Pink")->LocalScale(), Vec3(0));
+  EXPECT_EQ(std::ranges::count(data.listDesignStageData, "Light_Effect_Pink"), 0);
+  EXPECT_GE(TakeErrors("picture of the show"), 1);
+  TakeErrors();
+  ASSERT_EQ(Get<GameRecordStateModel>().ShowRecordList->size(), 1u);
+  const RecordVideoData saved =
+      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  EXPECT_EQ(saved.preViewTexturePath, "");
+  EXPECT_EQ(saved.animOrderIndex, "0;1;");
+  EXPECT_NE(saved.danceEffectData.find("Light_Effect_Pink;"), std::string::npos);
+}
+
 /// The map's list of saved performances, with records made by hand.
 class ShowReplayTest : public ShowTest {
  protected:
@@ -173,6 +204,67 @@ TEST_F(ShowReplayTest, StoredTextThatIsNoRecordIsSkippedAndKept) {
   RunSeconds(1);
   EXPECT_EQ(Get<GameRecordStateModel>().ShowRecordList->front(), "not a record");
   EXPECT_NE(Get<GameRecordStateModel>().ShowRecordList->back().find("\"isNew\":false"), std::string::npos);
+}
+
+TEST_F(ShowReplayTest, AReplayDancesTheMovesAndFiresTheEffectsOfItsPerformance) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  for (int slot = 0; slot < 5; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, (slot * 3) % 8, slot == 2);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+
+  // What the dancing girl plays, clip after clip, and which effects fire at which tick of the clock.
+  const auto watch = [](std::string girl, std::vector<std::string>& clips) {
+    const Ref<Node> doll = Node::Find(girl);
+    const Ref<ClipPlayer> player = doll ? doll->Get<ClipPlayer>() : nullptr;
+    if (player && player->IsPlaying() && (clips.empty() || clips.back() != player->CurrentClip()))
+      clips.push_back(player->CurrentClip());
+  };
+  std::vector<std::string> live, replayed;
+  std::vector<std::pair<int, std::string>> liveEffects, replayedEffects;
+  int liveTicks = 0;
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  for (const auto& [seconds, name] :
+       {std::pair{4.0, "Sound_Bells"}, {9.5, "Particle_Hearts"}, {15.0, "Light_Effect_Gold"}}) {
+    while (liveTicks < int(seconds * 60)) {
+      watch("MainCharacter_Parent/MainCharacter", live);
+      RunFrames();
+      ++liveTicks;
+    }
+    liveEffects.emplace_back(data.curTimeIndex, name);
+    data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, name);
+  }
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        watch("MainCharacter_Parent/MainCharacter", live);
+        return data.curDanceStep == DanceStep::Finished;
+      },
+      120));
+  const std::string showName = data.curRecordVideoData->showName;
+
+  OpenList();
+  data.curDanceItemSelectSignal.Listen(
+      nullptr, [&](DanceStep, const std::string& name) { replayedEffects.emplace_back(0, name); });
+  Play(showName);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        watch("GirlCharacter_Parent/MainCharacter", replayed);
+        return !data.isPlayingRecord;
+      },
+      150));
+  const auto dances = [](const std::vector<std::string>& clips) {
+    std::vector<std::string> moves;
+    for (const std::string& clip : clips)
+      if (clip.starts_with("show_dance") || clip.starts_with("show_kiss") || clip.starts_with("show_transition"))
+        moves.push_back(clip);
+    return moves;
+  };
+  EXPECT_EQ(dances(replayed), dances(live));
+  EXPECT_EQ(dances(live).size(), 8u);
+  ASSERT_EQ(replayedEffects.size(), liveEffects.size());
+  for (size_t effect = 0; effect < liveEffects.size(); ++effect)
+    EXPECT_EQ(replayedEffects[effect].second, liveEffects[effect].second);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ void GameShowSceneManager::StartPerformance() {
 
   int moves = 0;
   for (int move : gameData->designDanceDataArray) moves += move >= 0;
-  Run(StartRecordTime(Random::Range(27, moves * 50 + 26)), "StartRecordTime");
+  // A dance without moves still has its picture drawn from a range.
+  Run(StartRecordTime(Random::Range(27, std::max(28, moves * 50 + 26))), "StartRecordTime");
   canPauseGame = true;
   gameData->DanceScore = DanceScoreOf(*gameData);
   Log::Warning("XXX {} stage score {}", gameData->DanceScore, gameData->StageScore);
