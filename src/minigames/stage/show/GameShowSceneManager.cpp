@@ -360,7 +360,8 @@ void GameShowSceneManager::PlayEnd(GameSceneId) {
 }
 
 void GameShowSceneManager::OnUnRegister() {
-  if (!gameData) return;
+  // When the game shuts down, the app-wide owners may be gone first.
+  if (!gameData || !pluginManager || !dressController || !boyDressController || !backButtonService) return;
   PlayEnd(GameSceneId::None);
 }
 

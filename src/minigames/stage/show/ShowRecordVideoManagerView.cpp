@@ -88,7 +88,8 @@ void ShowRecordVideoManagerView::OnApplicationFocus(bool focused) {
 }
 
 void ShowRecordVideoManagerView::OnUnRegister() {
-  if (!gameData) return;
+  // When the game shuts down, the app-wide owners may be gone first.
+  if (!gameData || !soundManager || !dressController || !boyDressController) return;
   UndoReplayState();
   if (environmentParent) environmentParent->Destroy();
   if (girlAnimation_) girlAnimation_->DestroyComponent();
