@@ -1,7 +1,25 @@
 #include "app/bindings/Rows.h"
+#include "minigames/stage/photo/PhotoAlbumCommands.h"
+#include "minigames/stage/photo/PhotoSignals.h"
 
 namespace nuvo {
+namespace {
 
-void Rows::BindStage(Context& game) {}
+void BindPhoto(Context& game) {
+  game.Bind<PhotoAlbumSaveImageSignal>().Singleton().Shared();
+  game.On<PhotoAlbumSaveImageSignal>().Run<PhotoAlbumSaveImageCommand>();
+  game.Bind<RequestPickImageByAlbumSignal>().Singleton().Shared();
+  game.On<RequestPickImageByAlbumSignal>().Run<RequestPickImageByAlbumCommand>();
+  game.Bind<ResultPickImageByAlbumSignal>().Singleton().Shared();
+  game.Bind<PhotoInitBgImageByTypeSignal>().Singleton().Shared();
+  game.Bind<PhotoStudioBgImageMoveSignal>().Singleton().Shared();
+  game.Bind<ChangeCharacterSignal>().Singleton().Shared();
+  game.Bind<CoverShootSelectCoverSignal>().Singleton().Shared();
+  game.Bind<CameraResetSignal>().Singleton().Shared();
+}
+
+}  // namespace
+
+void Rows::BindStage(Context& game) { BindPhoto(game); }
 
 }  // namespace nuvo
