@@ -100,7 +100,7 @@ void AlbumPickerView::Show(std::vector<std::string> files) {
       thumbnail->file = file;
       thumbnail->picker = Ref<AlbumPickerView>(this);
     }
-    cells_.emplace_back(file, cell->GetInChildren<RawImage>());
+    cells_.emplace_back(file, cell->GetInChildren<RawImage>(Inactive::Include));
     wanted.emplace_back(file);
   }
   thumbnails_->Request(std::move(wanted));
@@ -130,7 +130,7 @@ void AlbumPickerView::Answer(const std::string& message, const std::string& file
   if (std::exchange(answered_, true)) return;
   SendToReceiver(message, file);
   thumbnails_.reset();
-  GetNode().Root()->Destroy();
+  GetNode().Destroy();
 }
 
 void AlbumThumbnailView::OnPointerClick(const PointerEvent&) {

@@ -20,6 +20,7 @@
 #include "game/flow/GameMainController.h"
 #include "game/flow/GestureSignals.h"
 #include "game/flow/NVCharacterAnimation.h"
+#include "game/flow/SceneCheck.h"
 #include "game/flow/SceneSignals.h"
 #include "game/platform/GamePluginManager.h"
 #include "game/record/GameRecordStateModel.h"
@@ -74,8 +75,9 @@ void GamePhotoSceneManager::Start() {
   gameData->listPhotoImageData =
       ItemConfigModelExtension::GetNuvoAssetDatasByCategory(*itemConfigModel, "Photo_BgTxture");
   ProcessBgStatus(PhotoBgType::ImageBg, false);
-  if (gameLoadButton)
-    gameLoadButton->targetSceneId = recordStateModel->FirstPhotoNextButton ? GameSceneId::School : GameSceneId::Nail;
+  const GameSceneId next = recordStateModel->FirstPhotoNextButton ? GameSceneId::School : GameSceneId::Nail;
+  // Until that scene is built, the button keeps the way its content gives.
+  if (gameLoadButton && SceneExists(next)) gameLoadButton->targetSceneId = next;
 }
 
 Routine GamePhotoSceneManager::InitCharacter() {

@@ -69,7 +69,7 @@ std::optional<Vec2> PhotoBackground::AdaptedCanvasSize(const Node& node) {
 
 void GamePhotoBgImageView::OnRegister() {
   rawImage_ = Get<RawImage>();
-  if (rawImage_) rawImage_->color = Color(1);
+  if (rawImage_) rawImage_->color = Color::White();
   initBgSignal->Listen(this, &GamePhotoBgImageView::InitBgImageEvent);
   moveSignal->Listen(this, &GamePhotoBgImageView::OnPosMoveEvent);
   resultIconSignal->Listen(this, &GamePhotoBgImageView::ResultDownloadImage);
@@ -209,7 +209,7 @@ LiveCamera* GamePhotoRealBgImageView::RunningCamera() { return Shared().camera.g
 
 void GamePhotoRealBgImageView::OnRegister() {
   rawImage_ = Get<RawImage>();
-  if (rawImage_) rawImage_->color = Color(1);
+  if (rawImage_) rawImage_->color = Color::White();
   initBgSignal->Listen(this, &GamePhotoRealBgImageView::InitBgImageEvent);
   const bool wantsFront = selfBgType == PhotoBgType::RealBg_FrontCamera;
   for (const CameraDevice& device : CameraDevices())
