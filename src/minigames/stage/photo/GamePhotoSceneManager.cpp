@@ -39,6 +39,12 @@ constexpr GameSceneId kScene = GameSceneId::PhotoStudio;
 constexpr float kDegreesPerUnitDragged = -0.5f;
 constexpr float kNearestCameraZ = 7.5f, kFarthestCameraZ = 14;
 
+/// Shown or hidden where it stands: by its root's scale, which its place in the studio does not depend on.
+template <class Doll>
+void ShowDoll(const Ref<Doll>& doll, bool show) {
+  if (doll && doll->mCharacterRootTrans) doll->mCharacterRootTrans->SetLocalScale(Vec3(show ? 1.f : 0.f));
+}
+
 }  // namespace
 
 void GamePhotoSceneManager::OnRegister() {
@@ -116,7 +122,7 @@ void GamePhotoSceneManager::CreateBoyCharacter() {
   boy_->mCharacterRootTrans->SetLocalPosition(Vec3(0));
   boy_->GetNode().SetLocalPosition({0.33f, 0.031f, 1.295f});
   boy_->MakeCharacterFaceToCamera();
-  boy_->ShowOrHideCharacter(false);
+  ShowDoll(boy_, false);
   if (const Ref<NVCharacterAnimation> clips = boy_->GetNode().GetOrAdd<NVCharacterAnimation>()) {
     clips->SetAnimationData(std::make_shared<BoyDUAnimationData>());
     clips->PlayAnimation(gameData->CA_Basic_Standby, 0.1f);
@@ -126,7 +132,7 @@ void GamePhotoSceneManager::CreateBoyCharacter() {
 Routine GamePhotoSceneManager::ShowBoyWhenDressed() {
   if (!boy_) co_return;
   co_await boy_->WaitForClothes();
-  if (boy_ && isBoyWanted_) boy_->ShowOrHideCharacter(true);
+  if (isBoyWanted_) ShowDoll(boy_, true);
 }
 
 void GamePhotoSceneManager::ChangeCharacter(const std::string& mode) {
@@ -134,9 +140,9 @@ void GamePhotoSceneManager::ChangeCharacter(const std::string& mode) {
   const bool boy = mode == "boy_photos" || mode == "boys_and_girls_photo";
   if (!girl && !boy) return;
   isBoyWanted_ = boy;
-  if (boy_ && !boy) boy_->ShowOrHideCharacter(false);
+  if (!boy) ShowDoll(boy_, false);
   if (boy) Run(ShowBoyWhenDressed(), "ShowBoy");
-  if (girl_) girl_->ShowOrHideCharacter(girl);
+  ShowDoll(girl_, girl);
   if (mode == "girl_photos" && animation_) animation_->PlayAnimation(gameData->CA_Basic_Standby, 0.1f);
 }
 
@@ -276,7 +282,7 @@ void GamePhotoSceneManager::OnUnRegister() {
     doll.SetLocalScale(girlScale_);
     doll.SetLocalRotation(kNoRotation);
     girl_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
-    girl_->ShowOrHideCharacter(true);
+    ShowDoll(girl_, true);
     girl_->StopFacingCamera();
     if (animation_) animation_->DestroyComponent();
     if (const Ref<ClipPlayer> clips = doll.Get<ClipPlayer>())
