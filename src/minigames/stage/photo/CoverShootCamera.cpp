@@ -1,7 +1,5 @@
 #include "minigames/stage/photo/CoverShootCamera.h"
 
-#include <filesystem>
-
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/motion/Tween.h"
@@ -13,6 +11,7 @@
 #include "game/platform/GamePluginManager.h"
 #include "game/registry/GameData.h"
 #include "kernel/facade/IModalityManager.h"
+#include "minigames/stage/photo/PhotoFiles.h"
 #include "minigames/stage/photo/PhotoSignals.h"
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/sound/CustomSoundMapping.h"
@@ -127,18 +126,6 @@ void GameCameraPhotoButtonView::OnPointerClick(const PointerEvent&) {
   Run(Capture(), "Capture");
 }
 
-std::string GameCameraPhotoButtonView::WriteShot(Texture& shot, int number) {
-  const std::string name = CoverShot::FileName(number), path = GamePluginManager::ScreenshotPath(name);
-  if (GamePluginManager::SaveTextureToTemporaryCachePath(shot, name)) {
-    Log::Info("GameScreenshotCapture->CaptureScreenshot: save screenshot to {}", path);
-  } else {
-    Log::Warning("The shot {} could not be kept, so it cannot be saved", number);
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-  }
-  return path;
-}
-
 Routine GameCameraPhotoButtonView::Capture() {
   isCameraing = true;
   Camera* camera = Camera::Main();
@@ -154,7 +141,7 @@ Routine GameCameraPhotoButtonView::Capture() {
   const int shot = mClickTime;
   const std::shared_ptr<Texture> picture =
       camera ? CoverShot::CaptureScreen(*camera, Screen::Width(), Screen::Height()) : nullptr;
-  const std::string path = picture ? WriteShot(*picture, shot) : "";
+  const std::string path = picture ? PhotoFiles::KeepPicture(*picture, CoverShot::FileName(shot)) : "";
   gameData->SetCurSelectPhotoIndex(PhotoIndex(shot));
   gameData->setCoverPhotoAttribute(PhotoIndex(shot), picture ? Sprite::Create(picture) : nullptr, path);
 

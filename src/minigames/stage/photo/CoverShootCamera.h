@@ -80,8 +80,6 @@ class GameCameraPhotoButtonView : public GameView, public PressHandler, public C
   void OnRegister() override;
   void Start() override;
   Routine Capture();
-  /// A shot that cannot be written is logged and leaves no file, so that saving it fails.
-  std::string WriteShot(Texture& shot, int number);
 
   Inject<SoundManager> soundManager{this};
   Inject<IModalityManager> modalityManager{this};

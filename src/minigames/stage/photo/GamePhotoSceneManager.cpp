@@ -10,7 +10,6 @@
 #include "data/items/ItemConfigModel.h"
 #include "data/items/ItemConfigModelExtension.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
@@ -27,6 +26,7 @@
 #include "game/registry/GameData.h"
 #include "game/widgets/GameButtonSignals.h"
 #include "game/widgets/LoadLevelButtons.h"
+#include "minigames/stage/photo/PhotoFiles.h"
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
@@ -223,14 +223,9 @@ void GamePhotoSceneManager::ProcessPinch(const PinchGesture& gesture) {
 
 void GamePhotoSceneManager::PlayEffect() {
   soundManager->PlaySound(CustomSoundMapping::Map().CoverShootParticle, SoundLayer::Main, false);
-  const int count = int(photoParticleEffects.size());
-  if (count == 0) return;
-  int chosen = 0;
-  if (count > 1) {
-    do chosen = Random::Range(0, count);
-    while (chosen == mLastRandom);
-  }
-  mLastRandom = chosen;
+  const std::optional<int> next = PhotoFiles::NextEffect(int(photoParticleEffects.size()), mLastRandom);
+  if (!next) return;
+  const int chosen = mLastRandom = *next;
   Log::Info("Photo effect {}", chosen);
   if (const Ref<ParticleSystem>& effect = photoParticleEffects[size_t(chosen)]) effect->Play();
 }

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +16,7 @@
 #include "game/platform/GamePluginManager.h"
 #include "game/registry/GameData.h"
 #include "game/widgets/GameButtonSignals.h"
+#include "minigames/stage/photo/PhotoFiles.h"
 #include "minigames/stage/photo/PhotoSignals.h"
 #include "presentation/modals/AppModalView.h"
 #include "presentation/sound/CustomSoundMapping.h"
@@ -57,25 +57,17 @@ void PhotoStudioPhotoTemplateView::OnCreate() {
 
 void PhotoStudioPhotoTemplateView::Start() {
   GameView::Start();
-  if (const Ref<ClipPlayer> clips = GetNode().GetInChildren<ClipPlayer>()) clips->Play("CommonScreenShot");
   soundManager->PlaySound(CustomSoundMapping::Map().CommonScreenShot, SoundLayer::Main, false);
   if (Camera* camera = Camera::Main()) {
     const std::shared_ptr<Texture> snapshot =
         GamePluginManager::TakeCameraScreenCapture(*camera, int(Screen::Width() * 0.5f), int(Screen::Height() * 0.5f));
     if (snapshot && mPhotoImage) mPhotoImage->texture = snapshot;
-    if (snapshot) WriteSnapshot(*snapshot);
+    if (snapshot) PhotoFiles::KeepPicture(*snapshot, kSnapshotName);
   } else {
     Log::Error("There is no camera to take the snapshot with");
   }
   commonIdButtonSignal->Listen(this, &PhotoStudioPhotoTemplateView::ProcessButtonClicks);
   templateViewAppear();
-}
-
-void PhotoStudioPhotoTemplateView::WriteSnapshot(Texture& snapshot) {
-  if (GamePluginManager::SaveTextureToTemporaryCachePath(snapshot, kSnapshotName)) return;
-  Log::Warning("The snapshot could not be kept, so it cannot be saved");
-  std::error_code ignored;
-  std::filesystem::remove(SnapshotPath(), ignored);
 }
 
 void PhotoStudioPhotoTemplateView::templateViewAppear() {

@@ -41,8 +41,6 @@ class PhotoStudioPhotoTemplateView : public GameView {
   void Start() override;
   void OnUnRegister() override;
   void ProcessButtonClicks(GameButtonID button);
-  /// A snapshot that cannot be written is logged and leaves no file behind, so that Save fails.
-  void WriteSnapshot(Texture& snapshot);
   Routine DisappearAndClose();
 
   Inject<GameCommonIdButtonSignal> commonIdButtonSignal{this};
