@@ -1,5 +1,6 @@
 """Starts the game in a window of a display of its own, several times, and prints the medians of what a player waits for
-and what the game costs the machine: `python3 bench/startup.py build/nuvo [RUNS]`."""
+and what the game costs the machine: `python3 bench/startup.py build/nuvo [RUNS]`. Each run also starts the bare quad
+(bench/bare_quad.c) in the same way, and the first picture and the settled memory are compared with its own."""
 import os
 import pathlib
 import statistics
@@ -11,6 +12,7 @@ import threading
 import time
 
 GAME = pathlib.Path(sys.argv[1]).resolve()
+BARE = GAME.parent / "nuvo-bare-quad"
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 WIDTH, HEIGHT = 1366, 768
 COVER_LOADED = "FirstSceneLoadedCommand - Scene name :CoverPage"
@@ -44,11 +46,33 @@ def wait_for(condition, seconds=60):
     return time.monotonic()
 
 
-def one_start(folder):
-    env = {"PATH": os.environ["PATH"], "HOME": str(folder), "NUVO_LOG": "info"}
+def start_display(folder, env):
     display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     env["DISPLAY"] = ":" + display.stdout.readline().strip()
+    return display
+
+
+def bare_start(folder):
+    """The bare quad's first picture, and its memory once it has drawn for as long as the game's cover page settles."""
+    env = {"PATH": os.environ["PATH"], "HOME": str(folder)}
+    display = start_display(folder, env)
+    began = time.monotonic()
+    bare = subprocess.Popen([BARE, "--size", f"{WIDTH}x{HEIGHT}"], env=env, stdout=subprocess.DEVNULL)
+    try:
+        picture = wait_for(lambda: centre_pixel(folder) != 0) - began
+        time.sleep(3)
+        return picture, memory_mb(bare.pid, "VmRSS")
+    finally:
+        bare.terminate()
+        bare.wait()
+        display.terminate()
+        display.wait()
+
+
+def one_start(folder):
+    env = {"PATH": os.environ["PATH"], "HOME": str(folder), "NUVO_LOG": "info"}
+    display = start_display(folder, env)
     lines = {}
     began = time.monotonic()
     game = subprocess.Popen([GAME, "--size", f"{WIDTH}x{HEIGHT}"], env=env, cwd=folder, stderr=subprocess.PIPE,
@@ -63,6 +87,7 @@ def one_start(folder):
         picture = wait_for(lambda: centre_pixel(folder) != 0) - began
         cover = wait_for(lambda: COVER_LOADED in lines) - began
         time.sleep(3)
+        settled = memory_mb(game.pid, "VmRSS")
         shown = processor_seconds(game.pid)
         time.sleep(5)
         shown = (processor_seconds(game.pid) - shown) / 5
@@ -73,7 +98,7 @@ def one_start(folder):
         hidden = processor_seconds(game.pid)
         time.sleep(5)
         hidden = (processor_seconds(game.pid) - hidden) / 5
-        return picture, cover, shown, hidden, memory_mb(game.pid, "VmHWM")
+        return picture, cover, shown, hidden, memory_mb(game.pid, "VmHWM"), settled
     finally:
         game.terminate()
         game.wait()
@@ -81,11 +106,24 @@ def one_start(folder):
         display.wait()
 
 
-results = []
+results, bare_results = [], []
 for _ in range(RUNS):
     with tempfile.TemporaryDirectory() as folder:
         results.append(one_start(pathlib.Path(folder)))
-names = ["first picture s", "cover page loaded s", "processor shown", "processor hidden", "peak memory MB"]
-for name, values in zip(names, zip(*results)):
-    print(f"{name:22} median {statistics.median(values):7.3f}   all {' '.join(f'{v:.3f}' for v in values)}")
+    with tempfile.TemporaryDirectory() as folder:
+        bare_results.append(bare_start(pathlib.Path(folder)))
+
+
+def report(names, rows):
+    medians = []
+    for name, values in zip(names, zip(*rows)):
+        medians.append(statistics.median(values))
+        print(f"{name:22} median {medians[-1]:7.3f}   all {' '.join(f'{v:.3f}' for v in values)}")
+    return medians
+
+
+game = report(["first picture s", "cover page loaded s", "processor shown", "processor hidden", "peak memory MB",
+               "settled memory MB"], results)
+bare = report(["bare first picture s", "bare settled memory MB"], bare_results)
+print(f"first picture {game[0] / bare[0]:.2f} times the bare quad's, settled memory {game[5] / bare[1]:.2f} times")
 print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")

@@ -11,3 +11,9 @@ if(bench_sources)
   nuvo_program(nuvo-bench HOT SOURCES ${bench_sources} LAYERS ${NUVO_LAYERS}
                LIBRARIES benchmark::benchmark_main PkgConfig::pixman PkgConfig::sqlite)
 endif()
+
+# The yardstick that bench/frames.py and bench/startup.py measure the game against: plain C, by the same compiler.
+string(REPLACE "clang++" "clang" CMAKE_C_COMPILER "${CMAKE_CXX_COMPILER}")
+enable_language(C)
+add_executable(nuvo-bare-quad bench/bare_quad.c)
+target_link_libraries(nuvo-bare-quad PRIVATE PkgConfig::window)

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/database/Installation.h"
+#include "data/database/Sqlite.h"
 #include "data/items/ItemConfigModelExtension.h"
 #include "data/progress/LevelStateModel.h"
 #include "data/progress/ProgressStateModel.h"
@@ -204,6 +205,29 @@ TEST_F(GameDBTest, OnlyAContentToolEditsTheShippedFile) {
   EXPECT_TRUE(tool.DeleteStateRawData("state", "renamed"));
   EXPECT_FALSE(tool.DeleteStateRawData("state", before[0].ID));
   EXPECT_EQ(tool.LoadStateRawData().size(), before.size());
+}
+
+// Statements are kept compiled, so the same one must serve again after a failure, inside its own rows, and past the
+// number kept.
+TEST(SqliteTest, AKeptStatementServesAgainAfterAFailureAndInsideItsOwnRows) {
+  const auto file = std::filesystem::path(testing::TempDir()) / "kept.db";
+  std::filesystem::remove(file);
+  Sqlite db(file, Sqlite::Mode::Create);
+  db.ExecuteScript("CREATE TABLE t (v INTEGER PRIMARY KEY); INSERT INTO t VALUES (1), (2);");
+  const std::string_view insert = "INSERT INTO t VALUES (?)";
+  EXPECT_THROW(db.Execute(insert, {1}), SqliteError);
+  EXPECT_EQ(db.Execute(insert, {3}), 1);
+
+  std::vector<int> pairs;
+  db.Query("SELECT v FROM t ORDER BY v", {}, [&](const Sqlite::Row& outer) {
+    db.Query("SELECT v FROM t ORDER BY v", {},
+             [&](const Sqlite::Row& inner) { pairs.push_back(outer.Int(0) * 10 + inner.Int(0)); });
+  });
+  EXPECT_THAT(pairs, ElementsAre(11, 12, 13, 21, 22, 23, 31, 32, 33));
+
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(db.QueryText(fmt::format("SELECT {} + v FROM t WHERE v = ?", i), {2}), std::to_string(i + 2));
+  EXPECT_EQ(db.QueryText("SELECT count(*) FROM t"), "3");
 }
 
 }  // namespace

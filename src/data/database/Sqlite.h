@@ -23,6 +23,7 @@ struct SqliteError : std::runtime_error {
 };
 
 /// A connection to a database file. Values are always bound, one to each "?". Everything throws SqliteError.
+/// A statement is compiled once and kept for the connection's life, since the game runs the same few again and again.
 class Sqlite {
  public:
   enum class Mode { ReadOnly, ReadWrite, Create };
@@ -55,9 +56,12 @@ class Sqlite {
   bool InTransaction() const;
 
  private:
+  struct Connection;
+  class Statement;
+
   void Check(int result) const;
 
-  std::shared_ptr<void> connection_;
+  std::shared_ptr<Connection> connection_;
 };
 
 }  // namespace nuvo

@@ -70,13 +70,7 @@ void Dab::Erase(std::span<Color32> layer) {
 
 const uint8_t* Dab::Coverage(int row) {
   const uint8_t *shape = wholeShape_ ? wholeShape_ + size_t(row) * side_ : shape_.Row(row), *gate = gate_.Row(row);
-  uint8_t* __restrict coverage = coverage_.data();
-  uint8_t any = 0;
-  for (int x = 0, width = area_.width; x < width; ++x) {
-    coverage[x] = shape[x] & (gate[x] ? 255 : 0);
-    any |= coverage[x];
-  }
-  return any ? coverage : nullptr;
+  return PaintRows::Cover(coverage_.data(), shape, gate, area_.width) ? coverage_.data() : nullptr;
 }
 
 Color32* Dab::RowOf(std::span<Color32> layer, int row) const {

@@ -3,18 +3,26 @@
 #include <bit>
 #include <cstring>
 
+// The helpers below pass vectors by value but are all inlined into the row functions, so how a call would pass them
+// does not matter.
+#pragma clang diagnostic ignored "-Wpsabi"
+
 namespace nuvo::PaintRows {
 namespace {
 
 static_assert(std::endian::native == std::endian::little && sizeof(Color32) == 4, "alpha must be a pixel's top byte");
 
-// Four pixels are worked on at once. For arithmetic they are split in two: red and blue, and green and alpha, each
-// channel in 16 bits, which hold every product that occurs here.
-constexpr int kQuad = 4;
-using Quad = uint32_t __attribute__((vector_size(16)));
-using Channels = uint16_t __attribute__((vector_size(16)));
-using SmallChannels = int16_t __attribute__((vector_size(16)));  // Every processor compares these quickly.
-using Bytes = uint8_t __attribute__((vector_size(kQuad)));
+// Eight pixels are worked on at once. For arithmetic they are split in two: red and blue, and green and alpha, each
+// channel in 16 bits, which hold every product that occurs here. A processor with 256-bit vectors takes a block in one
+// instruction; the others, in two.
+constexpr int kBlock = 8;
+using Block = uint32_t __attribute__((vector_size(4 * kBlock)));
+using Channels = uint16_t __attribute__((vector_size(4 * kBlock)));
+using SmallChannels = int16_t __attribute__((vector_size(4 * kBlock)));  // Every processor compares these quickly.
+using Bytes = uint8_t __attribute__((vector_size(kBlock)));
+
+// Each row function is also built for processors with AVX2, and the loader picks the one that the machine runs.
+#define NUVO_ROW_FUNCTION __attribute__((target_clones("avx2", "default")))
 
 /// `count` elements, and zeros after them.
 template <class Vector, class T>
@@ -24,16 +32,16 @@ Vector Load(const T* from, int count) {
   return vector;
 }
 
-void Store(Color32* to, Quad pixels, int count) { std::memcpy(static_cast<void*>(to), &pixels, count * sizeof *to); }
+void Store(Color32* to, Block pixels, int count) { std::memcpy(static_cast<void*>(to), &pixels, count * sizeof *to); }
 
-Quad LoadCoverage(const uint8_t* from, int count) { return __builtin_convertvector(Load<Bytes>(from, count), Quad); }
+Block LoadCoverage(const uint8_t* from, int count) { return __builtin_convertvector(Load<Bytes>(from, count), Block); }
 
-Channels RedAndBlue(Quad pixels) { return Channels(pixels) & 255; }
-Channels GreenAndAlpha(Quad pixels) { return Channels(pixels) >> 8; }
-Quad Alpha(Quad pixels) { return pixels >> 24; }
-Channels ForBothChannels(Quad value) { return Channels(value | value << 16); }
-Quad Join(Channels redAndBlue, Channels greenAndAlpha) { return Quad(redAndBlue | greenAndAlpha << 8); }
-Quad WithAlpha(Quad pixels, Quad alpha) { return (pixels & 0xffffff) | alpha << 24; }
+Channels RedAndBlue(Block pixels) { return Channels(pixels) & 255; }
+Channels GreenAndAlpha(Block pixels) { return Channels(pixels) >> 8; }
+Block Alpha(Block pixels) { return pixels >> 24; }
+Channels ForBothChannels(Block value) { return Channels(value | value << 16); }
+Block Join(Channels redAndBlue, Channels greenAndAlpha) { return Block(redAndBlue | greenAndAlpha << 8); }
+Block WithAlpha(Block pixels, Block alpha) { return (pixels & 0xffffff) | alpha << 24; }
 
 /// Of numbers below 32768.
 template <class Vector>
@@ -49,47 +57,58 @@ Channels Overlay(Channels base, Channels top) {
 
 /// Calls `step(first, count)` with counts that the compiler knows, so that loads and stores are single instructions.
 template <class Step>
-void InQuads(int count, Step step) {
+[[gnu::always_inline]] inline void InBlocks(int count, Step step) {
   int first = 0;
-  for (; first + kQuad <= count; first += kQuad) step(first, std::integral_constant<int, kQuad>());
+  for (; first + kBlock <= count; first += kBlock) step(first, std::integral_constant<int, kBlock>());
   for (; first < count; ++first) step(first, std::integral_constant<int, 1>());
 }
 
 }  // namespace
 
-void Paint(Color32* layer, const uint8_t* coverage, const Color32* pattern, Color32 mix, int count) {
-  const Quad top = Quad{} + std::bit_cast<uint32_t>(mix);
-  InQuads(count, [=](int x, auto n) {
-    const Quad cover = LoadCoverage(coverage + x, n), old = Load<Quad>(layer + x, n), base = Load<Quad>(pattern + x, n);
-    const Quad color =
+NUVO_ROW_FUNCTION bool Cover(uint8_t* __restrict coverage, const uint8_t* shape, const uint8_t* gate, int count) {
+  uint8_t any = 0;
+  for (int x = 0; x < count; ++x) {
+    coverage[x] = shape[x] & (gate[x] ? 255 : 0);
+    any |= coverage[x];
+  }
+  return any != 0;
+}
+
+NUVO_ROW_FUNCTION void Paint(Color32* layer, const uint8_t* coverage, const Color32* pattern, Color32 mix, int count) {
+  const Block top = Block{} + std::bit_cast<uint32_t>(mix);
+  InBlocks(count, [=](int x, auto n) __attribute__((always_inline)) {
+    const Block cover = LoadCoverage(coverage + x, n), old = Load<Block>(layer + x, n),
+                base = Load<Block>(pattern + x, n);
+    const Block color =
         Join(Overlay(RedAndBlue(base), RedAndBlue(top)), Overlay(GreenAndAlpha(base), GreenAndAlpha(top)));
     Store(layer + x, cover == 0 ? old : WithAlpha(color, Min(Alpha(base), Alpha(old) + cover)), n);
   });
 }
 
-void Erase(Color32* layer, const uint8_t* coverage, int count) {
-  InQuads(count, [=](int x, auto n) {
-    const Quad old = Load<Quad>(layer + x, n);
+NUVO_ROW_FUNCTION void Erase(Color32* layer, const uint8_t* coverage, int count) {
+  InBlocks(count, [=](int x, auto n) __attribute__((always_inline)) {
+    const Block old = Load<Block>(layer + x, n);
     Store(layer + x, WithAlpha(old, Alpha(old) - Min(Alpha(old), LoadCoverage(coverage + x, n))), n);
   });
 }
 
-void Composite(Color32* target, std::span<const Color32* const> layers, const Color32* origin, int count) {
-  InQuads(count, [=](int x, auto n) {
+NUVO_ROW_FUNCTION void Composite(Color32* target, std::span<const Color32* const> layers, const Color32* origin,
+                                 int count) {
+  InBlocks(count, [=](int x, auto n) __attribute__((always_inline)) {
     Channels redAndBlue{}, greenAndAlpha{}, left = Channels{} + 255;
-    const auto add = [&](Quad pixels, Channels weight) {
+    const auto add = [&](Block pixels, Channels weight) {
       redAndBlue += weight * RedAndBlue(pixels);
       greenAndAlpha += weight * GreenAndAlpha(pixels);
     };
     for (const Color32* layer : layers) {
-      const Quad pixels = Load<Quad>(layer + x, n);
+      const Block pixels = Load<Block>(layer + x, n);
       const Channels weight = Min(ForBothChannels(Alpha(pixels)), left);
       add(pixels, weight);
       left -= weight;
     }
-    const Quad under = Load<Quad>(origin + x, n);
+    const Block under = Load<Block>(origin + x, n);
     add(under, left);
-    const Quad alpha = 255 - Min(Quad(left) >> 16, 255 - Alpha(under));
+    const Block alpha = 255 - Min(Block(left) >> 16, 255 - Alpha(under));
     Store(target + x, WithAlpha(Join(redAndBlue / 255, greenAndAlpha / 255), alpha), n);
   });
 }

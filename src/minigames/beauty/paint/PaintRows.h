@@ -8,6 +8,9 @@
 /// The painting arithmetic, on one row of pixels at a time. All the rows of a call have `count` elements.
 namespace nuvo::PaintRows {
 
+/// The shape where the gate is open, and 0 elsewhere; answers whether any of it is not 0.
+bool Cover(uint8_t* coverage, const uint8_t* shape, const uint8_t* gate, int count);
+
 /// Where `coverage` is not 0, the layer takes the pattern's colour with `mix` overlaid, and its alpha grows by the
 /// coverage up to the pattern's.
 void Paint(Color32* layer, const uint8_t* coverage, const Color32* pattern, Color32 mix, int count);
