@@ -215,6 +215,7 @@ void GamePhotoRealBgImageView::OnRegister() {
   for (const CameraDevice& device : CameraDevices())
     if (device.isFrontFacing == wantsFront) webCamDeviceName = device.name;
   if (noCameraSign) noCameraSign->SetActive(false);
+  if (waitingSign) waitingSign->SetActive(false);
 }
 
 void GamePhotoRealBgImageView::OnDestroy() {
@@ -242,11 +243,13 @@ void GamePhotoRealBgImageView::InitBgImageEvent(PhotoBgType type, bool reorder) 
     if (LiveCamera* camera = RunningCamera()) camera->Play();
     if (rawImage_) rawImage_->texture = nullptr;
     if (noCameraSign) noCameraSign->SetActive(webCamDeviceName.empty());
+    if (waitingSign) waitingSign->SetActive(!webCamDeviceName.empty());
     return;
   }
   if (type == PhotoBgType::ImageBg) Shared().Destroy();
   isAdapting = false;
   if (noCameraSign) noCameraSign->SetActive(false);
+  if (waitingSign) waitingSign->SetActive(false);
 }
 
 bool GamePhotoRealBgImageView::InitImageScale() {
@@ -285,6 +288,7 @@ void GamePhotoRealBgImageView::Update() {
   camera->Update();
   const std::shared_ptr<Texture>& picture = camera->Picture();
   if (!picture || !rawImage_) return;
+  if (waitingSign) waitingSign->SetActive(false);
   rawImage_->texture = picture;
   // The fit waits for a size that holds for two frames in a row.
   if (picture->Size() != tempWebCamSize) {
@@ -297,6 +301,6 @@ void GamePhotoRealBgImageView::Update() {
 }
 
 NUVO_COMPONENT(GamePhotoBgImageView, selfBgType, selfBgIndex);
-NUVO_COMPONENT(GamePhotoRealBgImageView, selfBgType, noCameraSign);
+NUVO_COMPONENT(GamePhotoRealBgImageView, selfBgType, noCameraSign, waitingSign);
 
 }  // namespace nuvo

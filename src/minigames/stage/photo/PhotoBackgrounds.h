@@ -70,11 +70,11 @@ class GamePhotoBgImageView : public GameView {
 };
 
 /// A live picture from one of the device's cameras behind the dolls. One camera runs at a time, shared by the panels.
-/// Without a camera of its facing, the panel shows `noCameraSign` instead.
+/// Without a camera of its facing, the panel shows `noCameraSign` instead, and `waitingSign` until the first picture.
 class GamePhotoRealBgImageView : public GameView {
  public:
   PhotoBgType selfBgType = PhotoBgType::RealBg_BackCamera;
-  Ref<Node> noCameraSign;
+  Ref<Node> noCameraSign, waitingSign;
 
   const std::string& DeviceName() const { return webCamDeviceName; }
   /// The running camera of all panels, or null.
