@@ -39,10 +39,14 @@ constexpr GameSceneId kScene = GameSceneId::PhotoStudio;
 constexpr float kDegreesPerUnitDragged = -0.5f;
 constexpr float kNearestCameraZ = 7.5f, kFarthestCameraZ = 14;
 
-/// Shown or hidden where it stands: by its root's scale, which its place in the studio does not depend on.
+constexpr Vec3 kGirlPlace{-0.539f, 0.05f, 1.295f}, kBoyPlace{0.33f, 0.031f, 1.295f};
+
+/// A hidden doll waits far out of sight, where nothing draws it; a shown one stands at its place.
 template <class Doll>
-void ShowDoll(const Ref<Doll>& doll, bool show) {
-  if (doll && doll->mCharacterRootTrans) doll->mCharacterRootTrans->SetLocalScale(Vec3(show ? 1.f : 0.f));
+void ShowDoll(const Ref<Doll>& doll, bool show, Vec3 place) {
+  if (!doll) return;
+  doll->ShowOrHideCharacter(false);
+  if (show) doll->GetNode().SetLocalPosition(place);
 }
 
 }  // namespace
@@ -94,7 +98,7 @@ Routine GamePhotoSceneManager::InitCharacter() {
   doll.SetLocalScale(Vec3(1));
   girl_->mCharacterRootTrans->SetLocalPosition(Vec3(0));
   girl_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
-  doll.SetLocalPosition({-0.539f, 0.05f, 1.295f});
+  doll.SetLocalPosition(kGirlPlace);
   doll.SetLocalRotation(kNoRotation);
   girl_->MakeCharacterFaceToCamera();
 
@@ -120,9 +124,8 @@ void GamePhotoSceneManager::CreateBoyCharacter() {
        {"model_basic_001_boy_body_001", "model_basic_001_boy_head_001", "model_basic_001_boy_eye_001"})
     boy_->RequestNewClothByDesign(item, false);
   boy_->mCharacterRootTrans->SetLocalPosition(Vec3(0));
-  boy_->GetNode().SetLocalPosition({0.33f, 0.031f, 1.295f});
   boy_->MakeCharacterFaceToCamera();
-  ShowDoll(boy_, false);
+  ShowDoll(boy_, false, kBoyPlace);
   if (const Ref<NVCharacterAnimation> clips = boy_->GetNode().GetOrAdd<NVCharacterAnimation>()) {
     clips->SetAnimationData(std::make_shared<BoyDUAnimationData>());
     clips->PlayAnimation(gameData->CA_Basic_Standby, 0.1f);
@@ -132,7 +135,7 @@ void GamePhotoSceneManager::CreateBoyCharacter() {
 Routine GamePhotoSceneManager::ShowBoyWhenDressed() {
   if (!boy_) co_return;
   co_await boy_->WaitForClothes();
-  if (isBoyWanted_) ShowDoll(boy_, true);
+  if (isBoyWanted_) ShowDoll(boy_, true, kBoyPlace);
 }
 
 void GamePhotoSceneManager::ChangeCharacter(const std::string& mode) {
@@ -140,9 +143,9 @@ void GamePhotoSceneManager::ChangeCharacter(const std::string& mode) {
   const bool boy = mode == "boy_photos" || mode == "boys_and_girls_photo";
   if (!girl && !boy) return;
   isBoyWanted_ = boy;
-  if (!boy) ShowDoll(boy_, false);
+  if (!boy) ShowDoll(boy_, false, kBoyPlace);
   if (boy) Run(ShowBoyWhenDressed(), "ShowBoy");
-  ShowDoll(girl_, girl);
+  ShowDoll(girl_, girl, kGirlPlace);
   if (mode == "girl_photos" && animation_) animation_->PlayAnimation(gameData->CA_Basic_Standby, 0.1f);
 }
 
@@ -277,7 +280,7 @@ void GamePhotoSceneManager::OnUnRegister() {
     doll.SetLocalScale(girlScale_);
     doll.SetLocalRotation(kNoRotation);
     girl_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
-    ShowDoll(girl_, true);
+    ShowDoll(girl_, true, kGirlPlace);
     girl_->StopFacingCamera();
     if (animation_) animation_->DestroyComponent();
     if (const Ref<ClipPlayer> clips = doll.Get<ClipPlayer>())
