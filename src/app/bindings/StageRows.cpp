@@ -1,9 +1,20 @@
 #include "app/bindings/Rows.h"
+#include "minigames/stage/gym/TrainingSignals.h"
 #include "minigames/stage/photo/PhotoAlbumCommands.h"
 #include "minigames/stage/photo/PhotoSignals.h"
 
 namespace nuvo {
 namespace {
+
+void BindGym(Context& game) {
+  game.Bind<SetTrainingTypeSignal>().Singleton().Shared();
+  game.Bind<StartTimingSignal>().Singleton().Shared();
+  game.Bind<PauseTimeSignal>().Singleton().Shared();
+  game.Bind<TimeOutSignal>().Singleton().Shared();
+  game.Bind<ScoreAddAnimationSignal>().Singleton().Shared();
+  game.Bind<TrainingOpenGiftPanel>().Singleton().Shared();
+  game.Bind<GenerateTraningStarSignal>().Singleton().Shared();
+}
 
 void BindPhoto(Context& game) {
   game.Bind<PhotoAlbumSaveImageSignal>().Singleton().Shared();
@@ -20,6 +31,9 @@ void BindPhoto(Context& game) {
 
 }  // namespace
 
-void Rows::BindStage(Context& game) { BindPhoto(game); }
+void Rows::BindStage(Context& game) {
+  BindGym(game);
+  BindPhoto(game);
+}
 
 }  // namespace nuvo
