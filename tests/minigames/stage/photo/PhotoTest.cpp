@@ -9,6 +9,7 @@
 #include "engine/core/Service.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -185,6 +186,30 @@ TEST_F(PhotoTest, APictureThatCannotBeWrittenLeavesNoOldFileToSave) {
   EXPECT_EQ(TakeErrors(), 1);
   // The studio's snapshot has always been kept with the extension twice.
   EXPECT_THAT(PhotoStudioPhotoTemplateView::SnapshotPath(), testing::EndsWith("/PhotoStudioPicture.png.png"));
+}
+
+TEST_F(PhotoTest, EachDollButtonOffersAModeThatIsNotShownAndSendsTheOneItShowed) {
+  gameContext.Bind<ChangeCharacterSignal>().Singleton();
+  std::vector<std::string> modes;
+  gameContext.Get<ChangeCharacterSignal>().Listen(&listening, [&](const std::string& mode) { modes.push_back(mode); });
+  const Ref<Node> buttons = Build(R"({ "name": "Dolls", "layer": "UI", "Canvas": {}, "children": [
+    { "name": "Boy", "Image": {}, "PhotoChangeCharacterView": { "targetSprite": "ui/photo/girl_photos" },
+      "children": [{ "name": "Icon", "Image": { "sprite": "ui/photo/boy_photos" } }] },
+    { "name": "Both", "Image": {}, "PhotoChangeCharacterView": { "targetSprite": "ui/photo/girl_photos" },
+      "children": [{ "name": "Icon", "Image": { "sprite": "ui/photo/boys_and_girls_photo" } }] } ] })");
+  RunFrames(2);
+  const auto faces = [&] {
+    std::vector<std::string> names;
+    for (const char* button : {"Boy/Icon", "Both/Icon"})
+      names.push_back(std::filesystem::path(buttons->FindChild(button)->Get<Image>()->sprite->name).filename());
+    return names;
+  };
+  buttons->FindChild("Boy")->Get<PhotoChangeCharacterView>()->OnPointerClick({});
+  EXPECT_THAT(modes, ElementsAre("boy_photos"));
+  EXPECT_THAT(faces(), ElementsAre("girl_photos", "boys_and_girls_photo"));
+  buttons->FindChild("Both")->Get<PhotoChangeCharacterView>()->OnPointerClick({});
+  EXPECT_THAT(modes, ElementsAre("boy_photos", "boys_and_girls_photo"));
+  EXPECT_THAT(faces(), ElementsAre("girl_photos", "boy_photos"));
 }
 
 TEST_F(PhotoTest, WithoutAGalleryPluginAPickIsACancel) {
