@@ -27,6 +27,12 @@ constexpr const char* kEntryLabel = "Entry";
 
 }  // namespace
 
+std::string CoverShootEntryLabel(EntryFromType entry, bool inTutorial, bool quitting) {
+  if (entry != EntryFromType::Done) return fmt::format("Cover shoot_{}", kEntryLabel);
+  if (!inTutorial) return fmt::format("2_Cover shoot_{}", kEntryLabel);
+  return fmt::format("1_Cover shoot{}_{}", quitting ? " " : "", kEntryLabel);
+}
+
 void GameCoverShootSceneManager::OnRegister() {
   soundManager->StopSoundLayer(SoundLayer::Music);
   soundManager->PlaySound(CustomSoundMapping::Map().RoomBgMusic, SoundLayer::Music, true);
@@ -91,12 +97,7 @@ void GameCoverShootSceneManager::ReportAppClosed() { LogVisit("App_Closed", fals
 void GameCoverShootSceneManager::OnApplicationQuit() { LogVisit("App_Closed", true); }
 
 void GameCoverShootSceneManager::LogVisit(const std::string& event, bool quitting) {
-  std::string label = fmt::format("Cover shoot_{}", kEntryLabel);
-  if (gameData->entryType == EntryFromType::Done) {
-    const bool inTutorial = recordStateModel->IsInTutorial();
-    // The quit event has always had a blank there; reports count on it.
-    label = inTutorial ? fmt::format("1_Cover shoot{}_{}", quitting ? " " : "", kEntryLabel) : "2_" + label;
-  }
+  const std::string label = CoverShootEntryLabel(gameData->entryType, recordStateModel->IsInTutorial(), quitting);
   SceneVisitEvents::LogEntrySource(*pluginManager, event, label);
   SceneVisitEvents::LogProgress(*pluginManager, event, *recordStateModel);
 }

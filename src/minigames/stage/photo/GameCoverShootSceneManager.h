@@ -22,6 +22,12 @@ struct Clip;
 struct CoverShootSelectCoverSignal;
 struct GameLoadLevelFinishedSignal;
 
+enum class EntryFromType;
+
+/// What the entry events of the cover shoot say of how the player came: after a next button "1_" in the tutorial and
+/// "2_" after it, and on quitting in the tutorial with a blank before the underscore, as reports have always had it.
+std::string CoverShootEntryLabel(EntryFromType entry, bool inTutorial, bool quitting);
+
 /// The magazine cover shoot: places the girl and the camera, opens the cover picker and then the tutorial, and gives
 /// the shared girl back as it found her.
 class GameCoverShootSceneManager : public AppClosedReportingView {

@@ -15,8 +15,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/platform/NuvoGalleryPlugin.h"
+#include "game/registry/FlowTypes.h"
 #include "game/registry/GameData.h"
 #include "minigames/stage/photo/CoverShootCamera.h"
+#include "minigames/stage/photo/GameCoverShootSceneManager.h"
 #include "minigames/stage/photo/PhotoBackgrounds.h"
 #include "minigames/stage/photo/PhotoFiles.h"
 #include "minigames/stage/photo/PhotoStudioViews.h"
@@ -43,6 +45,15 @@ TEST(CoverShot, KeepsACentredPortraitOfTheFullHeightOrInANarrowWindowTheFullWidt
     EXPECT_LE(area.x + area.width, float(c.width));
     EXPECT_LE(area.y + area.height, float(c.height));
   }
+}
+
+TEST(CoverShot, TheEntryEventsTellTheWayInAndKeepTheQuitsBlank) {
+  using enum EntryFromType;
+  EXPECT_EQ(CoverShootEntryLabel(Map, true, false), "Cover shoot_Entry");
+  EXPECT_EQ(CoverShootEntryLabel(Phone, false, true), "Cover shoot_Entry");
+  EXPECT_EQ(CoverShootEntryLabel(Done, false, true), "2_Cover shoot_Entry");
+  EXPECT_EQ(CoverShootEntryLabel(Done, true, false), "1_Cover shoot_Entry");
+  EXPECT_EQ(CoverShootEntryLabel(Done, true, true), "1_Cover shoot _Entry");
 }
 
 TEST(PhotoBackground, FillsThePanelWithACentredWindowOfThePicture) {
