@@ -45,8 +45,9 @@ inline void AddCommonOptions(CLI::App& parser, CommonOptions& options) {
 }
 
 /// Runs a main function. Whatever stops it becomes one line on standard error and a status: 2 for a bad option, else 1.
+/// A failure other than an option's is then also given to showFailure, if there is one.
 template <class Main>
-int RunProgram(CLI::App& parser, Main main) {
+int RunProgram(CLI::App& parser, Main main, void (*showFailure)(const std::string& reason) = nullptr) {
   try {
     main();
     return 0;
@@ -57,6 +58,8 @@ int RunProgram(CLI::App& parser, Main main) {
     return 2;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
+    std::fflush(stderr);
+    if (showFailure) showFailure(error.what());
     return 1;
   }
 }

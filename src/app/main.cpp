@@ -47,8 +47,16 @@ int main(int argc, char** argv) {
   bool fullscreen = false;
   nuvo::AddCommonOptions(parser, options);
   parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
-  return nuvo::RunProgram(parser, [&] {
-    parser.parse(argc, argv);
-    nuvo::Play(options, fullscreen);
-  });
+  parser.footer(
+      "The game speaks the desktop's language, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG gives it, and English where\n"
+      "it has no texts in it: en, ja, ko, ru, zh_CN and zh_TW. To play in another, set LANGUAGE for the one start,\n"
+      "as in \"LANGUAGE=ja nuvo\".");
+  const auto showFailure = [](const std::string& reason) { nuvo::ShowFailureBox("Nuvo cannot start", reason); };
+  return nuvo::RunProgram(
+      parser,
+      [&] {
+        parser.parse(argc, argv);
+        nuvo::Play(options, fullscreen);
+      },
+      showFailure);
 }

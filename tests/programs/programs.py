@@ -22,11 +22,12 @@ def wait_for(condition, what):
 
 
 class ProgramTest(unittest.TestCase):
-    """Runs programs in a fresh home, with no display and no sound device."""
+    """Runs programs in a fresh home, with no display, no sound device and no message boxes."""
 
     def setUp(self):
         self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.env = {"PATH": os.environ["PATH"], "HOME": str(self.folder)}
+        # A failed start would also wait in a message box for a click that never comes.
+        self.env = {"PATH": os.environ["PATH"], "HOME": str(self.folder), "NUVO_NO_MESSAGE_BOX": "1"}
 
     def run_program(self, *command, script="", **env):
         return subprocess.run(command, input=script, capture_output=True, text=True, cwd=self.folder,

@@ -65,6 +65,21 @@ class WindowTest(ProgramTest):
                 self.assert_fails_in_one_line(self.run_program(GAME, *options), word)
         self.assert_fails_in_one_line(self.run_program(GAME, MESA_GLES_VERSION_OVERRIDE="2.0"), "OpenGL ES 3")
 
+    def test_a_failed_start_is_also_shown_in_a_box(self):
+        self.start_display()
+        (self.folder / "broken/Scenes").mkdir(parents=True)
+        (self.folder / "broken/Scenes/Start.jsonc").write_text('{"children": [')
+        del self.env["NUVO_NO_MESSAGE_BOX"]
+        with self.running(GAME, "--content", "broken", stderr=subprocess.PIPE) as game:
+            # The box's name is UTF-8 text, which xdotool's search does not read.
+            box = wait_for(lambda: self.run_program("xwininfo", "-name", "Nuvo cannot start").stdout, "the box")
+            box = box.split()[3]
+            self.assertIn("Start", game.stderr.readline())
+            self.assertIsNone(game.poll())
+            self.xdotool("windowfocus", box)
+            self.xdotool("key", "Return")
+            self.assertEqual((game.wait(timeout=60), game.stderr.read()), (1, ""))
+
     def test_the_installed_game_finds_its_content(self):
         self.assertEqual(self.run_program("cmake", "--install", BUILD, "--prefix", self.folder / "built").returncode, 0)
         # Moved as a whole, it still finds its content beside itself, from a working folder that is neither.
@@ -72,6 +87,8 @@ class WindowTest(ProgramTest):
         content = prefix / "share/nuvo/content"
         self.assertEqual(sorted(path.relative_to(content) for path in content.rglob("*")),
                          sorted(path.relative_to(BUILD / "content") for path in (BUILD / "content").rglob("*")))
+        self.assertIn("<launchable type=\"desktop-id\">nuvo.desktop</launchable>",
+                      (prefix / "share/metainfo/example.nuvo.Nuvo.metainfo.xml").read_text())
         entry = (prefix / "share/applications/nuvo.desktop").read_text().splitlines()
         for line in ["[Desktop Entry]", "Type=Application", "Exec=nuvo", "Icon=nuvo", "Name=Nuvo"]:
             self.assertIn(line, entry)
@@ -80,7 +97,9 @@ class WindowTest(ProgramTest):
         shutil.copytree(STAND_IN[1], content, dirs_exist_ok=True)
         self.start_display()
         with self.running(prefix / "bin/nuvo"):
-            self.find_window()
+            window = self.find_window()
             self.wait_for_pixel(10, 10, BLUE)
+            icon = self.run_program("xprop", "-id", window, "-notype", "-len", "8", "_NET_WM_ICON").stdout
+            self.assertIn("Icon (256 x 256)", icon)
 
 unittest.main()

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/render/Graphics.h"
@@ -83,6 +84,22 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
 }
 
 Window::~Window() = default;
+
+void ShowFailureBox(const std::string& title, const std::string& reason) {
+  if (IsSet("NUVO_NO_MESSAGE_BOX") || !(IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) || reason.empty()) return;
+  std::string text = reason;
+  text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+  if (!text.ends_with('.')) text += '.';
+  // The box is as wide as its longest line, so a long reason is broken at spaces.
+  constexpr std::size_t kLineLength = 72;
+  for (std::size_t lineStart = 0, space; text.size() - lineStart > kLineLength; lineStart = space + 1) {
+    space = text.rfind(' ', lineStart + kLineLength);
+    if (space == std::string::npos || space < lineStart) space = text.find(' ', lineStart + kLineLength);
+    if (space == std::string::npos) break;
+    text[space] = '\n';
+  }
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
 
 void Window::SetIcon(const PixelBuffer& picture) {
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGBA32);
