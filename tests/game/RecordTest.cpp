@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Version.h"
 #include "game/record/GameRecordStateModel.h"
+#include "presentation/platform/NuvoPlatformSpecialSettings.h"
 #include "tests/support/DataTest.h"
 
 namespace nuvo {
@@ -25,6 +27,9 @@ TEST_F(RecordTest, EveryChangeIsStoredAndAnOlderRowKeepsTheDefaults) {
   EXPECT_EQ(stored["currentLevelPoint"], 380);
   EXPECT_EQ(stored["BoyTpe"], 3);
   EXPECT_EQ(stored["SceneCompletCount"]["Spa"], 1);
+  // One version everywhere: what --version prints, the record keeps and the cover page shows.
+  EXPECT_EQ(NuvoCurrentBundleVersion::version, Version());
+  EXPECT_EQ(stored["appVersion"], std::string(Version()));
   EXPECT_FALSE(Load()->AppIsNewInstalled());
 }
 

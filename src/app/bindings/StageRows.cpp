@@ -1,7 +1,21 @@
 #include "app/bindings/Rows.h"
+#include "minigames/stage/gym/TrainingSignals.h"
 
 namespace nuvo {
+namespace {
 
-void Rows::BindStage(Context& game) {}
+void BindGym(Context& game) {
+  game.Bind<SetTrainingTypeSignal>().Singleton().Shared();
+  game.Bind<StartTimingSignal>().Singleton().Shared();
+  game.Bind<PauseTimeSignal>().Singleton().Shared();
+  game.Bind<TimeOutSignal>().Singleton().Shared();
+  game.Bind<ScoreAddAnimationSignal>().Singleton().Shared();
+  game.Bind<TrainingOpenGiftPanel>().Singleton().Shared();
+  game.Bind<GenerateTraningStarSignal>().Singleton().Shared();
+}
+
+}  // namespace
+
+void Rows::BindStage(Context& game) { BindGym(game); }
 
 }  // namespace nuvo

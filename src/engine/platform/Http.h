@@ -17,7 +17,7 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpOptions {
   std::string url;                  ///< http or https; an empty one fails without touching the network.
-  std::optional<std::string> body;  ///< With a body the request is a POST, without one a GET.
+  std::optional<std::string> body;  ///< With a body the request is a POST, on a connection of its own; without, a GET.
   HttpHeaders headers;              ///< Sent in order, empty values too. A line break in one fails the request.
   float timeoutSeconds = 30;        ///< Real time, for the whole exchange.
   std::size_t maxBytes = 32 << 20;  ///< A longer answer fails the request.

@@ -36,6 +36,9 @@ HttpTransfer::HttpTransfer(CURLM* multi, HttpOptions options, std::shared_ptr<Ht
   if (options_.body) {
     curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options_.body->size()));
     curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, options_.body->data());
+    // On a kept connection that the server has dropped, libcurl would send the request again by itself, and a request
+    // that changes the server must be sent once for each attempt that its caller makes.
+    curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L);
   }
   AddHeaders();
   curl_multi_add_handle(multi_, easy_);

@@ -1,8 +1,10 @@
 #include "engine/resources/Bundle.h"
 
+#include <fmt/format.h>
 #include <strings.h>
 #include <tiny_gltf.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/render/MeshRenderer.h"
@@ -13,7 +15,51 @@
 namespace nuvo {
 namespace {
 
+/// The reader walks JSON by recursion, so a text nested deeper than any model (they need about six levels) would
+/// overflow the stack; a bundle may come from a server.
+constexpr int kMaxJsonDepth = 64;
+
+[[noreturn]] void Refuse(std::string_view why) { throw std::runtime_error(fmt::format("not a glTF binary: {}", why)); }
+
+/// The JSON chunk, once the header and the chunk's length hold.
+std::string_view JsonChunk(std::string_view file) {
+  constexpr size_t kHeader = 12, kChunkHeader = 8;
+  if (file.size() < kHeader + kChunkHeader) Refuse(fmt::format("{} bytes are too few for its header", file.size()));
+  if (!file.starts_with("glTF")) Refuse("it does not begin with \"glTF\"");
+  uint32_t version = 0, length = 0, jsonLength = 0;
+  std::memcpy(&version, file.data() + 4, 4);
+  std::memcpy(&length, file.data() + 8, 4);
+  std::memcpy(&jsonLength, file.data() + kHeader, 4);
+  if (version != 2) Refuse(fmt::format("it is of version {}, not 2", version));
+  if (length > file.size()) Refuse(fmt::format("it says it has {} bytes, but has {}", length, file.size()));
+  if (file.substr(kHeader + 4, 4) != "JSON") Refuse("its first chunk is not JSON");
+  if (jsonLength > file.size() - kHeader - kChunkHeader) Refuse("its JSON runs past its end");
+  return file.substr(kHeader + kChunkHeader, jsonLength);
+}
+
+void CheckNesting(std::string_view json) {
+  int depth = 0;
+  bool inText = false, escaped = false;
+  for (const char c : json) {
+    if (inText) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inText = false;
+    } else if (c == '"') {
+      inText = true;
+    } else if ((c == '[' || c == '{') && ++depth > kMaxJsonDepth) {
+      Refuse(fmt::format("its JSON nests deeper than {} levels", kMaxJsonDepth));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
 tinygltf::Model ReadModel(std::string_view file) {
+  CheckNesting(JsonChunk(file));
   tinygltf::TinyGLTF reader;
   reader.SetStoreOriginalJSONForExtrasAndExtensions(true);
   // Pictures stay encoded until they are needed.
@@ -26,7 +72,7 @@ tinygltf::Model ReadModel(std::string_view file) {
   std::string error, warning;
   if (!reader.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(file.data()),
                                    unsigned(file.size())))
-    throw std::runtime_error("not a glTF binary: " + error.substr(0, error.find('\n')));
+    Refuse(error.empty() ? "the reader gives no reason" : error.substr(0, error.find('\n')));
   return model;
 }
 

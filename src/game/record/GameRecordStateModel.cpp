@@ -2,8 +2,8 @@
 
 #include "data/database/StoredRecord.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Version.h"
 #include "game/record/EntryList.h"
+#include "presentation/platform/NuvoPlatformSpecialSettings.h"
 
 namespace nuvo {
 
@@ -70,8 +70,8 @@ void GameRecordStateModel::RemoveShowRecordData(int index) {
 }
 
 bool GameRecordStateModel::AppIsNewInstalled() {
-  if (data_.appVersion >= Version()) return false;
-  data_.appVersion = Version();
+  if (data_.appVersion >= NuvoCurrentBundleVersion::version) return false;
+  data_.appVersion = NuvoCurrentBundleVersion::version;
   Save();
   return true;
 }

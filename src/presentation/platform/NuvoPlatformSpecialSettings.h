@@ -7,6 +7,7 @@
 
 #include "engine/core/Describe.h"
 #include "engine/flow/Routine.h"
+#include "engine/platform/Version.h"
 #include "engine/resources/Resources.h"
 
 namespace nuvo {
@@ -15,9 +16,9 @@ enum class NuvoPlatform { Unknown, iOS, Amazon, GooglePlay, WP8 };
 enum class NuvoLanguage { English, ChineseSimplified, Japanese, Korean, ChineseTraditional };
 NUVO_ENUM(NuvoLanguage, English, ChineseSimplified, Japanese, Korean, ChineseTraditional);
 
-/// Of the studio's library; saved progress remembers the one it last ran with.
+/// The game's version, as `--version` prints it; saved progress remembers the one it last ran with.
 namespace NuvoCurrentBundleVersion {
-inline constexpr std::string_view version = "1.0";
+inline const std::string_view version = Version();
 }
 
 /// The studio's answers about the store, the language and the device.

@@ -1,9 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <system_error>
+#include <thread>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
@@ -105,6 +107,18 @@ TEST_F(Http, FailsOnWhatAServerCanDoWrong) {
   EXPECT_FALSE(bare->Succeeded());
 }
 
+TEST_F(Http, ARefusedAddressSaysSoAtTheDefaultLevel) {
+  const std::string refused[] = {"ftp://127.0.0.1/", server.Url("/") + std::string(9000, 'a'), server.Url("/a\nb")};
+  for (const std::string& url : refused) EXPECT_NE(Complete({.url = url})->error, "") << url;
+  const auto refusals = [&] {
+    return std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("Not sending"); });
+  };
+  EXPECT_EQ(refusals(), 3);
+  EXPECT_TRUE(server.Requests().empty());
+  Complete({.url = ""});  // No server is set up: no fault.
+  EXPECT_EQ(refusals(), 3);
+}
+
 TEST_F(Http, RedirectsAndLocalFilesOnlyOnRequest) {
   server.On("/old", {.status = 301, .headers = {{"Location", "/new"}}});
   server.On("/new", {.body = "moved"});
@@ -120,6 +134,46 @@ TEST_F(Http, RedirectsAndLocalFilesOnlyOnRequest) {
 
   EXPECT_EQ(Complete({.url = server.Url("/old"), .followRedirects = true})->body, "moved");
   EXPECT_EQ(Complete({.url = "file://" + file, .allowLocalFile = true})->body, "local");
+}
+
+// A kept-alive connection that the server drops as a POST arrives: the POST must reach the server once, and fail,
+// since only the caller knows whether it may be sent again.
+TEST_F(Http, APostReachesTheServerOnceThoughItDropsAKeptConnection) {
+  Listener listener;
+  fcntl(listener.door.Number(), F_SETFL, O_NONBLOCK);
+  std::vector<FileDescriptor> peers;
+  int posts = 0;
+  const auto serve = [&] {
+    while (true) {
+      FileDescriptor peer(accept(listener.door.Number(), nullptr, nullptr));
+      if (peer.Number() < 0) break;
+      peers.push_back(std::move(peer));
+    }
+    for (FileDescriptor& peer : peers) {
+      char bytes[4096];
+      const ssize_t count = peer.Number() < 0 ? 0 : recv(peer.Number(), bytes, sizeof bytes, MSG_DONTWAIT);
+      if (count <= 0) continue;
+      if (std::string_view(bytes, count).starts_with("POST")) {
+        ++posts;
+        peer = FileDescriptor();
+      } else {
+        constexpr std::string_view kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        EXPECT_EQ(send(peer.Number(), kAnswer.data(), kAnswer.size(), 0), ssize_t(kAnswer.size()));
+      }
+    }
+  };
+  const std::string url = fmt::format("http://127.0.0.1:{}/", listener.port);
+  for (const std::optional<std::string>& body : {std::optional<std::string>(), std::optional<std::string>("login")}) {
+    const auto request = Fetch({.url = url, .body = body, .timeoutSeconds = 5});
+    while (!request->IsDone()) {
+      serve();
+      WaitForHttp(1ms);
+      engine.Step();
+    }
+    EXPECT_EQ(request->Succeeded(), !body) << request->error;
+  }
+  for (int round = 0; round < 20; ++round, std::this_thread::sleep_for(5ms)) serve();
+  EXPECT_EQ(posts, 1);
 }
 
 TEST(Tcp, SendsUntilThePeerStallsOrGoes) {

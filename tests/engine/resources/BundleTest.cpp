@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/Folders.h"
 #include "engine/platform/Http.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +13,14 @@ namespace {
 template <class T>
 std::string Bytes(std::initializer_list<T> values) {
   return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
+}
+
+/// A glTF binary of that JSON text and those data.
+std::string Glb(std::string text, const std::string& data) {
+  text.append(-text.size() % 4, ' ');
+  const uint32_t textSize = text.size(), dataSize = data.size();
+  return "glTF" + Bytes<uint32_t>({2, 28 + textSize + dataSize, textSize}) + "JSON" + text + Bytes({dataSize}) +
+         std::string("BIN\0", 4) + data;
 }
 
 /// One triangle whose second corner follows the bone "Arm", which rests at x = 1, and has a morph. `patch` is JSON
@@ -44,11 +54,7 @@ std::string SleeveFile(std::string_view patch = "[]") {
     data += view + std::string(-view.size() % 4, '\0');
   }
   json["buffers"].push_back({{"byteLength", data.size()}});
-  std::string text = JsonText(json.patch(ParseJson(patch)));
-  text.append(-text.size() % 4, ' ');
-  const uint32_t textSize = text.size(), dataSize = data.size();
-  return "glTF" + Bytes<uint32_t>({2, 28 + textSize + dataSize, textSize}) + "JSON" + text + Bytes({dataSize}) +
-         std::string("BIN\0", 4) + data;
+  return Glb(JsonText(json.patch(ParseJson(patch))), data);
 }
 
 class BundleTest : public EngineTest {
@@ -94,14 +100,26 @@ TEST_F(BundleTest, DamagedFilesAreRefused) {
       {"/textures/0/source", "3"},
       {"/materials/0/extras/shader", R"("Velvet")"},
   };
-  for (const auto& [path, value] : faults) {
-    const std::string file =
-        SleeveFile(fmt::format(R"([{{"op": "replace", "path": "{}", "value": {}}}])", path, value));
-    EXPECT_THROW(Bundle::Parse(file), std::runtime_error) << path;
-  }
+  // Every refusal says why, after the colon of "not a glTF binary: " or in words of its own.
+  const auto expectRefused = [](const std::string& file, const std::string& what) {
+    try {
+      Bundle::Parse(file);
+      ADD_FAILURE() << what << " was taken";
+    } catch (const std::runtime_error& error) {
+      EXPECT_FALSE(std::string_view(error.what()).ends_with(": ")) << what << ": " << error.what();
+    }
+  };
+  for (const auto& [path, value] : faults)
+    expectRefused(SleeveFile(fmt::format(R"([{{"op": "replace", "path": "{}", "value": {}}}])", path, value)), path);
   const std::string whole = SleeveFile();
   for (size_t length = 0; length < whole.size(); length += 7)
-    EXPECT_THROW(Bundle::Parse(whole.substr(0, length)), std::runtime_error) << length;
+    expectRefused(whole.substr(0, length), fmt::format("{} bytes", length));
+
+  // Text that nests deeper than any model would overflow the reader's stack: it never gets there.
+  const std::string deep = std::string(20'000, '[') + std::string(20'000, ']');
+  const std::string nested = Glb(R"({"asset": {"version": "2.0"}, "extras": )" + deep + "}", "data");
+  EXPECT_THAT([&] { Bundle::Parse(nested); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("deeper")));
+  EXPECT_TRUE(Bundle::Parse(Glb(R"({"asset": {"version": "2.0"}, "extras": {"a": "[[[[[[[["}})", "data")));
 }
 
 TEST_F(BundleTest, DownloadsAreKeptByVersionWhileTheyAreSound) {
