@@ -73,6 +73,28 @@ SchoolJockAniamtionData::SchoolJockAniamtionData()
                         Clips().CA_School_Jock_zhuanshen, Clips().CA_School_Jock_speak,
                         Clips().CA_School_Jock_standby}) {}
 
+RestaurantAnimationData::RestaurantAnimationData() {
+  const CharacterClips& c = Clips();
+  const std::string answers =
+      "date_fly_kiss,20,1,1;date_wink,40,1,1;date_attracted,60,1,1;date_dizz,80,1,1;date_shy,100,1,1";
+  const std::string talk = "date_talk_01,50,1,1;date_talk_02,100,1,1";
+  ReactionTable table{
+      {&c.CA_Restaurant_Smile, "date_smile,30,1,1;date_wink,65,1,1;date_fly_kiss,100,1,1"},
+      {&c.CA_Restaurant_Wink, answers},
+      // After a hair flip he always blows a kiss: the first threshold is already 100.
+      {&c.CA_Restaurant_FilpHair,
+       "date_fly_kiss,100,1,1;date_wink,40,1,1;date_attracted,60,1,1;date_dizz,80,1,1;date_shy,100,1,1"},
+      {&c.CA_Restaurant_AirKiss, answers},
+      {&c.CA_Restaurant_FunnyFace, "date_laugh,50,1,1;date_make_face,100,1,1"}};
+  for (const NVAnimationData* said :
+       {&c.CA_Restaurant_TalkToBoy_01_1, &c.CA_Restaurant_TalkToBoy_01_2, &c.CA_Restaurant_TalkToBoy_01_3,
+        &c.CA_Restaurant_TalkToBoy_02_1, &c.CA_Restaurant_TalkToBoy_02_2, &c.CA_Restaurant_TalkToBoy_02_3,
+        &c.CA_Restaurant_TalkToBoy_03})
+    table[said] = talk;
+  using enum GameBoyCharaterTypes;
+  for (GameBoyCharaterTypes type : {Jock, Musician, Artist, Nerd, Rebel}) BoysAnimationData[type] = table;
+}
+
 const NVAnimationData* RestaurantAnimationData::GetNextAnimData(const NVAnimationData& current) {
   const CharacterClips& c = Clips();
   return RestOrDraw(

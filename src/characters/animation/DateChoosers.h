@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "characters/animation/IdleChoosers.h"
+#include "game/registry/CharacterTypes.h"
 
 /// What the dolls at school and at the restaurant do when nothing is asked of them.
 namespace nuvo {
@@ -50,9 +54,17 @@ struct SchoolJockAniamtionData : SchoolBoyChooser {
   SchoolJockAniamtionData();
 };
 
-/// The girl at a date's table.
+/// The girl at a date's table. She also holds how each kind of boy answers what she does there.
 struct RestaurantAnimationData : ISceneAnimationData {
+  /// Per girl clip, keyed by the registry's own record: entries "boy clip,threshold,timing,score" joined by ";".
+  /// The thresholds add up the chances in percent; the first above a roll in [0, 100) is the answer.
+  using ReactionTable = std::map<const NVAnimationData*, std::string>;
+
+  RestaurantAnimationData();
   const NVAnimationData* GetNextAnimData(const NVAnimationData& current) override;
+
+  /// Every type but None.
+  std::map<GameBoyCharaterTypes, ReactionTable> BoysAnimationData;
 };
 
 struct BoyRestaurantAnimationData : ISceneAnimationData {

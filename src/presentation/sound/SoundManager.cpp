@@ -82,9 +82,13 @@ void SoundManager::StartSoundLayer(SoundLayer layer) {
 }
 
 void SoundManager::SetMuted(SoundLayer layer, bool muted) {
+  HushSoundLayer(layer, muted);
+  Service<Preferences>().SetInt(MuteKey(layer), muted ? 1 : 0);
+}
+
+void SoundManager::HushSoundLayer(SoundLayer layer, bool muted) {
   for (const auto& entry : EntriesOf(layer)) entry.audiSource->mute = muted;
   Shared().channelMute[layer] = muted;
-  Service<Preferences>().SetInt(MuteKey(layer), muted ? 1 : 0);
 }
 
 void SoundManager::MuteAllLayers() {

@@ -33,6 +33,9 @@ class SoundManager : public Injectable {
   void MuteSoundLayer(SoundLayer layer) { SetMuted(layer, true); }
   void UnMuteSoundLayer(SoundLayer layer) { SetMuted(layer, false); }
   void MuteAllLayers();
+  /// Mutes or unmutes a layer for a while without storing it, so that the player's own choice survives. A scene that
+  /// hushes a layer as it loads gives back what IsLayerMuted said before.
+  void HushSoundLayer(SoundLayer layer, bool muted);
   /// The argument has no effect.
   void UnMuteAllLayers(bool alsoPlayTheSoundsOnLayer = false);
   bool IsLayerMuted(SoundLayer layer) const;

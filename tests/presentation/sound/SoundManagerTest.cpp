@@ -77,6 +77,18 @@ TEST_F(SoundManagerTest, MuteFlagsSurviveARestart) {
   EXPECT_EQ(Preferences().GetInt("soundMute/Music", -1), 0);
 }
 
+TEST_F(SoundManagerTest, AHushLeavesThePlayersStoredChoiceAlone) {
+  sound->MuteSoundLayer(Main);
+  sound->PlaySound({"1.04"}, Main, false);
+  sound->HushSoundLayer(Main, false);
+  EXPECT_FALSE(sound->IsLayerMuted(Main) || Sources()[0]->mute);
+  EXPECT_EQ(Preferences().GetInt("soundMute/Main"), 1);
+  sound->HushSoundLayer(Main, true);
+  EXPECT_TRUE(Sources()[0]->mute);
+  sound = context.Make<SoundManager>();
+  EXPECT_TRUE(sound->IsLayerMuted(Main));
+}
+
 TEST_F(SoundManagerTest, APausedLayerHoldsItsSoundsExceptThoseStoppedMeanwhile) {
   sound->PlaySound({"tool_water"}, Main, false);
   sound->PlaySound({"tool_dryer"}, Main, false);
