@@ -111,7 +111,7 @@ TEST_F(BakedWardrobe, WhatIsPaintedRestsInItsBindPose) {
 
 TEST_F(BakedWardrobe, NoClipSinksTheFeetIntoTheFloorOrLeavesThemInTheAir) {
   const Ref<SkinnedMeshRenderer> body = Wear("model_basic_001_girl_body_001");
-  for (const char* folder : {"Clips/girl", "Clips/boy"}) {
+  for (const char* folder : {"Clips/girl", "Clips/boy", "Clips/gym_girl"}) {
     const std::vector<std::string> clips = Resources::List(folder, ".json");
     ASSERT_FALSE(clips.empty());
     for (const std::string& path : clips) {
@@ -122,6 +122,15 @@ TEST_F(BakedWardrobe, NoClipSinksTheFeetIntoTheFloorOrLeavesThemInTheAir) {
         if (step % 20 == 0) EXPECT_LT(sole, 0.012f) << path;
       }
     }
+  }
+}
+
+TEST_F(BakedWardrobe, ASpinTurnsAllOfHerAtAnEvenPace) {
+  for (const auto& [share, degrees] :
+       std::vector<std::pair<float, float>>{{0.0625f, 22.5f}, {0.5f, 180}, {0.875f, 315}}) {
+    Pose("gym_girl/spin", share);
+    const float yaw = doll->FindChild("Bip001")->LocalEuler().y;
+    EXPECT_NEAR(std::min(yaw, 360 - yaw), std::min(degrees, 360 - degrees), 1) << share;
   }
 }
 

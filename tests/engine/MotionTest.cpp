@@ -145,5 +145,23 @@ TEST_F(MotionTest, TheAnimatorFollowsItsParametersAndYieldsToTheClipPlayer) {
   EXPECT_EQ(X(), 10);
 }
 
+TEST_F(MotionTest, AFloatParameterLeadsOnlyBeyondItsBound) {
+  const Ref<Animator> animator = doll->Add<Animator>();
+  animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Spin", "states": {
+      "Spin": {"transitions": [{"to": "Stop", "below": {"Speed": 0}}, {"to": "Fast", "above": {"Speed": 1}}]},
+      "Fast": {}, "Stop": {}}})"));
+  for (const auto& [speed, state] :
+       std::vector<std::pair<float, std::string>>{{0, "Spin"}, {1, "Spin"}, {1.5f, "Fast"}}) {
+    animator->Play("Spin");
+    animator->SetFloat("Speed", speed);
+    RunFrames(2);
+    EXPECT_EQ(animator->CurrentState(), state) << speed;
+  }
+  animator->Play("Spin");
+  animator->SetFloat("Speed", -0.1f);
+  RunFrames(2);
+  EXPECT_EQ(animator->CurrentState(), "Stop");
+}
+
 }  // namespace
 }  // namespace nuvo

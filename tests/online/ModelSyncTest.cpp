@@ -11,9 +11,11 @@ namespace {
 
 using Misbehaviour = FakeGameServer::Misbehaviour;
 using enum ModelSyncService::SyncLoopState;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class ModelSyncTest : public OnlineTest {
  protected:
@@ -175,6 +177,27 @@ TEST_F(ModelSyncTest, CatalogueRecordsAreUploadedOnlyByContentTools) {
 
   RoutineHost().Run(Sync().UploadConfig(record));
   EXPECT_EQ(TakeErrors("only from the upload scene"), 1);
+}
+
+// Once known, the token is kept out of the log whatever the server calls it and wherever it quotes it back, and the
+// server's text cannot start lines of its own there.
+TEST_F(ModelSyncTest, TheTokenAndTheServersLineBreaksStayOutOfTheLog) {
+  const std::string token = "quoted-back-token-9";
+  server.On("/players/login", {.body = R"({"playerId": 77, "\u0074oken": ")" + token + R"("})"});
+  server.On("/players/77", {.body = R"({"error": {"message": "no )" + token + R"(\r\nerror: forged", "code": 9}})"});
+  Connect();
+  TakeErrors();
+  ExpectKeptSecret(token);
+  for (const std::string& line : logged) EXPECT_THAT(line, Not(HasSubstr("\nerror: forged"))) << line;
+  EXPECT_THAT(logged, Contains(HasSubstr("\\r\\nerror: forged")));
+}
+
+// However long the setting, the start gives up on a silent server before its watchdog (45 s) would end the game.
+TEST_F(ModelSyncTest, ASilentServerHoldsTheStartLessThanItsWatchdog) {
+  Configure({{"syncLoopLength", 60}});
+  server.Misbehave("/players/77", Misbehaviour::Silence);
+  const Promise<> started = Sync().TryConnectToServer();
+  EXPECT_TRUE(RunUntil([&] { return started.IsResolved(); }, 40));
 }
 
 class MisbehavingServerTest : public ModelSyncTest, public testing::WithParamInterface<Misbehaviour> {};

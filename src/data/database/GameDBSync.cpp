@@ -22,6 +22,7 @@ std::string GameDB::LoadSyncInfo(std::string_view key) {
 bool GameDB::SaveSyncInfo(std::string_view key, std::string_view value) {
   if (key != kTokenKey) return Write("UPDATE sync_info SET sync_info_value=? WHERE sync_info_key=?", {value, key}) > 0;
   token_ = value;
+  Log::HideSecret(value);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,6 +16,18 @@ std::vector<const LogSink::Handler*> sinks;
 LogLevel filter = LogLevel::Info;
 bool printing = true;
 bool inSink = false;
+std::vector<std::string> secrets;
+
+constexpr std::string_view kSecretMask = "***";
+constexpr size_t kShortestSecret = 6;
+
+std::string WithoutSecrets(std::string_view message) {
+  std::string text(message);
+  for (const std::string& secret : secrets)
+    for (size_t at = 0; (at = text.find(secret, at)) != text.npos; at += kSecretMask.size())
+      text.replace(at, secret.size(), kSecretMask);
+  return text;
+}
 
 void Print(LogLevel level, std::string_view message) {
   static const bool verbose = std::getenv("NUVO_LOG") && std::string_view(std::getenv("NUVO_LOG")) == "info";
@@ -24,8 +38,10 @@ void Print(LogLevel level, std::string_view message) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view original) {
   const std::scoped_lock lock(mutex);
+  const std::string hidden = secrets.empty() ? std::string() : WithoutSecrets(original);
+  const std::string_view message = secrets.empty() ? original : hidden;
   Print(level, message);
   if (level < filter) return;
   if (inSink) return;  // What a sink logs would come back to it without end.
@@ -45,6 +61,30 @@ void Log::CurrentException(std::string_view place) {
   } catch (...) {
     Error("Unknown exception in {}", place);
   }
+}
+
+void Log::HideSecret(std::string_view secret) {
+  const std::scoped_lock lock(mutex);
+  if (secret.size() >= kShortestSecret && std::ranges::find(secrets, secret) == secrets.end())
+    secrets.emplace_back(secret);
+}
+
+std::string Log::Printable(std::string_view text) {
+  std::string printable;
+  printable.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\n')
+      printable += "\\n";
+    else if (c == '\r')
+      printable += "\\r";
+    else if (c == '\t')
+      printable += "\\t";
+    else if (uint8_t(c) < 0x20 || c == 0x7f)
+      printable += fmt::format("\\x{:02x}", uint8_t(c));
+    else
+      printable += c;
+  }
+  return printable;
 }
 
 LogSink::LogSink(Handler handler) : handler_(std::move(handler)) {

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace nuvo {
@@ -35,6 +36,14 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Logs the exception being handled as an error.
 void CurrentException(std::string_view place);
+
+/// From now on this text is written "***" in every message, before it is printed or a sink hears it: for a secret
+/// that may come back quoted anywhere, in an error or in data. A text shorter than six bytes is not taken.
+void HideSecret(std::string_view secret);
+
+/// Text from outside, with its control characters written as \n, \r, \t or \xNN, so that it cannot begin a line of
+/// its own or steer a terminal.
+std::string Printable(std::string_view text);
 
 }  // namespace Log
 

@@ -9,7 +9,7 @@
 
 namespace nuvo {
 
-NUVO_RECORD(StateMachine::Transition, to, trigger, when, atEnd, fade)
+NUVO_RECORD(StateMachine::Transition, to, trigger, when, above, below, atEnd, fade)
 NUVO_RECORD(StateMachine::State, clips, chooseBy, speed, transitions)
 NUVO_COMPONENT(Animator, machine, speed, SetTrigger, Play);
 
@@ -79,6 +79,10 @@ bool Animator::TakeTransition(const std::vector<StateMachine::Transition>& trans
     if (byTrigger ? !triggers_.contains(transition.trigger) : transition.to == state_ && !transition.atEnd) continue;
     if (transition.atEnd && NormalizedTime() < 1) continue;
     if (!std::ranges::all_of(transition.when, [&](const auto& need) { return GetBool(need.first) == need.second; }))
+      continue;
+    if (!std::ranges::all_of(transition.above, [&](const auto& bound) { return GetFloat(bound.first) > bound.second; }))
+      continue;
+    if (!std::ranges::all_of(transition.below, [&](const auto& bound) { return GetFloat(bound.first) < bound.second; }))
       continue;
     triggers_.erase(transition.trigger);
     CrossFade(transition.to, transition.fade);

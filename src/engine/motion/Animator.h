@@ -20,6 +20,8 @@ struct StateMachine {
     std::string trigger;
     /// Boolean parameters and the values that they must have.
     std::map<std::string, bool> when;
+    /// Float parameters and the bounds that they must lie beyond.
+    std::map<std::string, float> above, below;
     /// Only once the state's clip has played through.
     bool atEnd = false;
     float fade = 0;

@@ -8,6 +8,7 @@
 #include <list>
 
 #include "engine/core/Frame.h"
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpTransfer.h"
@@ -34,11 +35,15 @@ std::string_view ReasonPhrase(int status) {
 
 bool BreaksLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != text.npos; }
 
+/// What servers commonly take at the most.
+constexpr size_t kLongestAddress = 8192;
+
 /// Why the request may not go out; empty when it may.
 std::string Refusal(const HttpOptions& options) {
   const char* url = options.url.c_str();
   if (strncasecmp(url, "http://", 7) != 0 && strncasecmp(url, "https://", 8) != 0)
     return "Not an http or https address";
+  if (options.url.size() > kLongestAddress) return fmt::format("The address is longer than {} bytes", kLongestAddress);
   if (BreaksLine(options.url)) return "The address holds a line break";
   for (const auto& [name, value] : options.headers) {
     if (BreaksLine(name) || BreaksLine(value)) return "A header holds a line break";
@@ -70,6 +75,9 @@ class HttpClient {
       ReadLocalFile(*request);
       answered_.push_back(request);
     } else if (request->error = Refusal(options); !request->error.empty()) {
+      // An empty address is a server that is not set up, which is no fault.
+      if (!options.url.empty())
+        Log::Warning("Not sending a request to {}: {}", Log::Printable(options.url.substr(0, 200)), request->error);
       answered_.push_back(request);
     } else {
       if (!multi_) multi_.reset(curl_multi_init());

@@ -23,7 +23,8 @@ std::string GameData::GetSceneName(GameSceneId scene) {
                                                          {Restaurant, "Restaurant"},
                                                          {CoverShoot, "CoverShoot"},
                                                          {BoyDress, "BoyDressup"},
-                                                         {Show, "Show"}};
+                                                         {Show, "Show"},
+                                                         {Gym, "Gym"}};
   const auto found = kNames.find(scene);
   return found == kNames.end() ? "" : found->second;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "util/StringExtensions.h"
 
 namespace nuvo {
@@ -58,7 +59,8 @@ std::string TextOf(const Json& value) {
 
 std::string AnswerForLog(std::string_view response, int maxLength) {
   constexpr size_t kLongestCharacter = 4;
-  return StringExtensions::SSubstring(MaskTokens(response.substr(0, (maxLength + 1) * kLongestCharacter)), maxLength);
+  return Log::Printable(
+      StringExtensions::SSubstring(MaskTokens(response.substr(0, (maxLength + 1) * kLongestCharacter)), maxLength));
 }
 
 std::string AnswerLogLine(std::string_view handler, RequestResult result, std::string_view response, int maxLength) {

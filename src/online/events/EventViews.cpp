@@ -50,7 +50,8 @@ void EventCurentView::Start() {
 }
 
 void EventPlayerNameView::OnRegister() {
-  for (const EventConfigData& event : eventSystemService->GetAvailableEvents()) eventId_ = event.id;
+  const std::vector<EventConfigData> events = eventSystemService->GetAvailableEvents();
+  if (!events.empty()) eventId_ = events.front().id;
 }
 
 void EventPlayerNameView::OnClick() {

@@ -42,9 +42,11 @@ bool ModelSyncService::CheckSyncTimeout() const {
 
 void ModelSyncService::HandleLoginResponse(RequestResult result, const std::string& response) {
   if (CheckSyncTimeout()) return;
+  // The token is hidden before the answer that brings it is logged, whatever the answer calls it.
+  const auto login = result == RequestResult::Ok ? TryReadAnswer(response, ReadLogin) : std::nullopt;
+  if (login) Log::HideSecret(login->token);
   LogSync("{}", AnswerLogLine("HandleLoginResponse", result, response, 300));
   if (result != RequestResult::Ok) return HandleErrorResponse(result, response);
-  const auto login = TryReadAnswer(response, ReadLogin);
   if (!login) return HandleUnreadableResponse(response);
 
   LogSync("Got playerId:{}", login->playerId);

@@ -20,6 +20,9 @@ using SyncType = ModelSyncService::SyncType;
 using enum ModelSyncService::SyncLoopState;
 
 constexpr float kUploadPeriodSeconds = 5;
+/// The start waits for the server's first answer, and ends the game if it waits 45 s in all (the kernel's
+/// `GameInitializer::startUpLimit`): a slow or silent server must leave it time to go on and play offline.
+constexpr float kLongestWaitSeconds = 30;
 /// Older than any row, so that the server sends them all.
 constexpr std::string_view kEarliestStamp = "2015-01-01T12:00:00Z";
 
@@ -60,6 +63,11 @@ Promise<> ModelSyncService::TryConnectToServer() {
 void ModelSyncService::ReadConfiguration() {
   syncType_ = ParseSyncType(ConnectionSetting("syncType", "Continuous"));
   syncLoopLength_ = ParseFloat(ConnectionSetting("syncLoopLength")).value_or(syncLoopLength_);
+  if (syncLoopLength_ > kLongestWaitSeconds) {
+    Log::Warning("ModelSync syncLoopLength {} is longer than the start may wait for a server; it waits {} s",
+                 syncLoopLength_, kLongestWaitSeconds);
+    syncLoopLength_ = kLongestWaitSeconds;
+  }
   const std::string enabled = ConnectionSetting("syncEnabled");
   dataSyncEnabled_ = ParseBool(enabled).value_or(enabled != "0");
 }

@@ -24,8 +24,10 @@ enum class GameSceneId {
   Video = 16,
   BoyDress = 17,
   CoverShoot = 18,
+  // Only to reach the gym, which inside takes School's id.
+  Gym = 19,
 };
 NUVO_ENUM(GameSceneId, None, Map, Dress, Spa, MakeUp, PhotoStudio, Show, Store, HairSalon, Clinic, Nail, CoverPage,
-          School, Restaurant, Rank, Video, BoyDress, CoverShoot);
+          School, Restaurant, Rank, Video, BoyDress, CoverShoot, Gym);
 
 }  // namespace nuvo

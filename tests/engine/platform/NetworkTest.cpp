@@ -107,6 +107,18 @@ TEST_F(Http, FailsOnWhatAServerCanDoWrong) {
   EXPECT_FALSE(bare->Succeeded());
 }
 
+TEST_F(Http, ARefusedAddressSaysSoAtTheDefaultLevel) {
+  const std::string refused[] = {"ftp://127.0.0.1/", server.Url("/") + std::string(9000, 'a'), server.Url("/a\nb")};
+  for (const std::string& url : refused) EXPECT_NE(Complete({.url = url})->error, "") << url;
+  const auto refusals = [&] {
+    return std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("Not sending"); });
+  };
+  EXPECT_EQ(refusals(), 3);
+  EXPECT_TRUE(server.Requests().empty());
+  Complete({.url = ""});  // No server is set up: no fault.
+  EXPECT_EQ(refusals(), 3);
+}
+
 TEST_F(Http, RedirectsAndLocalFilesOnlyOnRequest) {
   server.On("/old", {.status = 301, .headers = {{"Location", "/new"}}});
   server.On("/new", {.body = "moved"});

@@ -173,6 +173,16 @@ Pose Compose(const std::string& names, const Table& library) {
   return pose;
 }
 
-std::vector<BonePose> Solve(const Pose& pose, const Skeleton& skeleton) { return Solver(pose, skeleton).bones; }
+std::vector<BonePose> Solve(const Pose& pose, const Skeleton& skeleton) {
+  std::vector<BonePose> bones = Solver(pose, skeleton).bones;
+  // A spin turns all of her about the upright line through her feet, once her limbs are in place.
+  const auto spin = pose.find("spin");
+  if (spin != pose.end() && spin->second.y != 0) {
+    const glm::quat turn = Turned({0, spin->second.y, 0});
+    BonePose& hip = bones[skeleton.IndexOf("Hip")];
+    hip = {turn * hip.position, turn * hip.rotation};
+  }
+  return bones;
+}
 
 }  // namespace nuvo::bake

@@ -67,6 +67,9 @@ class Performance {
   glm::vec3 ChannelAt(const std::string& channel, float time) const {
     const auto to = std::ranges::lower_bound(keys_.begin() + 1, keys_.end() - 1, time, {}, &Key::time), from = to - 1;
     // Eyes and lips snap from one shape to the next, however slowly the body moves.
+    // A spin keeps its pace from key to key.
+    if (channel == "spin")
+      return mix(from->pose.at(channel), to->pose.at(channel), (time - from->time) / (to->time - from->time));
     const float middle = (from->time + to->time) / 2, half = (to->time - from->time) / 2;
     const float ease = IsExpression(channel) ? std::min(half, 0.07f) : half;
     return mix(from->pose.at(channel), to->pose.at(channel), glm::smoothstep(middle - ease, middle + ease, time));

@@ -1,0 +1,199 @@
+#include "minigames/stage/gym/GameJumpTrainingView.h"
+
+#include <algorithm>
+#include <array>
+
+#include "characters/dressing/GamePlayerDressController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/ClipPlayer.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Label.h"
+#include "game/flow/GameMainController.h"
+#include "game/flow/GestureSignals.h"
+#include "game/platform/GamePluginManager.h"
+#include "game/record/GameRecordStateModel.h"
+#include "game/rewards/RewardSignals.h"
+#include "minigames/stage/gym/GymActions.h"
+#include "minigames/stage/gym/TrainingSignals.h"
+#include "presentation/sound/CustomSoundMapping.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/ButtonSignals.h"
+
+namespace nuvo {
+namespace {
+
+constexpr std::array kStarVale{20, 17, 9, 5};
+constexpr float kCountDownSeconds = 3, kHintDelaySeconds = 1.6f, kAfterFallSeconds = 0.8f;
+constexpr float kTripFrom = 0.32f, kTripTo = 0.36f, kClearedAt = 0.41f;
+constexpr Vec3 kCameraPlace{0, 1.05f, 3.3f};
+
+}  // namespace
+
+void GameJumpTrainingView::OnRegister() {
+  if (selfNames.empty()) selfNames = {"Training_Jumping"};
+  if (ropeTrans) ropeAnimation_ = ropeTrans->Get<ClipPlayer>();
+  nameButtonSignal->Listen(this, &GameJumpTrainingView::ProcessNameButtonClick);
+  tapGestureSignal->Listen(this, &GameJumpTrainingView::ProcessTapGesture);
+  giftGoldMoveFinishSignal->Listen(this, &GameJumpTrainingView::SceneTimesAdd);
+  mTrainingOpenGiftPanel->Listen(this, &GameJumpTrainingView::StopGame);
+  mTimeOutSignal->Listen(this, &GameJumpTrainingView::StopGame);
+  dicCharacterAnimAudio_ = {{"Jump01", "2.11"}, {"Jump02", "2.12"}, {"JumpFailed", "2.13"}};
+}
+
+void GameJumpTrainingView::OnUnRegister() {
+  targetTrans_ = {};
+  targetAnimator_ = {};
+  ropeAnimation_ = {};
+  ropeTrans = {};
+  JumpCountText = {};
+  Tip = {};
+  countDown = {};
+}
+
+void GameJumpTrainingView::ProcessNameButtonClick(const std::string& name) {
+  enableSelf_ = std::ranges::count(selfNames, name) > 0;
+  const Ref<CharacterController> girl = enableSelf_ ? dressController->MainCharacter() : Ref<CharacterController>();
+  targetTrans_ = girl ? girl->mCharacterTrans : Ref<Node>();
+  if (ropeTrans) ropeTrans->SetActive(enableSelf_);
+  if (!enableSelf_) {
+    targetAnimator_ = {};
+    return;
+  }
+  targetAnimator_ = targetTrans_ ? targetTrans_->Get<Animator>() : Ref<Animator>();
+  if (Camera* camera = Camera::Main()) MoveLocalTo(&camera->GetNode(), kCameraPlace, 0.8f);
+  isTimeUp_ = true;
+  StopRoutine("StartNewGame");
+  Run(StartNewGame(), "StartNewGame");
+  audioSource_ = GetNode().GetOrAdd<AudioSource>();
+  audioSource_->playOnAwake = false;
+  if (name != "Training_Close")
+    pluginManager->CommonButtonClickRecord("Gym_Choose_Exercise", {"Exercise"}, {"Jump"}, false);
+}
+
+Routine GameJumpTrainingView::StartNewGame() {
+  if (countDown) countDown->SetActive(true);
+  if (JumpCountText) JumpCountText->text = "0";
+  co_await Seconds(kCountDownSeconds);
+  isTimeUp_ = false;
+  mStartTimingSignal->Dispatch();
+  mSetTrainingTypeSignal->Dispatch(TrainingGameType::Jumping);
+  Run(StartGame(), "StartGame");
+  co_await Seconds(kHintDelaySeconds);
+  if (gameRecord->firstTrainingJumpingTipShowed) co_return;
+  gameRecord->firstTrainingJumpingTipShowed = true;
+  if (ropeAnimation_) {
+    if (ClipState* swing = ropeAnimation_->Find("rope02")) swing->speed = 0;
+  }
+  mPauseTimeSignal->Dispatch(true);
+  if (Tip) Tip->SetActive(true);
+}
+
+void GameJumpTrainingView::PlayRope(const std::string& clip) {
+  if (!ropeAnimation_) return;
+  ropeAnimation_->Stop();
+  ropeAnimation_->Play(clip);
+}
+
+float GameJumpTrainingView::RopeTime() {
+  const ClipState* swing = ropeAnimation_ ? ropeAnimation_->Find("rope02") : nullptr;
+  return swing ? swing->NormalizedTime() : 0;
+}
+
+Routine GameJumpTrainingView::StartGame() {
+  PlayRope("rope01");
+  const ClipState* first = ropeAnimation_ ? ropeAnimation_->Find("rope01") : nullptr;
+  co_await Seconds(first ? first->Length() : 0);
+  for (;;) {
+    if (isTimeUp_) {
+      if (ropeTrans) ropeTrans->SetActive(false);
+      co_return;
+    }
+    for (;;) {
+      co_await EndOfFrame();
+      if (RopeTime() != 0) continue;
+      PlayRope("rope02");
+      AddCount_ = false;
+      break;
+    }
+    co_await EndOfFrame();
+  }
+}
+
+void GameJumpTrainingView::Update() {
+  if (!enableSelf_ || !targetTrans_ || isTimeUp_ || !ropeAnimation_) return;
+  const float time = RopeTime();
+  if (!isFall_ && !isJump_ && ropeAnimation_->CurrentClip() == "rope02" && time > kTripFrom && time < kTripTo) {
+    StopRoutine("StartGame");
+    Run(PlayFallAnimation(), "PlayFallAnimation");
+  }
+  if (time > kClearedAt && !AddCount_) {
+    AddCount_ = true;
+    GymActions::CountPoint(JumpCountText);
+    mScoreAddAnimationSignal->Dispatch();
+    mGenerateTraningStarSignal->Dispatch(GymActions::CoinForVisit(kStarVale, gameRecord->ropeJumpSceneTimes));
+  }
+}
+
+void GameJumpTrainingView::ProcessTapGesture(const TapGesture&) {
+  if (!enableSelf_ || isFall_ || isTimeUp_) return;
+  if (Tip && Tip->IsActiveSelf()) {
+    if (ropeAnimation_) {
+      if (ClipState* swing = ropeAnimation_->Find("rope02")) swing->speed = 1;
+    }
+    mPauseTimeSignal->Dispatch(false);
+    Tip->SetActive(false);
+    Run(Jumping(), "Jumping");
+  }
+  if (!gameRecord->firstTrainingJumpingTipShowed) return;
+  isInterfaceTouched_ = mainController->IsCanvasTouched();
+  if (!isInterfaceTouched_) Run(Jumping(), "Jumping");
+}
+
+Routine GameJumpTrainingView::Jumping() {
+  if (isJump_) co_return;
+  soundManager->PlaySound(CustomSoundMapping::Map().Jumping, SoundLayer::Main, false);
+  isJump_ = true;
+  const int blend = Random::Range(1, 3);
+  if (targetAnimator_) targetAnimator_->SetFloat("Blend", float(blend));
+  PlayVoice(blend == 1 ? "Jump02" : "Jump01");
+  co_await GymActions::PlayChataterAnimation([this] { return targetAnimator_; }, "StartJump", "Base Layer.JumpTree");
+  isJump_ = false;
+}
+
+Routine GameJumpTrainingView::PlayFallAnimation() {
+  isFall_ = true;
+  PlayRope("rope03");
+  PlayVoice("JumpFailed");
+  co_await GymActions::PlayChataterAnimation([this] { return targetAnimator_; }, "StartFall", "Base Layer.Jump_Fall");
+  co_await Seconds(kAfterFallSeconds);
+  isFall_ = false;
+  Run(StartGame(), "StartGame");
+}
+
+void GameJumpTrainingView::PlayVoice(const std::string& voice) {
+  if (!audioSource_) return;
+  const auto found = dicCharacterAnimAudio_.find(voice);
+  if (soundManager->IsLayerMuted(SoundLayer::Main) || found == dicCharacterAnimAudio_.end())
+    return audioSource_->Stop();
+  audioSource_->clip = Resources::Load<AudioClip>("Sounds/" + found->second);
+  audioSource_->clip ? audioSource_->Play() : audioSource_->Stop();
+}
+
+void GameJumpTrainingView::StopGame() {
+  if (!targetAnimator_) return;
+  if (Tip && Tip->IsActiveSelf()) Tip->SetActive(false);
+  isTimeUp_ = true;
+}
+
+void GameJumpTrainingView::SceneTimesAdd() {
+  if (enableSelf_) gameRecord->ropeJumpSceneTimes += 1;
+}
+
+NUVO_COMPONENT(GameJumpTrainingView, ropeTrans, JumpCountText, Tip, countDown, selfNames);
+
+}  // namespace nuvo

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "presentation/views/GameView.h"
+
+namespace nuvo {
+
+class Animator;
+class AudioSource;
+class ClipPlayer;
+class GameMainController;
+class GamePlayerDressController;
+class GamePluginManager;
+class GameRecordStateModel;
+class Label;
+class SoundManager;
+struct GameCommonNameButtonSignal;
+struct GenerateTraningStarSignal;
+struct GiftGoldMoveFinishSignal;
+struct PauseTimeSignal;
+struct ScoreAddAnimationSignal;
+struct SetTrainingTypeSignal;
+struct StartTimingSignal;
+struct TapGesture;
+struct TapGestureSignal;
+struct TimeOutSignal;
+struct TrainingOpenGiftPanel;
+
+/// Rope jumping: the rope swings round the girl, a tap makes her jump, and a swing that finds her on the ground trips
+/// her. Every swing that she clears is a point and a coin.
+class GameJumpTrainingView : public GameView {
+ public:
+  /// Carries a clip player with "rope01" (the first swing), "rope02" (every swing after) and "rope03" (it drops).
+  Ref<Node> ropeTrans;
+  Ref<Label> JumpCountText;
+  Ref<Node> Tip, countDown;
+  /// The named buttons that choose this exercise.
+  std::vector<std::string> selfNames;
+
+  bool IsSelected() const { return enableSelf_; }
+  bool IsJumping() const { return isJump_; }
+  bool IsFalling() const { return isFall_; }
+  bool IsTimeUp() const { return isTimeUp_; }
+
+  void Update() override;
+
+ private:
+  void OnRegister() override;
+  void OnUnRegister() override;
+
+  void ProcessNameButtonClick(const std::string& name);
+  void ProcessTapGesture(const TapGesture& tap);
+  void SceneTimesAdd();
+  void StopGame();
+
+  Routine StartNewGame();
+  Routine StartGame();
+  Routine Jumping();
+  Routine PlayFallAnimation();
+  void PlayVoice(const std::string& voice);
+  void PlayRope(const std::string& clip);
+  float RopeTime();
+
+  Inject<GameMainController> mainController{this};
+  Inject<GamePlayerDressController> dressController{this};
+  Inject<GameRecordStateModel> gameRecord{this};
+  Inject<SoundManager> soundManager{this};
+  Inject<GamePluginManager> pluginManager{this};
+  Inject<GameCommonNameButtonSignal> nameButtonSignal{this};
+  Inject<TapGestureSignal> tapGestureSignal{this};
+  Inject<GiftGoldMoveFinishSignal> giftGoldMoveFinishSignal{this};
+  Inject<TimeOutSignal> mTimeOutSignal{this};
+  Inject<StartTimingSignal> mStartTimingSignal{this};
+  Inject<SetTrainingTypeSignal> mSetTrainingTypeSignal{this};
+  Inject<ScoreAddAnimationSignal> mScoreAddAnimationSignal{this};
+  Inject<PauseTimeSignal> mPauseTimeSignal{this};
+  Inject<TrainingOpenGiftPanel> mTrainingOpenGiftPanel{this};
+  Inject<GenerateTraningStarSignal> mGenerateTraningStarSignal{this};
+
+  bool enableSelf_ = false;
+  Ref<Node> targetTrans_;
+  Ref<Animator> targetAnimator_;
+  Ref<ClipPlayer> ropeAnimation_;
+  bool isTimeUp_ = true, isJump_ = false, isFall_ = false, AddCount_ = false;
+  bool isInterfaceTouched_ = false;
+  Ref<AudioSource> audioSource_;
+  std::map<std::string, std::string> dicCharacterAnimAudio_;
+};
+
+}  // namespace nuvo

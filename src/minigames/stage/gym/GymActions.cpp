@@ -1,0 +1,44 @@
+#include "minigames/stage/gym/GymActions.h"
+
+#include <charconv>
+
+#include "engine/motion/Animator.h"
+#include "engine/motion/Clip.h"
+#include "engine/ui/Label.h"
+
+namespace nuvo::GymActions {
+
+Routine PlayChataterAnimation(std::function<Ref<Animator>()> animator, std::string value, std::string stateName) {
+  if (const Ref<Animator> target = animator()) target->SetBool(value, true);
+  for (;;) {
+    co_await EndOfFrame();
+    const Ref<Animator> target = animator();
+    if (!target) co_return;
+    if (target->CurrentState() == stateName) break;
+  }
+  const Ref<Animator> target = animator();
+  target->SetBool(value, false);
+  const auto& clip = target->CurrentClip();
+  co_await Seconds(clip ? clip->length : 0);
+}
+
+bool IsInState(const Animator& animator, std::string_view name) {
+  const std::string& state = animator.CurrentState();
+  if (state == name) return true;
+  const auto dot = state.rfind('.');
+  return dot != std::string::npos && std::string_view(state).substr(dot + 1) == name;
+}
+
+int CountPoint(Label* counter) {
+  if (!counter) return 0;
+  int count = 0;
+  std::from_chars(counter->text.data(), counter->text.data() + counter->text.size(), count);
+  counter->text = std::to_string(++count);
+  return count;
+}
+
+int CoinForVisit(const std::array<int, 4>& values, int visit) {
+  return visit >= 1 && visit <= int(values.size()) ? values[visit - 1] : values.back();
+}
+
+}  // namespace nuvo::GymActions

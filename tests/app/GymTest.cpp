@@ -1,0 +1,286 @@
+#include "engine/motion/Animator.h"
+#include "engine/motion/ClipPlayer.h"
+#include "engine/ui/Label.h"
+#include "game/flow/GestureSignals.h"
+#include "game/rewards/RewardSignals.h"
+#include "minigames/stage/gym/GameJumpTrainingView.h"
+#include "minigames/stage/gym/GameRotateTrainingView.h"
+#include "minigames/stage/gym/GameTrainingSceneManager.h"
+#include "minigames/stage/gym/TrainingFrame.h"
+#include "minigames/stage/gym/TrainingSignals.h"
+#include "presentation/widgets/ButtonSignals.h"
+#include "tests/app/GameCoreTest.h"
+
+namespace nuvo {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class GymTest : public GameCoreTest {
+ protected:
+  void SetUp() override {
+    GameCoreTest::SetUp();
+    Get<GenerateTraningStarSignal>().Listen(nullptr, [this](int value) { coins.push_back(value); });
+    Get<TimeOutSignal>().Listen(nullptr, [this] { ++timeOuts; });
+  }
+
+  void Enter() {
+    GoTo(GameSceneId::Gym);
+    ASSERT_TRUE(RunUntilShown("TrainingSelectPrefab(Clone)/Panel/Jumping"));
+  }
+  /// A later run: no first-time hints.
+  void EnterHintless() {
+    GameRecordStateModel& record = Get<GameRecordStateModel>();
+    record.firstTrainingJumpingTipShowed = true;
+    record.firstTrainingRotateTipShowed = true;
+    record.firstTrainingRorateBreakTipShowed = true;
+    Enter();
+  }
+  static void Choose(const std::string& name) { Get<GameCommonNameButtonSignal>().Dispatch(name); }
+  static void TapAnywhere() { Get<TapGestureSignal>().Dispatch({}); }
+  static void Swipe(SwipeDirection direction) { Get<SwipeGestureSignal>().Dispatch({.direction = direction}); }
+
+  static GameJumpTrainingView& Jump() { return *Node::Find("/Jumping")->Get<GameJumpTrainingView>(); }
+  static GameRotateTrainingView& Spin() { return *Node::Find("/Spinning")->Get<GameRotateTrainingView>(); }
+  static GameTimingTrainingView& Clock() { return *Node::Find("/Canvas/Clock")->Get<GameTimingTrainingView>(); }
+  static ClipPlayer& Rope() { return *Node::Find("/Rope")->Get<ClipPlayer>(); }
+  static ClipState& Swing() { return *Rope().Find("rope02"); }
+  static Animator& Girl() { return *Node::Find("MainCharacter")->Get<Animator>(); }
+  static std::string Count() { return Node::Find("Counter/Count")->Get<Label>()->text; }
+
+  /// Into the first swing of "rope02", which has just begun.
+  void StartJumping() {
+    Choose("Training_Jumping");
+    RunSeconds(3 + 1.4 + 0.1);
+    ASSERT_EQ(Rope().CurrentClip(), "rope02");
+  }
+  /// Lets the rope pass without a trip, as a pass does whose trip window falls between two frames.
+  void ClearSwing() {
+    Swing().time = 0.38f * Swing().Length();
+    RunFrames(1);
+    Swing().time = 0.42f * Swing().Length();
+    RunFrames(1);
+  }
+
+  std::vector<int> coins;
+  int timeOuts = 0;
+};
+
+TEST_F(GymTest, EnteringEmptiesTheSchoolsBarAndOffersTheTwoExercises) {
+  Get<GameData>().SetSceneValue(GameSceneId::School, 60);
+  Enter();
+  EXPECT_EQ(Get<GameData>().GetSceneValue(GameSceneId::School), 0);
+  EXPECT_EQ(Get<GameData>().currentSceneId, GameSceneId::Gym);
+  EXPECT_EQ(Girl().CurrentState(), "Base Layer.Idle");
+  EXPECT_FALSE(Node::Find("/Rope"));
+}
+
+TEST_F(GymTest, TheClockRunsOutAfterItsTimeAndAHoldCountsTheSecondThatRuns) {
+  Enter();
+  Get<StartTimingSignal>().Dispatch();
+  RunSeconds(1.4);
+  Get<PauseTimeSignal>().Dispatch(true);
+  RunSeconds(0.7);
+  EXPECT_EQ(Clock().Elapsed(), 2);
+  RunSeconds(5);
+  EXPECT_EQ(Clock().Elapsed(), 2);
+  Get<PauseTimeSignal>().Dispatch(false);
+  RunSeconds(0.9);
+  EXPECT_EQ(Clock().Elapsed(), 2);
+  RunSeconds(0.2);
+  EXPECT_EQ(Clock().Elapsed(), 3);
+
+  Get<StartTimingSignal>().Dispatch();
+  RunSeconds(29.9);
+  EXPECT_EQ(timeOuts, 0);
+  RunSeconds(0.2);
+  EXPECT_EQ(timeOuts, 1);
+  RunSeconds(1);
+  EXPECT_TRUE(Node::Find("TimeOut/Ribbon"));
+}
+
+TEST_F(GymTest, TheFinishPanelOffersTheExerciseAgainAndTheOtherOne) {
+  Enter();
+  for (const auto& [type, again, other] : std::vector<std::tuple<TrainingGameType, std::string, std::string>>{
+           {TrainingGameType::Jumping, "JumpingAgain", "Rotate"},
+           {TrainingGameType::Rotate, "RotateAgain", "Jumping"}}) {
+    Get<SetTrainingTypeSignal>().Dispatch(type);
+    Get<TimeOutSignal>().Dispatch();
+    RunSeconds(1.9);
+    EXPECT_FALSE(Node::Find("TrainingFinishedPrefab(Clone)"));
+    ASSERT_TRUE(RunUntilShown("TrainingFinishedPrefab(Clone)/Panel/" + again, 0.5));
+    const Ref<Node> panel = Node::Find("TrainingFinishedPrefab(Clone)/Panel");
+    int shown = 0;
+    for (const char* card : {"JumpingAgain", "RotateAgain", "Jumping", "Rotate"})
+      shown += panel->FindChild(card)->IsActiveSelf();
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(panel->FindChild(other)->IsActiveSelf());
+    Tap("TrainingFinishedPrefab(Clone)/Panel/" + again);
+    ASSERT_TRUE(RunUntil([] { return !Node::Find("TrainingFinishedPrefab(Clone)"); }, 2));
+    EXPECT_TRUE(type == TrainingGameType::Jumping ? Jump().IsSelected() : Spin().IsSelected());
+  }
+}
+
+TEST_F(GymTest, TheFirstRunHoldsTheRopeAndTheClockUntilATap) {
+  Enter();
+  Choose("Training_Jumping");
+  RunSeconds(3 + 1.7);
+  EXPECT_EQ(Swing().speed, 0);
+  EXPECT_TRUE(Node::Find("JumpTip"));
+  // The hold came 1.6 seconds into the clock's run, so its second second still counts.
+  RunSeconds(0.5);
+  EXPECT_EQ(Clock().Elapsed(), 2);
+  RunSeconds(3);
+  EXPECT_EQ(Clock().Elapsed(), 2);
+  TapAnywhere();
+  EXPECT_EQ(Swing().speed, 1);
+  EXPECT_FALSE(Node::Find("JumpTip"));
+  EXPECT_TRUE(Jump().IsJumping());
+  EXPECT_TRUE(Get<GameRecordStateModel>().firstTrainingJumpingTipShowed);
+}
+
+TEST_F(GymTest, ASecondTapDuringAJumpStartsNoOtherJump) {
+  EnterHintless();
+  StartJumping();
+  TapAnywhere();
+  RunSeconds(0.3);
+  TapAnywhere();
+  RunSeconds(0.55);
+  EXPECT_FALSE(Jump().IsJumping());
+}
+
+TEST_F(GymTest, EachClearedSwingScoresOnceAndPaysByTheVisit) {
+  for (const auto& [visit, value] : std::vector<std::pair<int, int>>{{1, 20}, {2, 17}, {3, 9}, {4, 5}, {9, 5}}) {
+    Get<GameRecordStateModel>().ropeJumpSceneTimes = visit;
+    EnterHintless();
+    coins.clear();
+    StartJumping();
+    ClearSwing();
+    RunFrames(20);
+    EXPECT_EQ(Count(), "1") << visit;
+    EXPECT_THAT(coins, ElementsAre(value)) << visit;
+    GoTo(GameSceneId::Map);
+  }
+}
+
+TEST_F(GymTest, ASwingThatFindsHerOnTheGroundTripsHerAndTheRopeStartsAgain) {
+  EnterHintless();
+  StartJumping();
+  ClearSwing();
+  ASSERT_TRUE(RunUntil([] { return Jump().IsFalling(); }, 1.3));
+  EXPECT_EQ(Rope().CurrentClip(), "rope03");
+  EXPECT_EQ(Count(), "1");
+  ASSERT_TRUE(RunUntil([] { return Girl().CurrentState() == "Base Layer.Jump_Fall"; }, 0.5));
+  ASSERT_TRUE(RunUntil([] { return !Jump().IsFalling(); }, 3));
+  EXPECT_EQ(Rope().CurrentClip(), "rope01");
+  EXPECT_EQ(Count(), "1");
+}
+
+TEST_F(GymTest, ATimeOutLetsTheSwingPlayToItsEndAndThenPutsTheRopeAway) {
+  EnterHintless();
+  StartJumping();
+  TapAnywhere();
+  Get<TimeOutSignal>().Dispatch();
+  EXPECT_TRUE(Jump().IsTimeUp());
+  RunSeconds(0.9);
+  EXPECT_TRUE(Node::Find("/Rope"));
+  EXPECT_EQ(Count(), "0");
+  ASSERT_TRUE(RunUntil([] { return !Node::Find("/Rope"); }, 0.5));
+  EXPECT_FALSE(Jump().IsJumping());
+}
+
+// The exercise may be left in the frame in which a jump begins: the jump must not go on to ask the girl's animator,
+// which the exercise has let go of. The fall takes the same steps.
+TEST_F(GymTest, LeavingAnExerciseAsAJumpBeginsEndsTheJump) {
+  EnterHintless();
+  StartJumping();
+  TapAnywhere();
+  Choose("Training_Rotate");
+  RunSeconds(1);
+  EXPECT_FALSE(Jump().IsJumping());
+  Choose("Training_Jumping");
+  RunSeconds(3 + 1.4 + 0.1);
+  TapAnywhere();
+  EXPECT_TRUE(Jump().IsJumping());
+}
+
+TEST_F(GymTest, OnlyLeftSwipesSpinHerAndEveryThirdTurnPays) {
+  EnterHintless();
+  Choose("Training_Close");
+  RunSeconds(3.5);
+  EXPECT_FALSE(Spin().IsSelected());
+  Choose("Training_Rotate");
+  RunSeconds(3.1);
+  for (const auto direction : {SwipeDirection::Right, SwipeDirection::Up, SwipeDirection::Down}) Swipe(direction);
+  RunFrames(3);
+  EXPECT_EQ(Girl().CurrentState(), "Base Layer.Idle");
+  Swipe(SwipeDirection::LowerLeftDiagonal);
+  RunFrames(3);
+  EXPECT_EQ(Girl().CurrentState(), "Base Layer.Rotate_Start");
+  RunSeconds(6);
+  EXPECT_EQ(Girl().CurrentState(), "Base Layer.Rotate");
+  const int turns = std::stoi(Count());
+  EXPECT_GE(turns, 6);
+  EXPECT_EQ(int(coins.size()), turns / 3);
+  EXPECT_THAT(coins, Each(20));
+}
+
+TEST_F(GymTest, ASpinLeftAloneBreaksOffAndTheHintComesBackOnce) {
+  Get<GameRecordStateModel>().firstTrainingRotateTipShowed = true;
+  Enter();
+  Choose("Training_Rotate");
+  RunSeconds(3.1);
+  Swipe(SwipeDirection::Left);
+  ASSERT_TRUE(RunUntil([] { return Girl().CurrentState() == "Base Layer.Rotate_Break"; }, 16));
+  ASSERT_TRUE(RunUntil([] { return Node::Find("SpinTip") != nullptr; }, 3));
+  EXPECT_TRUE(Get<GameRecordStateModel>().firstTrainingRorateBreakTipShowed);
+  Swipe(SwipeDirection::Left);
+  EXPECT_FALSE(Node::Find("SpinTip"));
+}
+
+TEST_F(GymTest, TheTimeOutEndsASpinWithItsLastPose) {
+  EnterHintless();
+  Choose("Training_Rotate");
+  RunSeconds(3.1);
+  Swipe(SwipeDirection::Left);
+  RunSeconds(2);
+  Get<TimeOutSignal>().Dispatch();
+  EXPECT_TRUE(Spin().IsTimeUp());
+  ASSERT_TRUE(RunUntil([] { return Girl().CurrentState() == "Base Layer.Rotate_End"; }, 1));
+  EXPECT_EQ(Girl().speed, 1);
+  ASSERT_TRUE(RunUntil([] { return Girl().CurrentState() == "Base Layer.Idle"; }, 3));
+}
+
+// Until a school date has been finished its list of what went well is empty; the gift then pays nothing for it.
+TEST_F(GymTest, TheGiftIsTheSchoolsAndPaysNothingBeforeAnyDate) {
+  Get<GameRecordStateModel>().ropeJumpSceneTimes = 1;
+  EnterHintless();
+  ASSERT_THAT(Get<GameData>().listSchoolOverCategory, IsEmpty());
+  StartJumping();
+  Get<GoldMoveFinishSignal>().Dispatch(100);
+  ASSERT_TRUE(RunUntilShown("Gift_Bg", 5));
+  EXPECT_TRUE(Jump().IsTimeUp());
+  EXPECT_EQ(Get<GameData>().CurSceneScore, 0);
+  EXPECT_THAT(Get<GameData>().sceneIdList, ElementsAre(GameSceneId::School, GameSceneId::School));
+  // The clock holds once its running second is over; no finish panel comes.
+  RunSeconds(1);
+  const int elapsed = Clock().Elapsed();
+  RunSeconds(4);
+  EXPECT_EQ(Clock().Elapsed(), elapsed);
+  EXPECT_FALSE(Node::Find("TrainingFinishedPrefab(Clone)"));
+}
+
+// The gym leaves the school's bar as it was; the school date empties it again when it begins.
+TEST_F(GymTest, LeavingTheGymKeepsTheSchoolsProgress) {
+  EnterHintless();
+  Get<GameData>().SetSceneValue(GameSceneId::School, 80);
+  GoTo(GameSceneId::Map);
+  EXPECT_EQ(Get<GameData>().GetSceneValue(GameSceneId::School), 80);
+  Enter();
+  EXPECT_EQ(Get<GameData>().GetSceneValue(GameSceneId::School), 0);
+}
+
+}  // namespace
+}  // namespace nuvo
