@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/scene/Template.h"
@@ -85,6 +86,20 @@ TEST_F(ShowTest, MovesOutsideTheEightClipsAreIgnoredBySlotsAndPreview) {
   EXPECT_EQ(data.designDanceDataArray[0], -1);
   data.initDanceListItemSignal.Dispatch(0, nullptr, 7, true);
   EXPECT_EQ(data.designDanceDataArray[0], 7);
+}
+
+TEST_F(ShowTest, DropDistancesFollowTheWindowAtEachPress) {
+  EnterShow();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  const IVec2 size = Screen::Size();
+  Tap("Move3");
+  EXPECT_FLOAT_EQ(Get<GameData>().ScreenUIFactor, 1);
+  Screen::Resize(size * 2);
+  RunFrames(2);
+  Tap("Move4");
+  EXPECT_FLOAT_EQ(Get<GameData>().ScreenUIFactor, 2);
+  Screen::Resize(size);
 }
 
 TEST_F(ShowTest, LeavingDuringAMovePreviewStopsIt) {
