@@ -140,6 +140,28 @@ TEST_F(ShowTest, AfterTheShowTheLightsAreOffAndAnUnwritablePictureLosesNothingBu
   EXPECT_NE(saved.danceEffectData.find("Light_Effect_Pink;"), std::string::npos);
 }
 
+TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  for (int slot = 0; slot < 2; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, slot, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  // No replay runs, so the back key is the scene's.
+  EXPECT_FALSE(Node::Find("ShowReplay")->Get<ShowRecordVideoManagerView>()->HandleBackButtonPress());
+
+  Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+  RunSeconds(3);
+  EXPECT_TRUE(data.isPlayingRecord);
+  EXPECT_TRUE(Node::Find("ReplayBoyCharacter"));
+  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  ASSERT_TRUE(RunUntil([&] { return !data.isPlayingRecord; }, 5));
+  EXPECT_TRUE(Node::Find("BoyCharacter_Parent/BoyCharacter"));
+  EXPECT_FALSE(Node::Find("ReplayBoyCharacter"));
+  EXPECT_TRUE(Node::Find("/Environment"));
+}
+
 /// The map's list of saved performances, with records made by hand.
 class ShowReplayTest : public ShowTest {
  protected:
