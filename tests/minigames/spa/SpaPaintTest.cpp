@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include "engine/core/Screen.h"
+#include "engine/input/Colliders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/registry/GameData.h"
@@ -185,6 +188,27 @@ TEST_F(SpaPaintTest, SpaToolsCleanOnlyTheFaceThatThisVisitSetUp) {
   controller.SetMainGirlMakeupTarget(face);
   visit.CleanPaintData(controller);
   EXPECT_EQ(material->MainTexture()->Pixels()[0], lipstick) << "after the visit";
+}
+
+TEST_F(SpaPaintTest, BeforeTheSetUpAndAfterTheVisitAToolFindsNoFaceToWorkOn) {
+  const Ref<Node> camera = Node::Create("Camera");
+  camera->tag = "MainCamera";
+  camera->Add<Camera>();
+  GameMakeupController& controller = *Node::Create("Controller")->Add<GameMakeupController>();
+  material->SetTexture("_DetailTex1", Texture::Create(8, 8));
+  controller.SetMakeupTarget(face, "_DetailTex1");
+  face->SetPosition({-1, -1, 5});
+  controller.face.collider->mesh = std::make_shared<Mesh>(
+      Mesh{.positions = {{0, 0, 0}, {0, 4, 0}, {4, 0, 0}}, .uvs = {{0, 0}, {0, 1}, {1, 0}}, .indices = {0, 1, 2}});
+  controller.face.collider->mesh->MeasureBounds();
+  const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+
+  SpaFace visit;
+  EXPECT_FALSE(visit.UvAt(controller, middle)) << "before the set-up";
+  visit.SetUp(controller);
+  EXPECT_TRUE(visit.UvAt(controller, middle));
+  visit.Forget();
+  EXPECT_FALSE(visit.UvAt(controller, middle)) << "after the visit";
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ void GameSpaDropPaintItemView::OnRegister() {
 }
 
 void GameSpaDropPaintItemView::OnUnRegister() {
-  std::erase(gameData->listNoseStripTrans, Ref<Node>(&GetNode()));
+  if (gameData) std::erase(gameData->listNoseStripTrans, Ref<Node>(&GetNode()));
   HideHint();
   SpaTool::OnUnRegister();
 }

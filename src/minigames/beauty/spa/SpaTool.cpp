@@ -89,6 +89,8 @@ void SpaTool::SelectNextCategory() {
 }
 
 void SpaTool::HideHint() {
+  // When the game shuts down, the registry may be gone first.
+  if (!gameData) return;
   gameData->isTipShow = false;
   showToolTipSignal->Dispatch(targetCategoryType, false);
 }
