@@ -14,10 +14,11 @@ pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(baking REQUIRED IMPORTED_TARGET librsvg-2.0 libpng pugixml fluidsynth sndfile)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(pixman REQUIRED IMPORTED_TARGET pixman-1)
+pkg_check_modules(camera REQUIRED IMPORTED_TARGET gstreamer-1.0 gstreamer-app-1.0 gstreamer-video-1.0)
 
 # Each of these brings flags of its own, which would not match the precompiled header's; keep only their folders.
-foreach(library window text curl sqlite baking httplib pixman)
+foreach(library window text curl sqlite baking httplib pixman camera)
   set_target_properties(PkgConfig::${library} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 endforeach()
 
-set(NUVO_ENGINE_LIBRARIES PkgConfig::window PkgConfig::text PkgConfig::curl ${TINYGLTF} ${STB})
+set(NUVO_ENGINE_LIBRARIES PkgConfig::window PkgConfig::text PkgConfig::curl PkgConfig::camera ${TINYGLTF} ${STB})

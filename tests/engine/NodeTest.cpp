@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/flow/Signal.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/BoundCall.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -132,6 +133,28 @@ TEST_F(NodeTest, DestructionWaitsForTheFramesEndAndSparesAChildThatMoved) {
   EXPECT_FALSE(box || lid);
   EXPECT_EQ(hooks.back(), "destroy Lid");
   EXPECT_THROW(lid->Name(), std::logic_error);
+}
+
+// A tool that is done removes its own node from inside the dispatch that tells every tool to fly home.
+TEST_F(NodeTest, AListenerThatDestroysItsNodeInADispatchLeavesTheRestToHearIt) {
+  Signal<bool> letGo;
+  const Ref<Node> tray = Build(R"({"children": [{"name": "Used"}, {"name": "Other"}]})");
+  const Ref<Node> used = tray->Child(0), other = tray->Child(1);
+  const Ref<HookProbe> usedProbe = used->Add<HookProbe>(), otherProbe = other->Add<HookProbe>();
+  letGo.Listen(usedProbe.Get(), [&](bool) {
+    used->Destroy();
+    hooks.push_back(used ? "used still whole" : "used gone");
+  });
+  letGo.Listen(otherProbe.Get(), [&](bool) { hooks.push_back("other heard"); });
+  RunFrames(1);
+  TakeHooks();
+  letGo.Dispatch(true);
+  EXPECT_THAT(TakeHooks(), ElementsAre("used still whole", "other heard"));
+  RunFrames(1);
+  EXPECT_FALSE(used || usedProbe);
+  TakeHooks();
+  letGo.Dispatch(true);
+  EXPECT_THAT(TakeHooks(), ElementsAre("other heard"));
 }
 
 TEST_F(NodeTest, ASceneReplacesAllButTheKeptRoots) {

@@ -64,6 +64,9 @@ class Player {
   void Move(const Step& step) { hand_.Move(PointOf(step.words[1]), step.Number(2)); }
   void Release(const Step&) { hand_.Release(); }
   void Drag(const Step& step) { hand_.Drag(PointOf(step.words[1]), PointOf(step.words[2]), step.Number(3)); }
+  void TwoFingerDrag(const Step& step) {
+    hand_.TwoFingerDrag(PointOf(step.words[1]), PointOf(step.words[2]), step.Number(3));
+  }
   void Wheel(const Step& step) { hand_.Wheel(static_cast<float>(step.Number(1))); }
   void Back(const Step&) { hand_.Back(); }
   void Type(const Step& step) { hand_.Type(step.words[1]); }
@@ -139,6 +142,7 @@ constexpr Command kCommands[] = {
     {"move T S", &Player::Move},
     {"release", &Player::Release},
     {"drag T T S", &Player::Drag},
+    {"twofinger T T S", &Player::TwoFingerDrag},
     {"wheel N", &Player::Wheel},
     {"back", &Player::Back},
     {"type X", &Player::Type},

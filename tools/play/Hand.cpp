@@ -67,6 +67,18 @@ void Hand::Drag(Vec2 from, Vec2 to, double seconds) {
   Release();
 }
 
+void Hand::TwoFingerDrag(Vec2 from, Vec2 to, double seconds) {
+  RequireRunningGame();
+  if (pressed_) throw std::runtime_error("the last press is not released yet");
+  point_ = from;
+  InputFeed::MoveMouse(from);
+  InputFeed::SetMouseButton(MouseButton::Right, true);
+  game_.RunFrames(kBeatFrames);
+  Move(to, seconds);
+  InputFeed::SetMouseButton(MouseButton::Right, false);
+  game_.RunFrames(kBeatFrames);
+}
+
 void Hand::Wheel(float notches) {
   RequireRunningGame();
   InputFeed::MoveMouse(point_);

@@ -20,6 +20,8 @@ class Hand {
   void Release();
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, double seconds);
+  /// A drag with the right button, which the game takes for two fingers.
+  void TwoFingerDrag(Vec2 from, Vec2 to, double seconds);
   /// Positive notches turn away from the player.
   void Wheel(float notches);
   void Back();

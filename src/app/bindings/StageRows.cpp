@@ -1,5 +1,7 @@
 #include "app/bindings/Rows.h"
 #include "minigames/stage/gym/TrainingSignals.h"
+#include "minigames/stage/photo/PhotoAlbumCommands.h"
+#include "minigames/stage/photo/PhotoSignals.h"
 #include "minigames/stage/show/ShowSignals.h"
 
 namespace nuvo {
@@ -17,11 +19,25 @@ void BindGym(Context& game) {
   game.Bind<GenerateTraningStarSignal>().Singleton().Shared();
 }
 
+void BindPhoto(Context& game) {
+  game.Bind<PhotoAlbumSaveImageSignal>().Singleton().Shared();
+  game.On<PhotoAlbumSaveImageSignal>().Run<PhotoAlbumSaveImageCommand>();
+  game.Bind<RequestPickImageByAlbumSignal>().Singleton().Shared();
+  game.On<RequestPickImageByAlbumSignal>().Run<RequestPickImageByAlbumCommand>();
+  game.Bind<ResultPickImageByAlbumSignal>().Singleton().Shared();
+  game.Bind<PhotoInitBgImageByTypeSignal>().Singleton().Shared();
+  game.Bind<PhotoStudioBgImageMoveSignal>().Singleton().Shared();
+  game.Bind<ChangeCharacterSignal>().Singleton().Shared();
+  game.Bind<CoverShootSelectCoverSignal>().Singleton().Shared();
+  game.Bind<CameraResetSignal>().Singleton().Shared();
+}
+
 }  // namespace
 
 void Rows::BindStage(Context& game) {
   BindShow(game);
   BindGym(game);
+  BindPhoto(game);
 }
 
 }  // namespace nuvo

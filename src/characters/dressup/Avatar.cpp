@@ -11,14 +11,21 @@ constexpr int kSize = 512;
 
 }  // namespace
 
+void CutToMask(PixelBuffer& picture, const PixelBuffer& mask) {
+  if (mask.width <= 0 || mask.height <= 0 || mask.pixels.size() != size_t(mask.width) * mask.height) return;
+  // A mask of another size is read at the same place in proportion.
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (mask.At(x * mask.width / picture.width, y * mask.height / picture.height).a == 0)
+        picture.pixels[size_t(y) * picture.width + x].a = 0;
+}
+
 void SaveAvatar(Camera& camera) {
   PixelBuffer picture = GamePluginManager::TakeCameraScreenCapture(camera, kSize, kSize)->StraightPixels();
-  const auto mask = Resources::Load<Texture>("brush/AvatarMask");
-  if (!mask || mask->Pixels().size() != picture.pixels.size())
-    return Log::Error("brush/AvatarMask does not fit the avatar");
-  const std::span<const Color32> maskPixels = mask->Pixels();
-  for (size_t pixel = 0; pixel < maskPixels.size(); ++pixel)
-    if (maskPixels[pixel].a == 0) picture.pixels[pixel].a = 0;
+  if (const auto mask = Resources::Load<Texture>("brush/AvatarMask"))
+    CutToMask(picture, mask->StraightPixels());
+  else
+    Log::Error("brush/AvatarMask is missing: the avatar is saved uncut");
   GamePluginManager::SaveTextureToPersistentDataPath(*Texture::Create(std::move(picture)),
                                                      GamePluginManager::characterAvatarImagePath);
 }

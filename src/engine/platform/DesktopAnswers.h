@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace nuvo {
 
 class NativeBridge;
@@ -10,5 +12,10 @@ class NativeBridge;
 void AnswerCommonPlugin(NativeBridge& bridge);
 /// The publisher's SDK and its permission wrapper.
 void AnswerPublishingSdk(NativeBridge& bridge);
+/// The gallery: saving pictures, picking one, and toasts. Pickers and toasts become messages to the receiver, answered
+/// by "OnImagePicked" with a path or "OnPickCancelled" there.
+void AnswerGalleryPlugin(NativeBridge& bridge);
+inline constexpr std::string_view kGalleryPluginClass = "com.roduvizo.nuvogalleryplugin.NuvoGalleryPlugin";
+inline constexpr std::string_view kGalleryReceiver = "NuvoGalleryPlugin";
 
 }  // namespace nuvo

@@ -16,6 +16,7 @@ namespace nuvo {
 NativeBridge::NativeBridge() {
   AnswerCommonPlugin(*this);
   AnswerPublishingSdk(*this);
+  AnswerGalleryPlugin(*this);
   Frame::Every(Phase::Platform, [this] { DeliverMessages(); });
 }
 

@@ -139,7 +139,11 @@ struct Dispatcher {
       const auto touch = std::ranges::find(touches, entry.first, &Touch::fingerId);
       return touch == touches.end() || touch->phase == TouchPhase::Began;
     });
-    for (const Touch& touch : touches) pointers[touch.fingerId].Follow(touch);
+    for (const Touch& touch : touches) {
+      const bool isNew = !pointers.contains(touch.fingerId);
+      if (!multiTouch && isNew && (touch.phase != TouchPhase::Began || !pointers.empty())) continue;
+      pointers[touch.fingerId].Follow(touch);
+    }
   }
 
   static void FollowWheel() {
@@ -160,6 +164,7 @@ struct Dispatcher {
 
   std::map<int, Pointer> pointers;
   Ref<Node> selected;
+  bool multiTouch = true;
 };
 
 }  // namespace
@@ -186,6 +191,9 @@ void Select(Node* node) {
 }
 
 Ref<Node> Selected() { return Service<Dispatcher>().selected; }
+
+void SetMultiTouch(bool on) { Service<Dispatcher>().multiTouch = on; }
+bool MultiTouch() { return Service<Dispatcher>().multiTouch; }
 
 void Start() { Service<Dispatcher>(); }
 

@@ -19,6 +19,11 @@ bool IsOverInterface();
 /// False when there is no such touch.
 bool IsOverInterface(int fingerId);
 
+/// On by default. Off, a finger that comes down while another is held is ignored to its end, so that one finger's
+/// tool cannot be moved by another's.
+void SetMultiTouch(bool on);
+bool MultiTouch();
+
 /// See SelectHandler. Null selects nothing.
 void Select(Node* node);
 Ref<Node> Selected();

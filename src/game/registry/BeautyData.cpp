@@ -71,6 +71,12 @@ AssetCategoryType BeautyData::getNailNailCategoryType(const std::string& finger)
   return None;
 }
 
+bool BeautyData::IsNailShape(const std::string& shapeId) {
+  for (int shape = 1; shape <= kNailShapes; ++shape)
+    if (shapeId == NailModelOf(shape, 1).NailAssetItemId) return true;
+  return false;
+}
+
 std::string BeautyData::getNailNailModel(const std::string& shapeId, const std::string& finger) {
   for (int shape = 1; shape <= kNailShapes; ++shape) {
     for (int number = 1; number <= kFingers; ++number) {

@@ -40,6 +40,8 @@ class BeautyData {
   /// These two log an error and answer empty or None for an unknown key.
   static std::string getNailRingModel(const std::string& ringId);
   static AssetCategoryType getNailNailCategoryType(const std::string& finger);
+  /// Whether the shape table has that item.
+  static bool IsNailShape(const std::string& shapeId);
   /// The first model for an unknown pair.
   static std::string getNailNailModel(const std::string& shapeId, const std::string& finger);
 

@@ -213,5 +213,25 @@ TEST_F(PointerTest, AListScrollsGlidesAndPullsItsContentBack) {
   EXPECT_NEAR(grid.AnchoredPosition().y, 0, 0.01) << "short content rests at the top";
 }
 
+TEST_F(PointerTest, WithoutMultiTouchASecondFingerIsIgnoredToItsEnd) {
+  Show(R"({"name": "Left", "rect": {"position": [-200, 0], "size": [100, 100]}, "Image": {}, "TapProbe": {}},
+          {"name": "Right", "rect": {"position": [200, 0], "size": [100, 100]}, "Image": {}, "TapProbe": {}})");
+  for (const bool multiTouch : {true, false}) {
+    Pointers::SetMultiTouch(multiTouch);
+    InputFeed::PressFinger(1, MiddleOf("Left"));
+    RunFrames();
+    InputFeed::PressFinger(2, MiddleOf("Right"));
+    RunFrames();
+    InputFeed::LiftFinger(1);
+    RunFrames();
+    InputFeed::MoveFinger(2, MiddleOf("Right") + Vec2(1, 0));
+    RunFrames();
+    InputFeed::LiftFinger(2);
+    RunFrames();
+    EXPECT_EQ(Heard(), multiTouch ? "down down up click up click " : "down up click ") << multiTouch;
+  }
+  Pointers::SetMultiTouch(true);
+}
+
 }  // namespace
 }  // namespace nuvo

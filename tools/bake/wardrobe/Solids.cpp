@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 namespace nuvo::bake {
 namespace {
@@ -68,11 +69,23 @@ Surface Ball(glm::vec3 radii, const Table& style) {
 
 Surface Puff(const Table& outline, const Table& style) {
   const float depth = style.value("depth", 0.3f), bend = style.value("bend", 0.f);
-  const auto point = [=, rim = Rim(outline, style)](float u, float v) {
+  const std::vector<glm::vec3> rim = Rim(outline, style);
+  const auto point = [=](float u, float v) {
     const glm::vec3 flat = Spline(rim, u, true) * std::sin(v * kTurn / 2);
     return flat + glm::vec3(0, 0, depth * std::cos(v * kTurn / 2) - bend * flat.x * flat.x / 2);
   };
-  return {.point = point, .around = style.value("around", int(outline.size())), .along = style.value("along", 4)};
+  Surface surface{
+      .point = point, .around = style.value("around", int(outline.size())), .along = style.value("along", 4)};
+  // A picture laid flat over the outline, as over a nail or a badge, its top at the outline's top.
+  if (style.value("flat", false)) {
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& corner : rim) {
+      low = glm::min(low, glm::vec2(corner));
+      high = glm::max(high, glm::vec2(corner));
+    }
+    surface.uv = [=](float u, float v) { return (glm::vec2(point(u, v)) - low) / glm::max(high - low, 1e-6f); };
+  }
+  return surface;
 }
 
 Surface Hoop(const Table& outline, const Table& style) {

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "characters/assets/ItemAssetSignals.h"
+#include "presentation/widgets/NVScrollDragButton.h"
+
+namespace nuvo {
+
+class Camera;
+class GameCharacterController;
+class GameData;
+class GameMakeupController;
+class GamePlayerDressController;
+class GameRecordStateModel;
+class Image;
+class Material;
+class NailColliderObject;
+class ParticleSystem;
+class SoundManager;
+struct GameMakeupSetupSignal;
+struct GenerateStarSingal;
+struct InitUICategoryItemButtonSignal;
+struct ShowOrHideToolTipSignal;
+struct SpaCategoryOverSignal;
+struct UICategoryItemButtonSelectSignal;
+struct UIItemInitFinishedSignal;
+
+/// An item of the nail salon's list, pulled out sideways and dropped onto the hand: a ring onto a finger, a shape or a
+/// pattern onto a nail, an accessory onto the wrist; polish paints every nail that its brush passes over. The first
+/// change that an item makes in a visit pays coins and finishes its category.
+class GameNailDragItemView : public NVScrollDragButton {
+ public:
+  Ref<Image> mTargetImage;
+  Ref<Node> mSelectObj;
+  /// The tip of a polish's brush.
+  Ref<Node> collider;
+
+  /// Coins' worth on the first, second, third and later visits; the second for items that were locked.
+  static constexpr int starVale[4] = {35, 17, 13, 10}, RVstarVale[4] = {35, 25, 20, 18};
+
+ protected:
+  void OnRegister() override;
+  void OnUnRegister() override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnButtonPress(bool pressed) override;
+  void OnStartDarg(const PointerEvent& event) override;
+
+ private:
+  using Item = std::shared_ptr<NuvoAssetData>;
+
+  void Init(const Item& data);
+  void OnIconResult(const Item& data);
+  void OnItemSelected(const Item& data);
+  void OnMaterialResult(const Item& data);
+
+  AssetCategoryType Category() const;
+  bool IsPulledOut() const;
+  /// The spots of the hand under the item, nearest first.
+  std::vector<Ref<NailColliderObject>> SpotsUnderItem() const;
+  /// Null while she is missing, or busy changing, when nothing may be put on her.
+  Ref<GameCharacterController> ReadyGirl() const;
+  void ShowIcon(int index, float degrees);
+  void PlayStar(const Ref<ParticleSystem>& star, Node& spot);
+  void PlayNailAdd();
+
+  void DragRing();
+  void DragPolish();
+  void DragAccessory();
+  Routine CreateNailShape();
+  Routine CreateNailPattern();
+  Routine OnDragEnd(PointerEvent event);
+  void RegisterPaintTargets();
+
+  Item makeupAssetData;
+  Ref<Camera> mUICamera;
+  Ref<ParticleSystem> mParticleStar01, mParticleStar02;
+  bool mIsCanDrag = true, mIsSelect = false, isChangeWork = false, paintWorked = false, isDownMaterial = false,
+       isChangePattern = false, isChangeShape = false, initMakeupTargetCharacter = false, finishedInitPaintData = false;
+  Item mCurAssetData;
+  std::shared_ptr<Texture> targetTexture;
+
+  Inject<GamePlayerDressController> dressController{this};
+  Inject<GameMakeupController> makeupController{this};
+  Inject<GameData> gameData{this};
+  Inject<GameRecordStateModel> gameRecord{this};
+  Inject<SoundManager> soundManager{this};
+  Inject<InitUICategoryItemButtonSignal> makeupItemInitSignal{this};
+  Inject<RequestAssetIconSignal> requestIconSignal{this};
+  Inject<ResultAssetIconSignal> resultIconSignal{this};
+  Inject<RequestAssetMaterialSignal> requestAssetMaterialSignal{this};
+  Inject<ResultAssetMaterialSignal> resultMaterialSignal{this};
+  Inject<UIItemInitFinishedSignal> itemInitFinishedSigal{this};
+  Inject<UICategoryItemButtonSelectSignal> itemSelectSignal{this};
+  Inject<ShowOrHideToolTipSignal> showToolTipSignal{this};
+  Inject<SpaCategoryOverSignal> categoryOverSignal{this};
+  Inject<GameMakeupSetupSignal> makeupSetupSignal{this};
+  Inject<GenerateStarSingal> mGenerateStarSingal{this};
+};
+
+}  // namespace nuvo

@@ -1,0 +1,465 @@
+#include "minigames/stage/show/GameShowSceneManager.h"
+
+#include <algorithm>
+
+#include "characters/animation/GamePlayerShadowController.h"
+#include "characters/animation/IdleChoosers.h"
+#include "characters/dressing/GameBoyPlayerDressController.h"
+#include "characters/dressing/GamePlayerDressController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "game/flow/GameMainController.h"
+#include "game/flow/NVCharacterAnimation.h"
+#include "game/flow/SceneSignals.h"
+#include "game/platform/GamePluginManager.h"
+#include "game/record/GameRecordStateModel.h"
+#include "game/registry/GameData.h"
+#include "game/rewards/RewardSignals.h"
+#include "kernel/facade/IModalityManager.h"
+#include "minigames/stage/show/RecordVideoData.h"
+#include "minigames/stage/show/ShowSignals.h"
+#include "presentation/modals/AppModalHandle.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/ButtonSignals.h"
+
+namespace nuvo {
+namespace {
+
+constexpr GameSceneId kScene = GameSceneId::Show;
+const Vec3 kBelowTheStage{0, -10, 0}, kShadowOffset{0, 0.03f, 0};
+/// The two stand side by side, each in the middle of its own root.
+const Vec3 kGirlPlace{-0.42f, 0, 0}, kBoyPlace{0.42f, 0, 0};
+
+void PlaceCamera(Vec3 position, Vec3 euler) {
+  if (Camera* camera = Camera::Main()) {
+    camera->GetNode().SetLocalPosition(position);
+    camera->GetNode().SetLocalEuler(euler);
+    camera->GetNode().SetLocalScale(Vec3(1));
+  }
+}
+
+}  // namespace
+
+Ref<Image> GameShowSceneManager::ProgressBar(int index) const {
+  if (!animPlayProcessUI || index < 0 || index >= animPlayProcessUI->ChildCount()) return {};
+  for (const Ref<Image>& image : animPlayProcessUI->Child(index)->GetAllInChildren<Image>(Inactive::Include))
+    if (image->fill != ImageFill::None) return image;
+  return {};
+}
+
+namespace {
+
+Ref<GamePlayerShadowController> ShadowOf(const Ref<Node>& doll) {
+  return doll ? doll->GetInChildren<GamePlayerShadowController>(Inactive::Include) : nullptr;
+}
+
+}  // namespace
+
+NUVO_COMPONENT(GameShowSceneManager, characterClips, boyCharacterClips, initDanceStep, curCurtainParent, curMusicParent,
+               designDacneAudio, cameraAnimParent, environmentParent, animPlayProcessUI, pauseButton, tipEffect,
+               stageTip);
+
+std::optional<int> GameShowSceneManager::StageScoreOf(std::string_view stageName) {
+  constexpr std::pair<std::string_view, int> kScores[] = {{"dance_scene_01", 50},
+                                                          {"dance_scene_02", 100},
+                                                          {"dance_scene_03", 200},
+                                                          {"dance_scene_04", 300},
+                                                          {"dance_scene_05", 400}};
+  for (const auto& [name, score] : kScores)
+    if (name == stageName) return score;
+  return std::nullopt;
+}
+
+int GameShowSceneManager::DanceScoreOf(const DanceData& dance) {
+  int score = 0;
+  std::vector<int> counted;
+  for (int slot = 0; slot < DanceData::kDanceSlots; ++slot) {
+    const int move = dance.designDanceDataArray[slot];
+    if (move < 0 || std::ranges::count(counted, move)) continue;
+    counted.push_back(move);
+    score = std::clamp(score + (dance.designDanceAdvancedArray[slot] ? 600 : 300), 300, 2700);
+  }
+  return score;
+}
+
+std::string GameShowSceneManager::MakeupToolsText(const std::vector<std::string>& ids) {
+  std::string text, lastLip;
+  for (const std::string& id : ids) {
+    std::string lower = id;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (lower.find("_lip") != std::string::npos)
+      lastLip = id;
+    else
+      text += id + ";";
+  }
+  return lastLip.empty() ? text : text + lastLip + ";";
+}
+
+void GameShowSceneManager::OnRegister() {
+  soundManager->StopSoundLayer(SoundLayer::Music);
+  delayLoadLevelSignal->Dispatch(true);
+  PlaceCamera({0, 2.23f, 7}, {10, 180, 0});
+  randomKissId = Random::Range(1, 3);
+
+  mainController->SceneEndSignl.Listen(this, &GameShowSceneManager::PlayEnd);
+  nameButtonSignal->Listen(this, &GameShowSceneManager::ProcessNameButtonClick);
+  processDanceStepSignal->Listen(this, &GameShowSceneManager::ProcessDanceStepEvent);
+  gameData->curDanceShowAnimSignal.Listen(this, &GameShowSceneManager::ProcessDanceSkillItemSelectEvent);
+  gameData->curRecordVideoData = std::make_shared<RecordVideoData>();
+  backButtonService->AddListener(this);
+
+  Run(InitCharacter());
+  gameData->danceAnimationList = {gameData->CA_Girl_Dance01, gameData->CA_Girl_Dance02, gameData->CA_Girl_Dance03,
+                                  gameData->CA_Girl_Dance09, gameData->CA_Girl_Dance05, gameData->CA_Girl_Dance10,
+                                  gameData->CA_Girl_Dance07, gameData->CA_Girl_Dance08};
+  gameData->boyDanceAnimationList = {gameData->CA_Boy_Dance01, gameData->CA_Boy_Dance02, gameData->CA_Boy_Dance03,
+                                     gameData->CA_Boy_Dance09, gameData->CA_Boy_Dance05, gameData->CA_Boy_Dance10,
+                                     gameData->CA_Boy_Dance07, gameData->CA_Boy_Dance08};
+
+  if (recordStateModel->IsInTutorial())
+    pluginManager->LogEvent("First_Time_Flow_Go_To_Dance");
+  else
+    pluginManager->LogEvent("Scene_Entry", fmt::format("{}_Progress", gameData->sceneEntryType),
+                            fmt::format("{}", *recordStateModel->CountClickNextTimes));
+  pluginManager->StartCurSceneDurationFlurry(kScene);
+  pluginManager->SceneEntryFlurry(kScene);
+}
+
+Routine GameShowSceneManager::InitCharacter() {
+  girl_ = dressController->CreateMainCharacter(true);
+  if (!girl_) {
+    Log::Error("The show has no girl to dance");
+    co_return delayLoadLevelSignal->Dispatch(false);
+  }
+  girl_->mCharacterRootTrans->SetLocalPosition(kGirlPlace);
+  girl_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
+  girl_->mCharacterTrans->SetLocalPosition(kBelowTheStage);
+  girl_->MakeCharacterFaceToCamera();
+  girlClips_ = girl_->mCharacterTrans->GetOrAdd<ClipPlayer>();
+  for (const auto& clip : characterClips) girlClips_->AddClip(clip, clip->name);
+  girlAnimation_ = girl_->mCharacterTrans->Add<NVCharacterAnimation>();
+  girlAnimation_->SetAnimationData(std::make_shared<ShowAnimationData>());
+  girlAnimation_->PlayAnimation(gameData->CA_Girl_IdleDance, 0.1f);
+  if (soundManager->IsLayerMuted(SoundLayer::Music)) SetVenueMusicVolume(0);
+
+  co_await girl_->WaitForClothes();
+  if (const Ref<GamePlayerShadowController> shadow = ShadowOf(girl_->mCharacterRootTrans)) {
+    shadowPosRecord = shadow->offsetPos;
+    shadow->offsetPos = kShadowOffset;
+  }
+  girl_->mCharacterTrans->SetActive(true);
+  co_await NextFrame();
+
+  boy_ = boyDressController->CreateMainCharacter(recordStateModel->boyType);
+  if (boy_) {
+    boy_->mCharacterRootTrans->SetLocalPosition(kBoyPlace);
+    boy_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
+    boy_->mCharacterTrans->SetLocalPosition(kBelowTheStage);
+    boy_->mCharacterTrans->SetActive(true);
+    boy_->MakeCharacterFaceToCamera();
+    if (const Ref<GamePlayerShadowController> shadow = ShadowOf(boy_->mCharacterRootTrans)) {
+      boyShadowPosRecord = shadow->offsetPos;
+      shadow->offsetPos = kShadowOffset;
+    }
+    boyClips_ = boy_->mCharacterTrans->GetOrAdd<ClipPlayer>();
+    for (const auto& clip : boyCharacterClips) boyClips_->AddClip(clip, clip->name);
+    boyAnimation_ = boy_->mCharacterTrans->Add<NVCharacterAnimation>();
+    boyAnimation_->SetAnimationData(std::make_shared<BoyShowAnimationData>());
+    boyAnimation_->PlayAnimation(gameData->CA_Boy_IdleDance, 0.1f);
+  }
+  gameData->DressUpScore = girl_->GetDressScore();
+  gameData->MakeUpScore = gameData->GetMakeupScore();
+  gameData->HairSalonScore = gameData->GetSceneValue(GameSceneId::HairSalon) == 100 ? 480 : 0;
+  processDanceStepSignal->Dispatch(initDanceStep);
+  delayLoadLevelSignal->Dispatch(false);
+}
+
+void GameShowSceneManager::ProcessDanceStepEvent(DanceStep step) {
+  if (step == gameData->curDanceStep) return;
+  gameData->curDanceStep = step;
+  canPauseGame = false;
+  using enum DanceStep;
+  switch (step) {
+    case Start:
+      gameData->CurMsg = PhoneMsgType::None;
+      PlaceCamera({0, 2.23f, 7}, {10, 180, 0});
+      for (const Ref<Node>& doll :
+           {girl_ ? girl_->mCharacterTrans : Ref<Node>(), boy_ ? boy_->mCharacterTrans : Ref<Node>()})
+        if (doll) doll->SetLocalPosition(kBelowTheStage);
+      if (!std::exchange(isWaitingForScene_, true)) Run(WaitForSceneThenDesign());
+      break;
+    case DesignStage:
+      if (recordStateModel->IsInTutorial()) pluginManager->LogEvent("First_Time_Flow_Dance_Venu_Selection_PopUp_Open");
+      pluginManager->LogEvent("Dance_Venu_Selection_PopUp_Open");
+      if (stageTip) stageTip->SetActive(recordStateModel->IsFirstClickStage);
+      PlaceStageCamera();
+      SetVenueMusicVolume(1);
+      PlayDesignerMusic(false);
+      break;
+    case DesignDance:
+      for (int slot = 0; slot < DanceData::kDanceSlots; ++slot)
+        gameData->setDanceItemListItemDataSignal.Dispatch(slot, nullptr);
+      gameData->checkDesignDanceOverSignal.Dispatch();
+      for (int bar = 0; bar < DanceData::kDanceSlots; ++bar)
+        if (const Ref<Image> fill = ProgressBar(bar)) fill->fillAmount = 0;
+      SetVenueMusicVolume(0.5f);
+      PlayDesignerMusic(true);
+      PlaceStageCamera();
+      if (const Ref<Animator> curtain = CurtainAnimator()) curtain->Play("Idle");
+      for (const Ref<Node>& doll :
+           {girl_ ? girl_->mCharacterTrans : Ref<Node>(), boy_ ? boy_->mCharacterTrans : Ref<Node>()})
+        if (doll) doll->SetLocalPosition(Vec3(0));
+      break;
+    case PlayDance:
+      StartPerformance();
+      break;
+    case Finished:
+      if (curCompleteTimes < 0) {
+        recordStateModel->ShowCompleteTimes += 1;
+        curCompleteTimes = recordStateModel->ShowCompleteTimes;
+        if (curCompleteTimes == 1) recordStateModel->flowStatus = FlowStatus::RankUp;
+      }
+      gameData->isFinishShow = true;
+      if (!recordStateModel->IsInTutorial()) {
+        recordStateModel->currentStar = 0;
+        gameData->lastStarCount = 0;
+      }
+      SaveRecordData();
+      if (recordStateModel->IsInTutorial()) pluginManager->LogEvent("First_Time_Flow_Dance_Dance_Completed");
+      pluginManager->LogEvent("Dance_Completed");
+      OpenModal("UIPrefabs/Show/ShowViewVideoUIPrefab");
+      break;
+    case ShowFinalScore:
+      gameData->CurMsg = Random::Value() < 0.16f ? PhoneMsgType::WinMain : PhoneMsgType::LoseMain;
+      gameData->TotalDanceScore = gameData->StageScore + gameData->DanceScore + gameData->EffectsScore;
+      requestGiftSignal->Dispatch(kScene);
+      break;
+    case ShowReplayPopup:
+      OpenModal("UIPrefabs/Show/ShowFinalScoreUIPrefab");
+      break;
+    case ViewVideo:
+      OpenModal("UIPrefabs/Show/ShowViewVideoUIPrefab");
+      break;
+    case None:
+    case Replay:
+      break;
+  }
+}
+
+Routine GameShowSceneManager::WaitForSceneThenDesign() {
+  while (!mainController->SceneTranstionFinished) co_await NextFrame();
+  isWaitingForScene_ = false;
+  processDanceStepSignal->Dispatch(DanceStep::DesignStage);
+}
+
+void GameShowSceneManager::ProcessNameButtonClick(const std::string& name) {
+  const auto step = [this](DanceStep next) { processDanceStepSignal->Dispatch(next); };
+  if (name == "SwitchToDesignStage") {
+    if (recordStateModel->showTimes != 1) step(DanceStep::DesignStage);
+  } else if (name == "SwitchToDesignDance") {
+    if (const std::optional<int> score = StageScoreOf(gameData->stageName)) gameData->StageScore = *score;
+    step(DanceStep::DesignDance);
+  } else if (name == "SwitchToPlayDance") {
+    step(DanceStep::PlayDance);
+  } else if (name == "ShowFinalScoreReplay") {
+    step(DanceStep::DesignDance);
+  } else if (name == "ViewVideoClose") {
+    step(DanceStep::ShowFinalScore);
+  } else if (name == "DancePause") {
+    ProcessGamePause(true);
+  } else if (name == "ShowPauseClose") {
+    ProcessGamePause(false);
+  } else if (name == "ShowPauseHome") {
+    ProcessGamePause(false);
+    if (recordStateModel->showTimes != 2) loadLevelSignal->Dispatch(GameSceneId::Map);
+  } else if (name == "ShowBackToMap" || name == "ShowFinalScoreClose") {
+    loadLevelSignal->Dispatch(GameSceneId::Map);
+  } else if (name == "ShowFinalScoreNext") {
+    const bool toCover = recordStateModel->ShowCompleteTimes != 1 && !recordStateModel->IsInTutorial();
+    loadLevelSignal->Dispatch(toCover ? GameSceneId::CoverShoot : GameSceneId::Map);
+  } else if (name == "DanceStartPlayVideo") {
+    // Today's performance, which may not be saved yet, or may have been deleted
+    // since.
+    const std::string& showName = gameData->curRecordVideoData ? gameData->curRecordVideoData->showName : "";
+    gameData->playRecordVideoSignal.Dispatch(showName.empty() ? "1_0" : showName, true);
+    if (environmentParent) environmentParent->SetActive(false);
+  } else if (name == "VideoBack") {
+    if (environmentParent) environmentParent->SetActive(true);
+  }
+}
+
+void GameShowSceneManager::ProcessGamePause(bool pause) {
+  if (!canPauseGame) return;
+  const bool musicFollows = !soundManager->IsLayerMuted(SoundLayer::Music) && isProcessDance;
+  if (pause && Time::Scale() != 0) {
+    OpenModal("UIPrefabs/Show/ShowPauseUIPrefab");
+    Time::SetScale(0);
+    soundManager->PauseSoundLayer(SoundLayer::Main);
+    if (const Ref<AudioSource> music = VenueMusic(); music && musicFollows) music->Pause();
+    gameData->pauseGameSignal.Dispatch(true);
+  } else if (!pause && Time::Scale() == 0) {
+    Time::SetScale(1);
+    soundManager->UnPauseSoundLayer(SoundLayer::Main);
+    if (const Ref<AudioSource> music = VenueMusic(); music && musicFollows) music->UnPause();
+    gameData->pauseGameSignal.Dispatch(false);
+  }
+  if (pauseButton) pauseButton->SetActive(Time::Scale() == 0);
+}
+
+void GameShowSceneManager::OnApplicationPause(bool paused) {
+  if (!paused && gameData->curDanceStep == DanceStep::PlayDance) ProcessGamePause(true);
+}
+
+bool GameShowSceneManager::HandleBackButtonPress() {
+  switch (gameData->curDanceStep) {
+    case DanceStep::PlayDance:
+      ProcessGamePause(true);
+      return true;
+    case DanceStep::DesignDance:
+      if (recordStateModel->ShowTeachStep == 0) return false;
+      processDanceStepSignal->Dispatch(DanceStep::DesignStage);
+      return true;
+    case DanceStep::DesignStage:
+      loadLevelSignal->Dispatch(GameSceneId::Map);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GameShowSceneManager::PlayEnd(GameSceneId) {
+  if (std::exchange(ended_, true)) return;
+  StopAllRoutines();
+  if (Time::Scale() == 0) Time::SetScale(1);
+  pluginManager->EndCurSceneDurationFlurry(kScene);
+  if (const Ref<GamePlayerShadowController> shadow = girl_ ? ShadowOf(girl_->mCharacterRootTrans) : nullptr)
+    shadow->offsetPos = shadowPosRecord;
+  if (girlAnimation_) girlAnimation_->DestroyComponent();
+  if (boyAnimation_) boyAnimation_->DestroyComponent();
+  if (girlClips_)
+    for (const auto& clip : characterClips) girlClips_->RemoveClip(clip->name);
+  if (boyClips_)
+    for (const auto& clip : boyCharacterClips) boyClips_->RemoveClip(clip->name);
+  if (girl_) {
+    girl_->StopFacingCamera();
+    girl_->mCharacterTrans->SetLocalPosition(Vec3(0));
+    girl_->mCharacterRootTrans->SetLocalPosition(Vec3(0));
+  }
+  backButtonService->RemoveListener(this);
+  gameData->ResetDanceData();
+  if (boy_) boyDressController->RemoveCharacterController(boy_->selfCharacterName);
+  girl_ = {};
+  boy_ = {};
+}
+
+void GameShowSceneManager::OnUnRegister() {
+  // When the game shuts down, the app-wide owners may be gone first.
+  if (!gameData || !pluginManager || !dressController || !boyDressController || !backButtonService) return;
+  PlayEnd(GameSceneId::None);
+}
+
+// ---- The move preview
+
+void GameShowSceneManager::ProcessDanceSkillItemSelectEvent(int move) {
+  if (!girlClips_ || !boyClips_ || move < 0 || move >= int(gameData->danceAnimationList.size())) return;
+  curAnimIndex = move;
+  switch (playStatus) {
+    case PlayPreviewStatus::None:
+      StopRoutine("StartTurn02");
+      Run(StartTurn01(), "StartTurn01");
+      break;
+    case PlayPreviewStatus::PlayTurn01:
+      break;
+    case PlayPreviewStatus::PlayDanceStep:
+      StopRoutine("StartTurn01");
+      StopRoutine("StartDanceStep");
+      Run(StartDanceStep(), "StartDanceStep");
+      break;
+    case PlayPreviewStatus::PlayTurn02:
+      StopMovePreview();
+      Run(StartTurn02(), "StartTurn02");
+      break;
+  }
+}
+
+void GameShowSceneManager::StopMovePreview() {
+  for (const char* name : {"StartTurn01", "StartDanceStep", "StartTurn02"}) StopRoutine(name);
+}
+
+Routine GameShowSceneManager::StartTurn01() {
+  playStatus = PlayPreviewStatus::PlayTurn01;
+  PlayBoth(gameData->CA_Girl_Turn01, gameData->CA_Boy_Turn01);
+  while (GirlPlays(gameData->CA_Girl_Turn01)) co_await NextFrame();
+  co_await PlayMovePreview();
+}
+
+Routine GameShowSceneManager::StartDanceStep() { co_await PlayMovePreview(); }
+
+Routine GameShowSceneManager::PlayMovePreview() {
+  playStatus = PlayPreviewStatus::PlayDanceStep;
+  const NVAnimationData move = gameData->danceAnimationList[curAnimIndex];
+  PlayBoth(move, gameData->boyDanceAnimationList[curAnimIndex]);
+  while (GirlPlays(move)) co_await NextFrame();
+  co_await PlayTurn02Preview();
+}
+
+Routine GameShowSceneManager::PlayTurn02Preview() {
+  playStatus = PlayPreviewStatus::PlayTurn02;
+  PlayBoth(gameData->CA_Girl_Turn02, gameData->CA_Boy_Turn02);
+  while (GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
+  playStatus = PlayPreviewStatus::None;
+}
+
+Routine GameShowSceneManager::StartTurn02() {
+  while (GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
+  playStatus = PlayPreviewStatus::None;
+  PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
+  Run(StartTurn01(), "StartTurn01");
+}
+
+// ---- Small steps
+
+void GameShowSceneManager::PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy) {
+  if (girlAnimation_) girlAnimation_->PlayAnimation(girl, 0.1f);
+  if (boyAnimation_) boyAnimation_->PlayAnimation(boy, 0.1f);
+}
+
+bool GameShowSceneManager::GirlPlays(const NVAnimationData& clip) const {
+  return girlClips_ && girlClips_->IsPlaying(clip.AnimName);
+}
+
+Ref<Animator> GameShowSceneManager::CurtainAnimator() const {
+  return curCurtainParent ? curCurtainParent->GetInChildren<Animator>(Inactive::Include) : nullptr;
+}
+
+Ref<AudioSource> GameShowSceneManager::VenueMusic() const {
+  return curMusicParent ? curMusicParent->GetInChildren<AudioSource>(Inactive::Include) : nullptr;
+}
+
+void GameShowSceneManager::SetVenueMusicVolume(float volume) {
+  const Ref<AudioSource> music = VenueMusic();
+  if (!music) return;
+  music->volume = volume;
+  if (volume == 0) music->Stop();
+}
+
+void GameShowSceneManager::PlayDesignerMusic(bool play) {
+  if (!designDacneAudio || soundManager->IsLayerMuted(SoundLayer::Music)) return;
+  if (!play) return designDacneAudio->Stop();
+  if (!designDacneAudio->IsPlaying()) designDacneAudio->Play();
+}
+
+void GameShowSceneManager::PlaceStageCamera() { PlaceCamera({0, 1.7f, 6.1f}, {6.5f, -180, 0}); }
+
+void GameShowSceneManager::OpenModal(const char* path) {
+  modalityManager->Add(MakeModal(path, IModalMaskType::NonMasked), true, false);
+}
+
+}  // namespace nuvo

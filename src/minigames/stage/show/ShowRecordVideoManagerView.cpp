@@ -1,0 +1,475 @@
+#include "minigames/stage/show/ShowRecordVideoManagerView.h"
+
+#include <algorithm>
+
+#include "characters/animation/GamePlayerShadowController.h"
+#include "characters/animation/IdleChoosers.h"
+#include "characters/assets/ItemAssetSignals.h"
+#include "characters/dressing/GameBoyPlayerDressController.h"
+#include "characters/dressing/GamePlayerDressController.h"
+#include "data/items/ItemConfigModel.h"
+#include "data/items/ItemConfigModelExtension.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/ClipPlayer.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "game/flow/NVCharacterAnimation.h"
+#include "game/platform/GamePluginManager.h"
+#include "game/record/GameRecordStateModel.h"
+#include "game/registry/GameData.h"
+#include "presentation/sound/CustomSoundMapping.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/ButtonSignals.h"
+
+namespace nuvo {
+namespace {
+
+constexpr float kTick = 0.1f, kFade = 0.1f;
+const Vec3 kStagePlace{25, 0, 0}, kShadowOffset{0, 0.03f, 0};
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+Ref<Node> Copy(const std::string& path, Node& parent) {
+  const std::shared_ptr<Template> made = Template::LoadResource(path);
+  return made ? made->Instantiate(&parent) : Ref<Node>();
+}
+
+void SetShadow(const Ref<Node>& root) {
+  if (const Ref<GamePlayerShadowController> shadow =
+          root ? root->GetInChildren<GamePlayerShadowController>(Inactive::Include) : nullptr)
+    shadow->offsetPos = kShadowOffset;
+}
+
+}  // namespace
+
+NUVO_COMPONENT(ShowRecordVideoManagerView, isCurVideo, hideTargetParent, transitionParent, showTargetParent, grayBg,
+               characterClips, boyCharacterClips, screen);
+
+void ShowRecordVideoManagerView::OnRegister() {
+  gameData->playRecordVideoSignal.Listen(this, [this](const std::string& name, bool) { StartReplay(name); });
+  nameButtonSignal->Listen(this, &ShowRecordVideoManagerView::OnNameButton);
+  resultMaterialSignal->Listen(this, [this](std::shared_ptr<NuvoAssetData> item) {
+    if (recordData) makeupDataList.push_back(std::move(item));
+  });
+  backButtonService->AddListener(this);
+  LogVisit("Scene_Entry");
+  if (showTargetParent) showTargetParent->SetLocalScale(Vec3(0));
+  if (transitionParent) transitionParent->SetLocalScale(Vec3(0));
+  gameData->danceAnimationList = {gameData->CA_Girl_Dance01, gameData->CA_Girl_Dance02, gameData->CA_Girl_Dance03,
+                                  gameData->CA_Girl_Dance09, gameData->CA_Girl_Dance05, gameData->CA_Girl_Dance10,
+                                  gameData->CA_Girl_Dance07, gameData->CA_Girl_Dance08};
+  gameData->boyDanceAnimationList = {gameData->CA_Boy_Dance01, gameData->CA_Boy_Dance02, gameData->CA_Boy_Dance03,
+                                     gameData->CA_Boy_Dance09, gameData->CA_Boy_Dance05, gameData->CA_Boy_Dance10,
+                                     gameData->CA_Boy_Dance07, gameData->CA_Boy_Dance08};
+}
+
+void ShowRecordVideoManagerView::LogVisit(const std::string& event) {
+  const EntryFromType entry = gameData->entryType;
+  if (entry == EntryFromType::Phone) pluginManager->LogEvent(event, "From_Phone_Click", "show video");
+  if (entry == EntryFromType::Map) pluginManager->LogEvent(event, "From_Map_Click", "show video");
+}
+
+void ShowRecordVideoManagerView::OnApplicationFocus(bool focused) {
+  if (!focused) LogVisit("App_Closed");
+}
+
+void ShowRecordVideoManagerView::OnUnRegister() {
+  // When the game shuts down, the app-wide owners may be gone first.
+  if (!gameData || !soundManager || !dressController || !boyDressController) return;
+  UndoReplayState();
+  if (environmentParent) environmentParent->Destroy();
+  if (girlAnimation_) girlAnimation_->DestroyComponent();
+  if (boyAnimation_) boyAnimation_->DestroyComponent();
+  if (girl_) dressController->RemoveCharacterController(kGirlName);
+  if (boy_) boyDressController->RemoveCharacterController(kBoyName);
+  for (const auto& item : makeupDataList) item->CleanAll();
+  // The show's own manager keeps its lists; elsewhere they go with this view.
+  if (!isCurVideo) {
+    gameData->danceAnimationList = {};
+    gameData->boyDanceAnimationList = {};
+  }
+  Resources::UnloadUnused();
+}
+
+bool ShowRecordVideoManagerView::HandleBackButtonPress() {
+  if (!owns_) {
+    // In the show the scene has its own use for the key; the saved list closes
+    // on it.
+    if (isCurVideo) return false;
+    handleNameButtonSignal->Dispatch("VideoExit");
+    return true;
+  }
+  if (isPlayingVideo) handleNameButtonSignal->Dispatch("VideoPause");
+  return true;
+}
+
+// ---- Starting
+
+std::optional<RecordVideoData> ShowRecordVideoManagerView::TakeSavedRecord(const std::string& showName) {
+  std::vector<std::string> list = recordStateModel->ShowRecordList;
+  for (std::string& element : list) {
+    if (element.empty()) continue;
+    std::optional<Json> json = RecordVideoData::ParseElement(element);
+    if (!json || RecordVideoData::ShowNameOf(*json) != showName) continue;
+    (*json)["isNew"] = false;
+    element = JsonText(*json);
+    RecordVideoData record = RecordVideoData::FromElement(*json);
+    recordStateModel->ShowRecordList = std::move(list);
+    return record;
+  }
+  return std::nullopt;
+}
+
+void ShowRecordVideoManagerView::StartReplay(const std::string& showName) {
+  if (gameData->isPlayingRecord) return;
+  gameData->isPlayingRecord = owns_ = true;
+  closeVideo = paused = false;
+  timeRecord = 0;
+  if (dressController->mCharacterRootTrans) dressController->mCharacterRootTrans->SetActive(false);
+  soundManager->PauseSoundLayer(SoundLayer::Music);
+
+  const std::optional<RecordVideoData> saved = TakeSavedRecord(showName);
+  std::optional<RecordVideoData> staged = saved;
+  // Today's performance is staged from the show's own record, which knows its
+  // partner and kiss before it is saved.
+  if (isCurVideo && gameData->curRecordVideoData) staged = *gameData->curRecordVideoData;
+  if (!staged) Log::Warning("There is no performance \"{}\" to watch", showName);
+  recordData = staged;
+
+  if (transitionParent) transitionParent->SetLocalScale(Vec3(1));
+  if (hideTargetParent) hideTargetParent->SetLocalScale(Vec3(0.001f));
+  if (grayBg) grayBg->SetLocalScale(Vec3(0));
+  environmentParent = Node::Create("environmentParent_New");
+  if (const Ref<Node> camera = Copy("Show/ShowRecordCamera", *environmentParent)) {
+    const Ref<Camera> found = camera->GetInChildren<Camera>(Inactive::Include);
+    mainCamera = found.Get();
+    mainCameraNode = found ? Ref<Node>(found->GetNode()) : Ref<Node>();
+    if (found && screen) {
+      found->target = Texture::CreateTarget(Screen::Width(), Screen::Height());
+      screen->texture = found->target;
+    }
+  }
+  cameraAnimParent = Copy("Show/ShowCameraAnimParent", *environmentParent);
+  if (recordData) BuildStage(*recordData, *recordData);
+  environmentParent->SetPosition(kStagePlace);
+  Run(PlayRecord(), "PlayRecord");
+}
+
+void ShowRecordVideoManagerView::BuildStage(const RecordVideoData& staged, const RecordVideoData& partner) {
+  const std::vector<std::string> clothes = RecordVideoData::Split(staged.allCloths);
+  kiss_ = partner.kissRandomID;
+  if (!clothes.empty()) {
+    girl_ = dressController->CreateNewCharaterTrans(kGirlName);
+    boy_ = boyDressController->CreateNewCharaterTrans(kBoyName, RecordVideoData::ParseBoyType(partner.boyType));
+  }
+  if (girl_) {
+    girl_->mCharacterTrans->name = "MainCharacter";
+    for (const std::string& item : clothes) girl_->RequestNewClothByDesign(item, false);
+    girl_->mCharacterRootTrans->SetParent(environmentParent.Get(), Keep::Local);
+    girl_->mCharacterRootTrans->SetLocalPosition({-0.42f, 0, 0});
+    girl_->mCharacterTrans->SetActive(true);
+    girlClips_ = girl_->mCharacterTrans->GetOrAdd<ClipPlayer>();
+    for (const auto& clip : characterClips) girlClips_->AddClip(clip, clip->name);
+    girlAnimation_ = girl_->mCharacterTrans->Add<NVCharacterAnimation>();
+    girlAnimation_->SetAnimationData(std::make_shared<ShowAnimationData>());
+  }
+  if (boy_) {
+    boy_->mCharacterRootTrans->SetParent(environmentParent.Get(), Keep::Local);
+    boy_->mCharacterRootTrans->SetLocalPosition({0.42f, 0, 0});
+    boy_->mCharacterTrans->SetActive(true);
+    boyClips_ = boy_->mCharacterTrans->GetOrAdd<ClipPlayer>();
+    for (const auto& clip : boyCharacterClips) boyClips_->AddClip(clip, clip->name);
+    boyAnimation_ = boy_->mCharacterTrans->Add<NVCharacterAnimation>();
+    boyAnimation_->SetAnimationData(std::make_shared<BoyShowAnimationData>());
+  }
+
+  makeupDataList.clear();
+  if (girl_)
+    for (const std::string& id : RecordVideoData::Split(staged.allMakeupTools))
+      if (const std::shared_ptr<NuvoAssetData> item =
+              ItemConfigModelExtension::GetNuvoAssetDataById(*itemConfigModel, id))
+        requestMaterialSignal->Dispatch(item);
+
+  for (const std::string& name : RecordVideoData::Split(staged.sceneModels)) {
+    if (!RecordVideoData::IsSafeName(name)) {
+      Log::Warning("A saved performance names the stage model \"{}\", which is skipped", name);
+      continue;
+    }
+    const Ref<Node> model = Copy("Dance/" + name, *environmentParent);
+    if (!model) continue;
+    model->name = name;
+    const std::string lower = Lower(name);
+    if (lower.find("curtain") != std::string::npos) curCurtainParent = model;
+    if (lower.find("dance_light") != std::string::npos) {
+      curMusicParent = model;
+      if (const Ref<AudioSource> music = model->GetInChildren<AudioSource>(Inactive::Include)) {
+        music->playOnAwake = false;
+        music->Stop();
+      }
+    }
+  }
+  if (girl_) {
+    animIndexList = RecordVideoData::ParseMoves(staged.animOrderIndex);
+    effectDataList.clear();
+    if (Copy("Show/ShowPlayDanceEffects", *environmentParent))
+      effectDataList = RecordVideoData::ParseEffects(staged.danceEffectData);
+  }
+}
+
+// ---- Buttons
+
+void ShowRecordVideoManagerView::OnNameButton(const std::string& name) {
+  if (!owns_) return;
+  if (name == "VideoBack") RequestStop();
+  if (name == "VideoPause") TogglePause();
+}
+
+void ShowRecordVideoManagerView::RequestStop() {
+  if (std::exchange(closeVideo, true)) return;
+  StopRoutine("PlayCamera");
+  Run(StopReplay(), "StopReplay");
+}
+
+void ShowRecordVideoManagerView::TogglePause() {
+  paused = !paused;
+  Time::SetScale(paused ? 0 : 1);
+  paused ? soundManager->PauseSoundLayer(SoundLayer::Main) : soundManager->UnPauseSoundLayer(SoundLayer::Main);
+  if (const Ref<AudioSource> music = curMusicParent ? curMusicParent->GetInChildren<AudioSource>() : nullptr;
+      music && isProcessDance && !soundManager->IsLayerMuted(SoundLayer::Music))
+    paused ? music->Pause() : music->UnPause();
+  gameData->pauseGameSignal.Dispatch(paused);
+}
+
+// ---- Playing
+
+void ShowRecordVideoManagerView::PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy) {
+  if (girlAnimation_) girlAnimation_->PlayAnimation(girl, kFade);
+  if (boyAnimation_) boyAnimation_->PlayAnimation(boy, kFade);
+}
+
+bool ShowRecordVideoManagerView::GirlPlays(const NVAnimationData& clip) const {
+  return girlClips_ && girlClips_->IsPlaying(clip.AnimName);
+}
+
+bool ShowRecordVideoManagerView::EitherPlays() const {
+  const auto plays = [](const Ref<ClipPlayer>& clips, const Ref<NVCharacterAnimation>& animation) {
+    return clips && animation && clips->IsPlaying(animation->CurrAnimData().AnimName);
+  };
+  return plays(girlClips_, girlAnimation_) || plays(boyClips_, boyAnimation_);
+}
+
+Routine ShowRecordVideoManagerView::PlayRecord() {
+  if (!girl_) {
+    // Nothing to stage: the replay gives the scene back at once rather than
+    // wait for ever.
+    Log::Warning("The performance has no girl to stage; the replay ends");
+    RequestStop();
+    co_return;
+  }
+  while (girl_ && !girl_->IsAllClothReady()) co_await NextFrame();
+  ApplyMakeup();
+  co_await Seconds(1);
+
+  gameData->canPlayDanceEffect = true;
+  SetShadow(girl_ ? girl_->mCharacterRootTrans : Ref<Node>());
+  SetShadow(boy_ ? boy_->mCharacterRootTrans : Ref<Node>());
+  animIsPlaying = true;
+  Run(PlayEffects(), "PlayEffects");
+  if (transitionParent) transitionParent->SetLocalScale(Vec3(0));
+  if (showTargetParent) showTargetParent->SetLocalScale(Vec3(1));
+  isPlayingVideo = true;
+  for (const Ref<Node>& doll :
+       {girl_ ? girl_->mCharacterTrans : Ref<Node>(), boy_ ? boy_->mCharacterTrans : Ref<Node>()})
+    if (doll) doll->SetLocalPosition(Vec3(0));
+  isCameraAnimPlaying = true;
+
+  const Ref<Animator> curtain = curCurtainParent ? curCurtainParent->GetInChildren<Animator>() : nullptr;
+  if (curtain) {
+    curtain->Play("Open");
+    soundManager->PlaySound(CustomSoundMapping::Map().ShowCurtainOpen, SoundLayer::Main, false);
+    while (curtain && curtain->CurrentState() != "Open") co_await NextFrame();
+    co_await Seconds(2.67f);
+  }
+  if (!girlClips_ || !boyClips_) co_return;
+
+  soundManager->PlaySound(CustomSoundMapping::Map().ShowBeforeCurtainOpen, SoundLayer::Main, false);
+  const Ref<AudioSource> music = curMusicParent ? curMusicParent->GetInChildren<AudioSource>() : nullptr;
+  const bool musicOn = music && !soundManager->IsLayerMuted(SoundLayer::Music);
+  if (musicOn) {
+    music->volume = 1;
+    music->Stop();
+    music->Play();
+  }
+  PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
+  co_await Seconds(1.5f);
+
+  Run(PlayCamera(), "PlayCamera");
+  PlayBoth(gameData->CA_Girl_BeginDance, gameData->CA_Boy_BeginDance);
+  co_await NextFrame();
+  while (EitherPlays()) co_await NextFrame();
+  for (int move : animIndexList) {
+    PlayBoth(gameData->danceAnimationList[move], gameData->boyDanceAnimationList[move]);
+    co_await NextFrame();
+    while (EitherPlays()) co_await NextFrame();
+  }
+
+  if (musicOn)
+    ValueTo(environmentParent, 1, 0, 1, [music](float volume) {
+      if (!music) return;
+      music->volume = volume;
+      if (volume <= 0) music->Stop();
+    });
+  if (kiss_ == 1) PlayBoth(gameData->CA_Girl_Kiss01, gameData->CA_Boy_Kiss01);
+  if (kiss_ == 2) PlayBoth(gameData->CA_Girl_Kiss02, gameData->CA_Boy_Kiss02);
+  soundManager->PlaySound(CustomSoundMapping::Map().ShowEndEffect, SoundLayer::Main, false);
+  gameData->showEffectRoseSingal.Dispatch(0);
+  co_await NextFrame();
+  while (GirlPlays(gameData->CA_Girl_Kiss01) || GirlPlays(gameData->CA_Girl_Kiss02)) co_await NextFrame();
+  PlayBoth(gameData->CA_Girl_EndDance, gameData->CA_Boy_EndDance);
+  co_await NextFrame();
+  while (EitherPlays()) co_await NextFrame();
+
+  isCameraAnimPlaying = false;
+  soundManager->PlaySound(CustomSoundMapping::Map().ShowEndEffect, SoundLayer::Main, false);
+  gameData->showEffectRoseSingal.Dispatch(0);
+  co_await Seconds(1.5f);
+
+  animIsPlaying = false;
+  if (curtain) {
+    curtain->Play("Close");
+    while (curtain && curtain->CurrentState() != "Close") co_await NextFrame();
+    gameData->showEffectRoseSingal.Dispatch(1);
+    co_await Seconds(7);
+    gameData->canPlayDanceEffect = false;
+  }
+  isPlayingVideo = isCameraAnimPlaying = false;
+  co_await Frames(2);
+  RequestStop();
+}
+
+Routine ShowRecordVideoManagerView::PlayEffects() {
+  while (animIsPlaying) {
+    co_await Seconds(kTick);
+    if (!animIsPlaying) break;
+    timeRecord += 1;
+    // Every entry that is due fires, those of tick 0 too, in the order they
+    // were made.
+    while (!effectDataList.empty() && effectDataList.front().timeIndex <= timeRecord) {
+      const std::string name = effectDataList.front().effectName;
+      effectDataList.erase(effectDataList.begin());
+      gameData->curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, name);
+    }
+  }
+}
+
+Routine ShowRecordVideoManagerView::PlayCamera() {
+  if (!cameraAnimParent || cameraAnimParent->ChildCount() == 0) co_return;
+  const Ref<ClipPlayer> clips = cameraAnimParent->GetInChildren<ClipPlayer>(Inactive::Include);
+  const Ref<Node> rig = cameraAnimParent->Child(0);
+  const Ref<Node> follow = rig->FindChild("camera"), target = rig->FindChild("cameratarget");
+  if (!clips || !follow || !target) co_return;
+  while (isCameraAnimPlaying) {
+    for (const char* name : {"dance_01", "dance_02", "dance_03", "dance_04", "dance_05", "dance_06"}) {
+      if (!clips) co_return;
+      clips->Play(name);
+      co_await NextFrame();
+      while (clips && clips->IsPlaying(name)) {
+        if (mainCameraNode && follow && target) {
+          mainCameraNode->SetPosition(follow->Position());
+          mainCameraNode->SetRotation(LookRotation(target->Position() - follow->Position()));
+        }
+        co_await NextFrame();
+      }
+    }
+  }
+}
+
+void ShowRecordVideoManagerView::ApplyMakeup() {
+  if (!girl_) return;
+  using enum AssetCategoryType;
+  for (const auto& item : makeupDataList) {
+    const AssetCategoryType category = item->targetCategoryType;
+    const char* part = category == Makeup_Eyeline || category == Makeup_EyeShadow ? "_eyeshadow_"
+                       : category == Makeup_Lipstick || category == Makeup_Lipgloss || category == Makeup_Cheek ||
+                               category == Makeup_Painting
+                           ? "_head_"
+                           : nullptr;
+    if (!part || item->targetMats.empty() || !item->targetMats.front()) continue;
+    Ref<SkinnedMeshRenderer> target;
+    for (const auto& mesh : girl_->GetNode().GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include))
+      if (mesh->Name().find(part) != std::string::npos) {
+        target = mesh;
+        break;
+      }
+    const std::shared_ptr<Material> base = Material::LoadResource("Show/MakeupMat");
+    if (!target || !base) continue;
+    const std::shared_ptr<Material> layer = base->Copy();
+    layer->SetTexture("_MainTex", item->targetMats.front()->MainTexture());
+    target->materials.push_back(layer);
+  }
+}
+
+// ---- Stopping
+
+Routine ShowRecordVideoManagerView::StopReplay() {
+  if (paused) handleNameButtonSignal->Dispatch("VideoPause");
+  if (paused) TogglePause();
+  gameData->showEffectRoseSingal.Dispatch(2);
+  animIsPlaying = isCameraAnimPlaying = false;
+  recordData.reset();
+  StopRoutine("PlayRecord");
+  StopRoutine("PlayEffects");
+  StopRoutine("PlayCamera");
+  if (girl_) dressController->RemoveCharacterController(kGirlName);
+  if (boy_) boyDressController->RemoveCharacterController(kBoyName);
+  dressController->mCurCharacterController = dressController->mCharacterController;
+  girl_ = {};
+  boy_ = {};
+  soundManager->UnPauseSoundLayer(SoundLayer::Music);
+  soundManager->StopSoundLayer(SoundLayer::Main);
+  co_await NextFrame();
+
+  for (const auto& item : makeupDataList) item->CleanAll();
+  makeupDataList.clear();
+  girlClips_ = boyClips_ = {};
+  girlAnimation_ = boyAnimation_ = {};
+  curCurtainParent = curMusicParent = cameraAnimParent = {};
+  mainCamera = nullptr;
+  if (screen) screen->texture = nullptr;
+  if (showTargetParent) showTargetParent->SetLocalScale(Vec3(0));
+  if (transitionParent) transitionParent->SetLocalScale(Vec3(0));
+  if (hideTargetParent) hideTargetParent->SetLocalScale(Vec3(1));
+  if (grayBg) grayBg->SetLocalScale(Vec3(1));
+  if (environmentParent) environmentParent->Destroy();
+  UndoReplayState();
+  co_await NextFrame();
+  Resources::UnloadUnused();
+}
+
+void ShowRecordVideoManagerView::UndoReplayState() {
+  if (!std::exchange(owns_, false)) return;
+  gameData->isPlayingRecord = false;
+  gameData->canPlayDanceEffect = false;
+  isPlayingVideo = animIsPlaying = isCameraAnimPlaying = paused = closeVideo = false;
+  timeRecord = 0;
+  if (Time::Scale() == 0) Time::SetScale(1);
+  soundManager->UnPauseSoundLayer(SoundLayer::Music);
+  soundManager->UnPauseSoundLayer(SoundLayer::Main);
+  if (dressController->mCharacterRootTrans) dressController->mCharacterRootTrans->SetActive(true);
+}
+
+}  // namespace nuvo

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "characters/dressing/GamePlayerDressController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/motion/Animator.h"
+#include "game/rewards/RewardSignals.h"
+#include "minigames/beauty/clinic/ClinicSignals.h"
+#include "presentation/sound/SoundManager.h"
+#include "tests/app/GameCoreTest.h"
+
+namespace nuvo {
+namespace {
+
+using enum GameClinicItemId;
+
+class ClinicTest : public GameCoreTest {
+ protected:
+  void SetUp() override {
+    GameCoreTest::SetUp();
+    Get<GamePlayerDressController>().CreateMainCharacter(true);
+    RunSeconds(1);
+    GoTo(GameSceneId::Clinic);
+    ASSERT_TRUE(RunUntilShown("Stooge_0/towel_hospitalgown_item"));
+    RunSeconds(1);
+  }
+
+  static Animator& Girl() { return *Node::Find("Stooge_0")->Get<Animator>(); }
+  static AudioSource& Voice() { return *Node::Find("SceneManager")->Get<AudioSource>(); }
+  /// As a tool does when its work is done.
+  static void Finish(GameClinicItemId tool) { Get<ClinicPlayAniSignal>().Dispatch(tool); }
+  bool RunUntilIn(const std::string& state) {
+    return RunUntil([&] { return Girl().CurrentState() == state; }, 10);
+  }
+};
+
+TEST_F(ClinicTest, ANewReactionClearsTheSmileOfTheOneItCutShort) {
+  Finish(Spray);
+  ASSERT_TRUE(RunUntilIn("Smile"));
+  // The spray lets the tools go as its smile begins, so the next tool may start at once.
+  Finish(Injector);
+  EXPECT_FALSE(Girl().GetBool("IsSmile"));
+  EXPECT_FALSE(Girl().GetBool("IsWin"));
+  ASSERT_TRUE(RunUntilIn("Injection"));
+  RunSeconds(1);
+  EXPECT_EQ(Girl().CurrentState(), "Injection");
+}
+
+TEST_F(ClinicTest, AVoiceStartsOnlyWhileTheMainLayerIsHeard) {
+  SoundManager& sound = Get<SoundManager>();
+  for (const bool muted : {true, false}) {
+    muted ? sound.MuteSoundLayer(SoundLayer::Main) : sound.UnMuteSoundLayer(SoundLayer::Main);
+    // The jab has a voice. Even a voice stopped a frame after it starts would be heard as a click.
+    bool heard = false;
+    Finish(Injector);
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames(1);
+      heard |= Voice().IsPlaying();
+    }
+    EXPECT_EQ(heard, !muted) << (muted ? "muted" : "heard");
+    ASSERT_TRUE(RunUntilIn("Stand_Idle"));
+    RunSeconds(3);
+  }
+}
+
+TEST_F(ClinicTest, SevenToolsLeaveTheBarShortOfTheGiftAndTheEighthOpensIt) {
+  std::vector<int> paid;
+  Get<GenerateStarSingal>().Listen(nullptr, [&](int coins, int value) { paid.push_back(coins * 100 + value); });
+  for (const GameClinicItemId tool : {Injector, Termomete, Stethoscope, Pill, Spray, Corron, IceBag, Perspective}) {
+    Finish(tool);
+    ASSERT_TRUE(RunUntil([&] { return int(paid.size()) == int(tool); }, 15)) << EnumName(tool);
+    RunSeconds(2.5);
+  }
+  EXPECT_EQ(paid, std::vector<int>(8, 513));
+  ASSERT_TRUE(RunUntilIn("Win"));
+}
+
+}  // namespace
+}  // namespace nuvo
