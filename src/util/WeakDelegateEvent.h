@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace nuvo {
 
 /// A list of callbacks that keeps none of them alive.
@@ -19,8 +21,12 @@ class WeakDelegateEvent {
 
   void Invoke(Args... args) {
     Remove(nullptr);
-    for (const auto& each : std::vector(callbacks_))
-      if (const Callback callback = each.lock()) (*callback)(args...);
+    for (const auto& each : std::vector(callbacks_)) {
+      if (const Callback callback = each.lock()) {
+        Log::Info("calling delegate {}", fmt::ptr(callback.get()));
+        (*callback)(args...);
+      }
+    }
   }
 
  private:

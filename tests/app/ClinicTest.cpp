@@ -3,6 +3,7 @@
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/motion/Animator.h"
+#include "game/registry/GameData.h"
 #include "game/rewards/RewardSignals.h"
 #include "minigames/beauty/clinic/ClinicSignals.h"
 #include "presentation/sound/SoundManager.h"
@@ -72,6 +73,18 @@ TEST_F(ClinicTest, SevenToolsLeaveTheBarShortOfTheGiftAndTheEighthOpensIt) {
   }
   EXPECT_EQ(paid, std::vector<int>(8, 513));
   ASSERT_TRUE(RunUntilIn("Win"));
+}
+
+TEST_F(ClinicTest, LeavingTakesHerAwayAndShowsTheMainGirlAsSheWas) {
+  const Ref<Node> mainGirl = Get<GamePlayerDressController>().mCharacterTrans;
+  EXPECT_FALSE(mainGirl->IsActiveSelf());
+  Get<GameData>().SetClinicItemState(Injector, true);
+  GoTo(GameSceneId::Map);
+  RunSeconds(1);
+  EXPECT_FALSE(Get<GameData>().GetClinicItemState(Injector));
+  EXPECT_FALSE(Node::Find("Stooge_0"));
+  EXPECT_TRUE(mainGirl->IsActiveSelf());
+  EXPECT_EQ(Get<GamePlayerDressController>().CurrentCharacter(), Get<GamePlayerDressController>().MainCharacter());
 }
 
 }  // namespace

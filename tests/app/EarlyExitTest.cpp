@@ -46,7 +46,8 @@ TEST_P(EarlyExitTest, TheSceneCanBeLeftAtEachOfItsFirst120Frames) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EarlyExitTest,
                          testing::Values(GameSceneId::CoverPage, GameSceneId::Map, GameSceneId::Dress,
-                                         GameSceneId::BoyDress, GameSceneId::MakeUp, GameSceneId::Nail),
+                                         GameSceneId::BoyDress, GameSceneId::MakeUp, GameSceneId::Nail,
+                                         GameSceneId::Clinic),
                          [](const auto& scene) { return std::string(EnumName(scene.param)); });
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(TaskTest, PostedActionsRunOnceInTheirPass) {
     order += '|';
   }
   EXPECT_EQ(order, "0|n|3||");
-  EXPECT_EQ(TakeErrors("Error in Dispatcher Action: broken"), 1);
+  EXPECT_EQ(TakeErrors("Error in Dispatcher Action: broken\n Stack Trace:"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <boost/stacktrace.hpp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,8 @@ void Log::HideSecret(std::string_view secret) {
   if (secret.size() >= kShortestSecret && std::ranges::find(secrets, secret) == secrets.end())
     secrets.emplace_back(secret);
 }
+
+std::string Log::StackTrace() { return boost::stacktrace::to_string(boost::stacktrace::stacktrace(1, 64)); }
 
 std::string Log::Printable(std::string_view text) {
   std::string printable;

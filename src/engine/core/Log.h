@@ -41,6 +41,10 @@ void CurrentException(std::string_view place);
 /// that may come back quoted anywhere, in an error or in data. A text shorter than six bytes is not taken.
 void HideSecret(std::string_view secret);
 
+/// The calling thread's stack, a frame a line: for a caught exception, where it was caught, since C++ keeps no stack
+/// with an exception. Frames outside exported symbols show as addresses in their file.
+std::string StackTrace();
+
 /// Text from outside, with its control characters written as \n, \r, \t or \xNN, so that it cannot begin a line of
 /// its own or steer a terminal.
 std::string Printable(std::string_view text);

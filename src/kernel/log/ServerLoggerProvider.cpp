@@ -68,9 +68,9 @@ std::optional<TcpClient> ServerLoggerProvider::OpenSocket() const {
     socket->Connect(server.ip, server.port);
     return socket;
   } catch (const std::runtime_error& error) {
-    socket
-        ? CoreLogger::LogWarning(kModule, "failed to connect to socket: {}", error.what())
-        : CoreLogger::LogWarning(kModule, "failed to create socket: {} - reverting to previous logger", error.what());
+    socket ? CoreLogger::LogWarning(kModule, "failed to connect to socket: {}", error.what())
+           : CoreLogger::LogWarning(kModule, "failed to create socket: {}, stack: {} - reverting to previous logger",
+                                    error.what(), Log::StackTrace());
     return std::nullopt;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "kernel/log/CoreLogger.h"
 
@@ -34,7 +35,8 @@ void FrameDispatcher::RunPass() {
     try {
       if (--entry.delay == 0) entry.action();
     } catch (const std::exception& error) {
-      CoreLogger::LogError(LoggerModules::Tasks, "Error in Dispatcher Action: {}", error.what());
+      CoreLogger::LogError(LoggerModules::Tasks, "Error in Dispatcher Action: {}\n Stack Trace:{}", error.what(),
+                           Log::StackTrace());
     }
   }
   std::erase_if(counting_, [](const Entry& entry) { return entry.delay == 0; });

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Pointers.h"
 #include "game/flow/NVCharacterAnimation.h"
 #include "game/flow/SceneSignals.h"
 #include "game/platform/GamePluginManager.h"
@@ -45,6 +46,7 @@ void GameNailSceneManager::OnRegister() {
   dressController->changedDress.clear();
   soundManager->StopSoundLayer(SoundLayer::Music);
   soundManager->PlaySound(CustomSoundMapping::Map().RoomBgMusic, SoundLayer::Music, true);
+  Pointers::SetMultiTouch(false);
   delayLoadLevelSignal->Dispatch(true);
   if (Camera* camera = Camera::Main()) PlaceCamera(*camera);
 
@@ -135,6 +137,7 @@ void GameNailSceneManager::CategoryOverEvent(AssetCategoryType category) {
 void GameNailSceneManager::SceneTimesAdd() { gameRecord->NailSceneTimes += 1; }
 
 void GameNailSceneManager::OnUnRegister() {
+  Pointers::SetMultiTouch(true);
   // When the game shuts down, the main controller may be gone first.
   if (!dressController || !pluginManager) return;
   dressController->changedDress.clear();

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Pointers.h"
 #include "game/flow/NVCharacterAnimation.h"
 #include "game/flow/SceneSignals.h"
 #include "game/platform/GamePluginManager.h"
@@ -43,6 +44,7 @@ float ClipLength(ClipPlayer* player, std::string_view name) {
 }  // namespace
 
 void GameHairSalonSceneManager::OnRegister() {
+  Pointers::SetMultiTouch(false);
   gameData->SetSceneValue(kScene, 0);
   soundManager->StopSoundLayer(SoundLayer::Music);
   soundManager->PlaySound(CustomSoundMapping::Map().RoomBgMusic, SoundLayer::Music, true);
@@ -236,6 +238,7 @@ Routine GameHairSalonSceneManager::TakeCharacterAvatarImage() {
 }
 
 void GameHairSalonSceneManager::OnUnRegister() {
+  Pointers::SetMultiTouch(true);
   if (MessryTrans) MessryTrans->SetActive(false);
   // A capture cut short by the scene's end would leave the camera on the girl, who stays.
   if (avatarCamera && isEndHomeScene_) avatarCamera->GetNode().Destroy();

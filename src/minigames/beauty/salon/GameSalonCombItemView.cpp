@@ -11,7 +11,6 @@
 #include "engine/ui/Label.h"
 #include "game/registry/GameData.h"
 #include "minigames/beauty/BeautySignals.h"
-#include "minigames/beauty/salon/GameSalonDyeItemView.h"
 #include "minigames/beauty/salon/SalonSignals.h"
 #include "minigames/beauty/salon/SalonTools.h"
 #include "presentation/sound/SoundManager.h"
@@ -49,7 +48,7 @@ void GameSalonCombItemView::OnDisable() {
 
 void GameSalonCombItemView::OnBeginDrag(const PointerEvent&) {
   if (!isCanDrag) return;
-  if (mCollider && CompleteCollier) SetColliderBox(*mCollider, *CompleteCollier);
+  if (mCollider && CompleteCollier) SalonTools::SetColliderBox(*mCollider, *CompleteCollier);
   playChataterAnimationSignal->Dispatch(gameData->CA_Salon_Stand);
   isComplete_ = false;
   if (valueText && valueText->text == std::to_string(lastValue)) {

@@ -33,15 +33,6 @@ bool SameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b
 
 }  // namespace
 
-void SetColliderBox(Node& usual, Node& bob) {
-  bool wearsBob = false;
-  if (const Ref<Node> girl = Node::Find("MainCharacter"))
-    for (const Ref<Node>& child : girl->Children())
-      wearsBob |= child->name.find("hairsalon_hair_item_002") != std::string::npos;
-  usual.SetActive(!wearsBob);
-  bob.SetActive(wearsBob);
-}
-
 float GameSalonDyeItemView::ChangeColor(float current, float target, float step) {
   // A long frame must not carry a channel past its target.
   if (current > target)
@@ -87,7 +78,7 @@ bool GameSalonDyeItemView::Refuses() const { return IsOn(IsChangeValue) || !isCa
 void GameSalonDyeItemView::OnBeginDrag(const PointerEvent&) {
   if (Refuses()) return;
   isHairMissingLogged_ = false;
-  if (mCollider && CompleteCollier) SetColliderBox(*mCollider, *CompleteCollier);
+  if (mCollider && CompleteCollier) SalonTools::SetColliderBox(*mCollider, *CompleteCollier);
   // Without her hair's material nothing will change in this hold, and nothing is applied.
   if (const auto material = HairMaterial()) currentColor_ = material->GetColor(kTint);
   initColor_ = currentColor_;

@@ -20,9 +20,6 @@ struct ChangeMaterialColorSignal;
 struct PayItemAnimationSignal;
 struct PlayIdleAniSignal;
 
-/// Which of the salon's two hair shapes the tools aim at: the bob has one of its own.
-void SetColliderBox(Node& usual, Node& bob);
-
 /// A dye bottle: held over the hair, it moves her hair's colour step by step to its own, with a bar that shows how
 /// far the colour has come; letting go after a change, or reaching the colour, dyes her.
 class GameSalonDyeItemView : public GameView, public DragHandler {

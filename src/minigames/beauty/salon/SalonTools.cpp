@@ -37,6 +37,15 @@ Ref<Collider> ColliderUnder(Vec3 point) {
   return hit ? hit->collider : nullptr;
 }
 
+void SetColliderBox(Node& usual, Node& bob) {
+  bool wearsBob = false;
+  if (const Ref<Node> girl = Node::Find("MainCharacter"))
+    for (const Ref<Node>& child : girl->Children())
+      wearsBob |= child->name.find("hairsalon_hair_item_002") != std::string::npos;
+  usual.SetActive(!wearsBob);
+  bob.SetActive(wearsBob);
+}
+
 void Hold(Node& tool, float scale, float degrees) {
   tool.SetLocalScale({scale, scale, tool.LocalScale().z});
   tool.SetLocalEuler({0, 0, degrees});

@@ -24,6 +24,8 @@ void Follow(Node& node, const Camera* camera, const PointerEvent& finger);
 bool IsNear(Vec3 a, Vec3 b, float boundX, float boundY);
 /// The collider that a line through the canvas at that point meets first, among the interface's own.
 Ref<Collider> ColliderUnder(Vec3 point);
+/// Shows the hit area that fits the hair she wears: the bob has one of its own.
+void SetColliderBox(Node& usual, Node& bob);
 /// Holds the tool in hand: larger in x and y, and turned about z.
 void Hold(Node& tool, float scale, float degrees);
 void PutBack(Node& tool, float scale, Vec3 localPosition, float degrees);
