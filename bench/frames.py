@@ -1,6 +1,8 @@
 """Times drawn frames in each scene against the least that drawing costs here, side by side:
-`python3 bench/frames.py build [RUNS]`. Each run draws the bare quad (bench/bare_quad.c) and then plays
-bench/scenes.play with --draw; the scenes' steady windows are compared with the quad by the medians over all runs."""
+`python3 bench/frames.py build [RUNS] [EARLIER_PLAY]`. Each run draws the bare quad (bench/bare_quad.c) and then plays
+bench/scenes.play with --draw; the scenes' steady windows are compared with the quad by the medians over all runs.
+With EARLIER_PLAY, a copy of an earlier build's nuvo-play kept in the same build folder (so that it finds the same
+content), each run also plays that one, and both are compared with the same quad."""
 import os
 import pathlib
 import re
@@ -10,6 +12,7 @@ import sys
 
 BUILD = pathlib.Path(sys.argv[1]).resolve()
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+EARLIER = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 else None
 BENCH = pathlib.Path(__file__).resolve().parent
 SIZE = "1366x768"
 # The "frames" windows of scenes.play in which a scene stands still, by their place among its lines.
@@ -23,20 +26,24 @@ def medians(command, **env):
 
 
 def main():
-    bare, scenes = [], {name: [] for name in STEADY}
+    players = {"": BUILD / "nuvo-play"}
+    if EARLIER:
+        players = {"before ": EARLIER, "after ": BUILD / "nuvo-play"}
+    bare, scenes = [], {(who, name): [] for who in players for name in STEADY}
     for run in range(RUNS):
         bare += medians([BUILD / "nuvo-bare-quad", "--size", SIZE, "--frames", "300"], SDL_VIDEODRIVER="offscreen")
-        windows = medians([BUILD / "nuvo-play", "--draw", "--size", SIZE, "scenes.play"])
-        for name, place in STEADY.items():
-            scenes[name].append(windows[place])
+        for who, player in players.items():
+            windows = medians([player, "--draw", "--size", SIZE, "scenes.play"])
+            for name, place in STEADY.items():
+                scenes[who, name].append(windows[place])
         print(f"run {run + 1}: bare {bare[-1]:.2f} ms, " +
-              ", ".join(f"{name} {times[-1]:.2f}" for name, times in scenes.items()), flush=True)
+              ", ".join(f"{who}{name} {times[-1]:.2f}" for (who, name), times in scenes.items()), flush=True)
     quad = statistics.median(bare)
     print(f"\nload {os.getloadavg()[0]:.0f}; median frame in ms over {RUNS} runs, and its ratio to the bare quad's")
-    print(f"{'bare quad':12} {quad:7.2f}")
-    for name, times in scenes.items():
+    print(f"{'bare quad':18} {quad:7.2f}")
+    for (who, name), times in scenes.items():
         frame = statistics.median(times)
-        print(f"{name:12} {frame:7.2f} {frame / quad:6.1f}x")
+        print(f"{who + name:18} {frame:7.2f} {frame / quad:6.1f}x")
 
 
 main()

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/scene/Template.h"
@@ -87,6 +88,20 @@ TEST_F(ShowTest, MovesOutsideTheEightClipsAreIgnoredBySlotsAndPreview) {
   EXPECT_EQ(data.designDanceDataArray[0], 7);
 }
 
+TEST_F(ShowTest, DropDistancesFollowTheWindowAtEachPress) {
+  EnterShow();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  const IVec2 size = Screen::Size();
+  Tap("Move3");
+  EXPECT_FLOAT_EQ(Get<GameData>().ScreenUIFactor, 1);
+  Screen::Resize(size * 2);
+  RunFrames(2);
+  Tap("Move4");
+  EXPECT_FLOAT_EQ(Get<GameData>().ScreenUIFactor, 2);
+  Screen::Resize(size);
+}
+
 TEST_F(ShowTest, LeavingDuringAMovePreviewStopsIt) {
   EnterShow();
   Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
@@ -123,6 +138,28 @@ TEST_F(ShowTest, AfterTheShowTheLightsAreOffAndAnUnwritablePictureLosesNothingBu
   EXPECT_EQ(saved.preViewTexturePath, "");
   EXPECT_EQ(saved.animOrderIndex, "0;1;");
   EXPECT_NE(saved.danceEffectData.find("Light_Effect_Pink;"), std::string::npos);
+}
+
+TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  for (int slot = 0; slot < 2; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, slot, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  // No replay runs, so the back key is the scene's.
+  EXPECT_FALSE(Node::Find("ShowReplay")->Get<ShowRecordVideoManagerView>()->HandleBackButtonPress());
+
+  Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+  RunSeconds(3);
+  EXPECT_TRUE(data.isPlayingRecord);
+  EXPECT_TRUE(Node::Find("ReplayBoyCharacter"));
+  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  ASSERT_TRUE(RunUntil([&] { return !data.isPlayingRecord; }, 5));
+  EXPECT_TRUE(Node::Find("BoyCharacter_Parent/BoyCharacter"));
+  EXPECT_FALSE(Node::Find("ReplayBoyCharacter"));
+  EXPECT_TRUE(Node::Find("/Environment"));
 }
 
 /// The map's list of saved performances, with records made by hand.

@@ -21,8 +21,14 @@ using Channels = uint16_t __attribute__((vector_size(4 * kBlock)));
 using SmallChannels = int16_t __attribute__((vector_size(4 * kBlock)));  // Every processor compares these quickly.
 using Bytes = uint8_t __attribute__((vector_size(kBlock)));
 
-// Each row function is also built for processors with AVX2, and the loader picks the one that the machine runs.
+// Each row function is also built for processors with AVX2, and the loader picks the one that the machine runs. Not
+// under the address sanitizer, whose shared libraries are relocated before the processor's features are known, so that
+// the choice would be no function at all.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#define NUVO_ROW_FUNCTION
+#else
 #define NUVO_ROW_FUNCTION __attribute__((target_clones("avx2", "default")))
+#endif
 
 /// `count` elements, and zeros after them.
 template <class Vector, class T>
