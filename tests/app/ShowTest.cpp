@@ -10,8 +10,12 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenSpace.h"
 #include "game/platform/GamePluginManager.h"
 #include "game/registry/GameData.h"
 #include "kernel/facade/IModalityManager.h"
@@ -147,6 +151,77 @@ TEST_F(ShowTest, AfterTheShowTheLightsAreOffAndAnUnwritablePictureLosesNothingBu
   EXPECT_EQ(saved.animOrderIndex, "0;1;");
   EXPECT_NE(saved.danceEffectData.find("Light_Effect_Pink;"), std::string::npos);
 }
+
+/// The show's interface lies around the couple in every window shape, so that nothing of it ever covers them.
+class ShowLayoutTest : public ShowTest, public testing::WithParamInterface<IVec2> {
+ protected:
+  void SetUp() override {
+    ShowTest::SetUp();
+    restore_ = Screen::Size();
+    Screen::Resize(GetParam());
+  }
+  void TearDown() override {
+    Screen::Resize(restore_);
+    ShowTest::TearDown();
+  }
+
+  /// Every part of the interface that shows something, where it shows.
+  static std::vector<std::pair<std::string, Rect>> Interface() {
+    std::vector<std::pair<std::string, Rect>> shown;
+    const float screen = float(Screen::Width() * Screen::Height());
+    for (const Ref<Graphic>& graphic : Node::Find("/Canvas")->GetAllInChildren<Graphic>()) {
+      const std::optional<Rect> rect = VisibleScreenRectOf(graphic->GetNode());
+      if (graphic->GetColor().a < 0.05f || !rect || rect->width * rect->height <= 0 ||
+          rect->width * rect->height > screen / 2)
+        continue;
+      shown.emplace_back(graphic->GetNode().Path(), *rect);
+    }
+    return shown;
+  }
+
+  /// The first point of the couple that a part of the interface covers, if any.
+  static std::optional<std::string> Covered() {
+    const Camera& camera = *Camera::Main();
+    const auto interface = Interface();
+    for (const char* doll : {"MainCharacter_Parent/MainCharacter", "BoyCharacter_Parent/BoyCharacter"})
+      for (const Ref<SkinnedMeshRenderer>& mesh : Node::Find(doll)->GetAllInChildren<SkinnedMeshRenderer>()) {
+        const MeshRenderer::Pose pose = mesh->CurrentPose();
+        for (const Vec3& vertex : pose.positions) {
+          const Vec3 point = camera.WorldToScreenPoint(Vec3(pose.toWorld * Vec4(vertex, 1)));
+          if (point.z <= 0) continue;
+          for (const auto& [path, rect] : interface)
+            if (rect.Contains(Vec2(point)))
+              return fmt::format("{} covers {} at {:.0f},{:.0f}", path, mesh->GetNode().Path(), point.x, point.y);
+        }
+      }
+    return std::nullopt;
+  }
+
+  IVec2 restore_{0};
+};
+
+TEST_P(ShowLayoutTest, NothingOfTheInterfaceCoversTheCoupleWhileTheyDance) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  for (int slot = 0; slot < 5; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, (slot * 3 + 1) % 8, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  // The widest strip of effects is open throughout.
+  data.curDanceCategorySelectSignal.Dispatch(DanceStep::PlayDance, "UIPrefabs/Show/Show_Items_Particles");
+  RunSeconds(1);
+  int looks = 0;
+  while (data.curDanceStep == DanceStep::PlayDance) {
+    const std::optional<std::string> covered = Covered();
+    ASSERT_FALSE(covered) << *covered << " after " << looks / 20.0 << " s";
+    RunSeconds(0.05);
+    ASSERT_LT(++looks, 20 * 120);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourThreeSixteenNineAndTwentyOneNine, ShowLayoutTest,
+                         testing::Values(IVec2(1024, 768), IVec2(1366, 768), IVec2(1792, 768)));
 
 TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
   EnterShow();
