@@ -270,6 +270,44 @@ TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved
   EXPECT_TRUE(Node::Find("/Environment"));
 }
 
+TEST_F(ShowTest, TodaysShowWatchedAgainLeavesTheStageBehindItAsItWas) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Light_Effect_Pink");
+  RunSeconds(3);
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Sound_Bells");
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+  const Ref<Node> light = Node::Find("/Environment/ShowPlayDanceEffects/Light_Effect_Pink");
+  ASSERT_EQ(light->LocalScale(), Vec3(0));
+
+  // The replay's own light comes on; the show's, on the stage hidden behind it, stays off.
+  Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const Ref<Node> replayed = Node::Find("environmentParent_New/ShowPlayDanceEffects(Clone)/Light_Effect_Pink");
+        return replayed && replayed->LocalScale() == Vec3(1);
+      },
+      20));
+  EXPECT_EQ(light->LocalScale(), Vec3(0));
+  // Its sound is the replay's too.
+  EXPECT_TRUE(RunUntil(
+      [] {
+        return Node::Find("environmentParent_New/ShowPlayDanceEffects(Clone)/Sound_Bells")
+            ->GetInChildren<AudioSource>()
+            ->IsPlaying();
+      },
+      5));
+  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  ASSERT_TRUE(RunUntil([&] { return !data.isPlayingRecord; }, 5));
+  EXPECT_TRUE(light->IsActive());
+  EXPECT_EQ(light->LocalScale(), Vec3(0));
+}
+
 /// The map's list of saved performances, with records made by hand.
 class ShowReplayTest : public ShowTest {
  protected:
