@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/motion/Animator.h"
@@ -73,6 +75,21 @@ TEST_F(ClinicTest, SevenToolsLeaveTheBarShortOfTheGiftAndTheEighthOpensIt) {
   }
   EXPECT_EQ(paid, std::vector<int>(8, 513));
   ASSERT_TRUE(RunUntilIn("Win"));
+}
+
+TEST_F(ClinicTest, TheFinishPanelPopsUpToStayAndOnlyItsWayHomePulses) {
+  Get<GiftGoldMoveFinishSignal>().Dispatch();
+  RunSeconds(1.5);
+  const Ref<Node> panel = Node::Find("FinishPanel"), home = Node::Find("CloseFinish");
+  ASSERT_TRUE(panel->IsActive() && home->IsActive());
+  std::vector<float> panelScales, homeScales;
+  for (int sample = 0; sample < 8; ++sample) {
+    RunSeconds(0.25);
+    panelScales.push_back(panel->LocalScale().x);
+    homeScales.push_back(home->LocalScale().x);
+  }
+  EXPECT_EQ(panelScales, std::vector<float>(8, 1.f));
+  EXPECT_GT(std::ranges::max(homeScales) - std::ranges::min(homeScales), 0.05f);
 }
 
 TEST_F(ClinicTest, LeavingTakesHerAwayAndShowsTheMainGirlAsSheWas) {
