@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Pointers.h"
 #include "game/flow/GameMainController.h"
 #include "game/flow/GestureSignals.h"
 #include "game/flow/NVCharacterAnimation.h"
@@ -90,6 +91,8 @@ void GameSchoolSceneManger::OnRegister() {
   wasMainMuted_ = soundManager->IsLayerMuted(SoundLayer::Main);
   soundManager->HushSoundLayer(SoundLayer::Main, true);
   isHushed_ = true;
+  // One finger drags the room; a second would fight it.
+  Pointers::SetMultiTouch(false);
 
   randomBoyIndex = Random::Range(0, kBoys);
   Show(At(BubbleObjs, randomBoyIndex), true);
@@ -381,7 +384,7 @@ void GameSchoolSceneManger::SetPropsState() {
 
 Routine GameSchoolSceneManger::BoySpeak() {
   const Boy& boy = boys_[currentBoyIndex];
-  const SchoolBoyClips& clips = SchoolBoys::Clips(SchoolBoys::Slot(currentBoyIndex).type);
+  const SchoolBoyClips clips = SchoolBoys::Clips(SchoolBoys::Slot(currentBoyIndex).type);
   Ref<Node> bubble = boyBubbleObj ? Ref<Node>(&boyBubbleObj->GetNode()) : Ref<Node>();
   const auto mark = [&](const char* child, bool shown) {
     if (bubble) Show(bubble->FindChild(child), shown);
@@ -540,6 +543,7 @@ void GameSchoolSceneManger::PlayEnd(GameSceneId) {
   girl_ = {};
   gameData->SetSceneValue(kScene, 0);
   RestoreSound();
+  Pointers::SetMultiTouch(true);
   Run(DelayDestoryWalkGirlAssets());
 }
 
@@ -559,6 +563,7 @@ Routine GameSchoolSceneManger::DelayDestoryWalkGirlAssets() {
 void GameSchoolSceneManger::OnUnRegister() {
   // The scene can end without its end signal when the game shuts down.
   RestoreSound();
+  Pointers::SetMultiTouch(true);
   if (mainController && mainController->DelaySceneEndSignal && isLeaving_) mainController->DelaySceneEndSignal = false;
 }
 
