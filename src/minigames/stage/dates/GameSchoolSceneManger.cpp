@@ -40,6 +40,8 @@ const Vec3 kGirlArrival{5.768f, 0, 2.195f};
 const Vec3 kTrayInHand{0, -0.09f, 0.06f}, kTrayInHandTurn{0, 0, 0};
 const Vec3 kTrayOnTable{-0.004f, -0.248f, -0.844f}, kTrayOnTableTurn{0, -19.36f, 1};
 const Vec3 kFirstWalkGirlPlace{-15, 0, -0.3f};
+// Our head bone is in metres, y up and z out of the face: his glasses sit at his eyes, before his face.
+const Vec3 kGlassesOnHead{0, 0.125f, 0.24f}, kGlassesOnHeadTurn{0, 0, 0};
 
 template <class T>
 T At(const std::vector<T>& values, int index, T otherwise = {}) {
@@ -363,8 +365,8 @@ void GameSchoolSceneManger::SetBoyDatePos() {
   }
   if (i == 0 && glassesAnimation) {
     glassesAnimation->Stop();
-    Attach(Ref<Node>(&glassesAnimation->GetNode()), *boy.controller->mCharacterTrans, "Bip001 Head",
-           {-0.094f, 0.051f, 0.001f}, {-2.131714f, -89.87766f, -174.5751f});
+    Attach(Ref<Node>(&glassesAnimation->GetNode()), *boy.controller->mCharacterTrans, "Bip001 Head", kGlassesOnHead,
+           kGlassesOnHeadTurn);
   }
 }
 
@@ -482,13 +484,18 @@ void GameSchoolSceneManger::PlayModelAnimation(const NVAnimationData& clip) {
     const Ref<ClipPlayer>& prop = props[int(cue->prop)];
     if (!prop) return;
     if (cue->prop == SchoolProp::Glasses && clip.AnimName == gameData->CA_School_Nerd_huishen.AnimName) {
-      if (Ref<Node> place = Node::Find("yanjing")) prop->GetNode().SetParent(place.Get(), Keep::Local);
+      // Back to where his glasses are while he stands at his place.
+      if (Ref<Node> place = Node::Find("yanjing")) {
+        prop->GetNode().SetParent(place.Get(), Keep::Local);
+        prop->GetNode().SetLocalPosition(Vec3(0));
+        prop->GetNode().SetLocalRotation(kNoRotation);
+      }
       prop->Play(cue->propClip);
     } else if (cue->prop == SchoolProp::Glasses && clip.AnimName == gameData->CA_School_Nerd_zhuanshen.AnimName) {
       prop->Stop();
       if (boys_[0].controller)
-        Attach(Ref<Node>(&prop->GetNode()), *boys_[0].controller->mCharacterTrans, "Bip001 Head",
-               {-0.094f, 0.051f, 0.001f}, {-2.131714f, -89.87766f, -174.5751f});
+        Attach(Ref<Node>(&prop->GetNode()), *boys_[0].controller->mCharacterTrans, "Bip001 Head", kGlassesOnHead,
+               kGlassesOnHeadTurn);
     } else {
       prop->CrossFade(cue->propClip, 0.3f);
     }
