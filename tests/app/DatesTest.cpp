@@ -8,6 +8,7 @@
 #include "engine/ui/Pointers.h"
 #include "game/flow/SceneSignals.h"
 #include "game/rewards/RewardSignals.h"
+#include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/ButtonSignals.h"
 #include "tests/app/GameCoreTest.h"
 
@@ -31,9 +32,11 @@ TEST_F(DatesTest, LeavingTheSchoolWhileItsPeopleStillLoadMovesOnAndLeavesNobody)
   GoTo(GameSceneId::School);
   ASSERT_FALSE(Node::Find("Temp01")) << "the passer-by comes only after the boys";
   EXPECT_FALSE(Pointers::MultiTouch());
+  EXPECT_TRUE(Get<SoundManager>().IsLayerMuted(SoundLayer::Main)) << "hushed while it loads";
   ASSERT_TRUE(LeaveForTheMap());
   EXPECT_FALSE(Get<GameMainController>().DelaySceneEndSignal);
   EXPECT_TRUE(Pointers::MultiTouch());
+  EXPECT_FALSE(Get<SoundManager>().IsLayerMuted(SoundLayer::Main));
   RunSeconds(5);
   for (const char* name : {"BoyCharacter_0", "BoyCharacter_4", "BgGirl0", "Temp01"})
     EXPECT_FALSE(Node::Find(name)) << name;
