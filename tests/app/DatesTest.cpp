@@ -3,9 +3,11 @@
 
 #include "characters/dressing/GameCharacterController.h"
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/motion/ClipPlayer.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointers.h"
+#include "game/flow/NVCharacterAnimation.h"
 #include "game/flow/SceneSignals.h"
 #include "game/rewards/RewardSignals.h"
 #include "presentation/sound/SoundManager.h"
@@ -54,6 +56,25 @@ TEST_F(DatesTest, AnAnswerThatEndsAfterTheGiftLeavesThePanelClosedUnderTheInvita
   EXPECT_TRUE(Node::Find("/Canvas/DanceInvitation"));
   EXPECT_FALSE(Node::Find("/Canvas/ActionPanel"));
   EXPECT_FALSE(Node::Find("/Canvas/Dialog"));
+}
+
+TEST_F(DatesTest, ThePropsFollowTheirBoysClips) {
+  GoTo(GameSceneId::School);
+  ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+  const GameData& clips = Get<GameData>();
+  const auto started = [this](const NVAnimationData& clip) {
+    Get<PlayModelAnimationSignal>().Dispatch(clip);
+    RunFrames();
+  };
+  const Ref<Node> glasses = Node::Find("Glasses");
+  ASSERT_TRUE(glasses);
+  started(clips.CA_School_Nerd_zhuanshen);
+  EXPECT_EQ(glasses->Parent()->name, "Bip001 Head") << "on his face as he turns to her";
+  started(clips.CA_School_Nerd_huishen);
+  EXPECT_EQ(glasses->Parent()->name, "yanjing");
+  EXPECT_EQ(glasses->Get<ClipPlayer>()->CurrentClip(), "speak02_huishen");
+  started(clips.CA_School_Artist_speak);
+  EXPECT_EQ(Node::Find("DrawingBoard")->Get<ClipPlayer>()->CurrentClip(), "speak04_speak");
 }
 
 TEST_F(DatesTest, TheRestaurantPutsTheGirlBackWhereItFoundHer) {
