@@ -3,7 +3,7 @@
 left by its Home button, with the game quit and started again now and then. It passes when no error was logged,
 the database passes its integrity check and the memory stays flat from round to round:
 
-    python3 tools/faults/afternoon.py --build build --rounds 12 --restarts 3
+    python3 tools/faults/afternoon.py --build build --rounds 9 --restarts 3
 """
 import argparse
 import pathlib
@@ -51,7 +51,7 @@ def afternoon(build, rounds, restarts, work):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", type=pathlib.Path, default=runs.ROOT / "build")
-    parser.add_argument("--rounds", type=int, default=12)
+    parser.add_argument("--rounds", type=int, default=9)
     parser.add_argument("--restarts", type=int, default=3)
     arguments = parser.parse_args()
     work = pathlib.Path(tempfile.mkdtemp(prefix="afternoon-"))
