@@ -518,7 +518,9 @@ void GameSchoolSceneManger::PlayModelAnimation(const NVAnimationData& clip) {
 void GameSchoolSceneManger::PlayEnd(GameSceneId) {
   isLeaving_ = true;
   mainController->DelaySceneEndSignal = true;
-  StopRoutine("WalkGirl");
+  // Nothing of the date goes on while the scene ends: not the boys still being made, nor a talk half spoken.
+  StopAllRoutines();
+  if (camera_) CancelTweens(camera_.Get());
   for (int i = 0; i < kBoys; ++i)
     if (boys_[i].controller) {
       boys_[i].controller->ClearDressupStatusRef();
@@ -533,7 +535,6 @@ void GameSchoolSceneManger::PlayEnd(GameSceneId) {
   rejectedCount = 0;
   pluginManager->EndCurSceneDurationFlurry(kScene);
   dressController->mCurCharacterController = dressController->mCharacterController;
-  StopRoutine("StartMoveTo");
   if (canpanAnimation) canpanAnimation->GetNode().Destroy();
   if (girl_) {
     Node& doll = *girl_->mCharacterTrans;

@@ -1,6 +1,5 @@
 #include "minigames/stage/dates/SchoolBoys.h"
 
-#include <algorithm>
 #include <array>
 #include <map>
 
@@ -25,32 +24,30 @@ const std::array<SchoolBoySlot, 5> kSlots{{
 const SchoolBoySlot& Slot(int index) { return kSlots.at(index); }
 
 SchoolBoyClips Clips(GameBoyCharaterTypes type) {
-  using Record = const NVAnimationData CharacterClips::*;
-  struct Records {
-    GameBoyCharaterTypes type;
-    Record stand_01, stand_02, zhuanshen, huishen, speak, standby, ShakeHead;
-  };
-  // Members, not references: the registry is made again whenever the game starts again.
-  using C = CharacterClips;
-  static constexpr std::array<Records, 5> kRecords{{
-      {Nerd, &C::CA_School_Nerd_stand_01, &C::CA_School_Nerd_stand_02, &C::CA_School_Nerd_zhuanshen,
-       &C::CA_School_Nerd_huishen, &C::CA_School_Nerd_speak, &C::CA_School_Nerd_standby, &C::CA_School_Nerd_ShakeHead},
-      {Artist, &C::CA_School_Artist_stand_01, &C::CA_School_Artist_stand_02, &C::CA_School_Artist_zhuanshen,
-       &C::CA_School_Artist_huishen, &C::CA_School_Artist_speak, &C::CA_School_Artist_standby,
-       &C::CA_School_Artist_ShakeHead},
-      {Rebel, &C::CA_School_Rebel_stand_01, &C::CA_School_Rebel_stand_02, &C::CA_School_Rebel_zhuanshen,
-       &C::CA_School_Rebel_huishen, &C::CA_School_Rebel_speak, &C::CA_School_Rebel_standby,
-       &C::CA_School_Rebel_ShakeHead},
-      {Musician, &C::CA_School_Musician_stand_01, &C::CA_School_Musician_stand_02, &C::CA_School_Musician_zhuanshen,
-       &C::CA_School_Musician_huishen, &C::CA_School_Musician_speak, &C::CA_School_Musician_standby,
-       &C::CA_School_Musician_ShakeHead},
-      {Jock, &C::CA_School_Jock_stand_01, &C::CA_School_Jock_stand_02, &C::CA_School_Jock_zhuanshen,
-       &C::CA_School_Jock_huishen, &C::CA_School_Jock_speak, &C::CA_School_Jock_standby, &C::CA_School_Jock_ShakeHead},
-  }};
-  const auto found = std::ranges::find(kRecords, type == None ? Jock : type, &Records::type);
-  const Records& r = found == kRecords.end() ? kRecords.back() : *found;
+  // Looked up each time: the registry is made anew when the game starts again.
   const GameData& c = GameData::Instance();
-  return {c.*r.stand_01, c.*r.stand_02, c.*r.zhuanshen, c.*r.huishen, c.*r.speak, c.*r.standby, c.*r.ShakeHead};
+  switch (type) {
+    case Nerd:
+      return {c.CA_School_Nerd_stand_01, c.CA_School_Nerd_stand_02, c.CA_School_Nerd_zhuanshen,
+              c.CA_School_Nerd_huishen,  c.CA_School_Nerd_speak,    c.CA_School_Nerd_standby,
+              c.CA_School_Nerd_ShakeHead};
+    case Artist:
+      return {c.CA_School_Artist_stand_01, c.CA_School_Artist_stand_02, c.CA_School_Artist_zhuanshen,
+              c.CA_School_Artist_huishen,  c.CA_School_Artist_speak,    c.CA_School_Artist_standby,
+              c.CA_School_Artist_ShakeHead};
+    case Rebel:
+      return {c.CA_School_Rebel_stand_01, c.CA_School_Rebel_stand_02, c.CA_School_Rebel_zhuanshen,
+              c.CA_School_Rebel_huishen,  c.CA_School_Rebel_speak,    c.CA_School_Rebel_standby,
+              c.CA_School_Rebel_ShakeHead};
+    case Musician:
+      return {c.CA_School_Musician_stand_01, c.CA_School_Musician_stand_02, c.CA_School_Musician_zhuanshen,
+              c.CA_School_Musician_huishen,  c.CA_School_Musician_speak,    c.CA_School_Musician_standby,
+              c.CA_School_Musician_ShakeHead};
+    default:
+      return {c.CA_School_Jock_stand_01, c.CA_School_Jock_stand_02, c.CA_School_Jock_zhuanshen,
+              c.CA_School_Jock_huishen,  c.CA_School_Jock_speak,    c.CA_School_Jock_standby,
+              c.CA_School_Jock_ShakeHead};
+  }
 }
 
 std::shared_ptr<ISceneAnimationData> MakeChooser(GameBoyCharaterTypes type) {
