@@ -74,17 +74,25 @@ TEST_F(ShowTest, AVenueThatCannotBeLoadedLeavesTheOldOneStanding) {
 
 TEST_F(ShowTest, OfCategoryTapsCloseTogetherOnlyTheLastMakesAStrip) {
   EnterShow();
-  const int before = ChildrenOf("/Canvas/RightEdge/StagePanel");
-  auto& choose = Get<GameData>().curDanceCategorySelectSignal;
-  choose.Dispatch(DanceStep::DesignStage, "UIPrefabs/Show/Show_Items_Venues");
-  RunSeconds(1);
-  choose.Dispatch(DanceStep::DesignStage, "UIPrefabs/Show/Show_Items_Music");
-  RunSeconds(0.1);
-  choose.Dispatch(DanceStep::DesignStage, "UIPrefabs/Show/Show_Items_Venues");
-  RunSeconds(1);
-  EXPECT_EQ(ChildrenOf("/Canvas/RightEdge/StagePanel"), before + 1);
-  EXPECT_TRUE(Node::Find("dance_scene_02"));
-  EXPECT_FALSE(Node::Find("dance_light_music_02"));
+  struct Panel {
+    DanceStep step;
+    const char *path, *first, *second;
+  };
+  for (const auto& [step, path, first, second] :
+       {Panel{DanceStep::DesignStage, "/Canvas/RightEdge/StagePanel", "Show_Items_Venues", "Show_Items_Music"},
+        Panel{DanceStep::PlayDance, "/Canvas/RightEdge/EffectPanel", "Show_Items_Particles", "Show_Items_Sounds"}}) {
+    const int before = ChildrenOf(path);
+    auto& choose = Get<GameData>().curDanceCategorySelectSignal;
+    choose.Dispatch(step, fmt::format("UIPrefabs/Show/{}", first));
+    RunSeconds(1);
+    choose.Dispatch(step, fmt::format("UIPrefabs/Show/{}", second));
+    RunSeconds(0.1);
+    choose.Dispatch(step, fmt::format("UIPrefabs/Show/{}", first));
+    RunSeconds(1);
+    EXPECT_EQ(ChildrenOf(path), before + 1) << path;
+    EXPECT_TRUE(Node::Find(fmt::format("{}/{}(Clone)", path, first))) << path;
+    EXPECT_FALSE(Node::Find(fmt::format("{}/{}(Clone)", path, second))) << path;
+  }
 }
 
 TEST_F(ShowTest, MovesOutsideTheEightClipsAreIgnoredBySlotsAndPreview) {
