@@ -256,6 +256,29 @@ TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
   EXPECT_EQ(picture->Height(), Screen::Height() / 2);
 }
 
+TEST_F(ShowTest, TheFirstShowsWaitForItsFirstEffectIsNoPartOfItsRecord) {
+  Get<GameRecordStateModel>().IsFirstPlayDance = true;
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  // The effects come out when the show begins to wait for the first of them, and the player takes her time.
+  ASSERT_TRUE(RunUntil([] { return Node::Find("Show_Items_Particles(Clone)") != nullptr; }, 20));
+  const int waitedAt = data.curTimeIndex;
+  RunSeconds(8);
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Particle_Hearts");
+  Get<GameRecordStateModel>().IsFirstPlayDance = false;  // as the effect's button does
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+
+  // A replay, which does not wait, fires it just as the dance begins, as it did in the show.
+  const RecordVideoData saved =
+      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  EXPECT_EQ(saved.danceEffectData, fmt::format("{},Particle_Hearts;", waitedAt));
+  EXPECT_LT(waitedAt, 60);
+}
+
 TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved) {
   EnterShow();
   auto& data = Get<GameData>();
