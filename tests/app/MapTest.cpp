@@ -117,6 +117,49 @@ TEST_F(MapTest, TheSpaFoamDriftsOnTheTubWhereverTheTownIsDragged) {
   EXPECT_EQ(foamRect().y, start.y);
 }
 
+TEST_F(MapTest, NoBuildingReachesUnderTheHeaderOrTheCornerButtonsAtAnyShape) {
+  EnterMap();
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const auto across = [](const Rect& a, const Rect& b) { return a.y < b.y + b.height && b.y < a.y + a.height; };
+  for (const Vec2 size : {Vec2(1024, 768), Vec2(1366, 768), Vec2(2560, 1080)}) {
+    Screen::Resize(size);
+    // The buildings hop: look at several moments of it.
+    for (int moment = 0; moment < 8; ++moment) {
+      RunSeconds(0.15);
+      std::vector<std::pair<std::string, Rect>> header, pictures, badges;
+      for (const Ref<Node>& part : Node::Find("Canvas/Header")->Children())
+        if (part->IsActive()) header.emplace_back(part->name, *ScreenRectOf(*part));
+      for (const Ref<Node>& building : Node::Find("Canvas/Town")->Children()) {
+        if (!building->Get<GameLoadLevelMapButtonView>()) continue;
+        pictures.emplace_back(building->name, *ScreenRectOf(*building->FindChild("Picture")));
+        badges.emplace_back(building->name, *ScreenRectOf(*building->FindChild("Badge")));
+      }
+      ASSERT_EQ(pictures.size(), 13u);
+      // The town slides sideways only, so a building must keep clear of the header's and the corners' heights.
+      for (const auto& [part, partRect] : header)
+        for (const auto& group : {pictures, badges})
+          for (const auto& [building, rect] : group)
+            EXPECT_FALSE(across(rect, partRect)) << building << " and " << part << " at " << size.x << "x" << size.y;
+      // A badge under another building's picture would take that building's tap.
+      for (const auto& [building, badge] : badges)
+        for (const auto& [other, picture] : pictures)
+          EXPECT_TRUE(building == other || !overlaps(badge, picture)) << building << " under " << other;
+    }
+  }
+}
+
+TEST_F(MapTest, ABuildingsWholePictureTakesItsTap) {
+  EnterMap();
+  // The show's picture is wider than the building's own rectangle: its corner leads there too.
+  const Rect picture = *ScreenRectOf(*Node::Find("Town/Show/Picture"));
+  const Rect own = *ScreenRectOf(*Node::Find("Town/Show"));
+  ASSERT_LT(picture.x, own.x - 10);
+  Drag({picture.x + 5, picture.Center().y}, Vec2(0), 0);
+  EXPECT_TRUE(RunUntil([] { return Data().currentSceneId == GameSceneId::Show; }, 3));
+}
+
 TEST_F(MapTest, ASloppyTapOnTheHeaderLeavesTheBuildingsWorking) {
   EnterMap();
   for (const auto [button, close] : {std::pair("Header/Ranking", "Panel/Close"), {"Header/Phone", "Note/Close"}}) {
