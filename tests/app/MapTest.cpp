@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -278,6 +281,35 @@ TEST_F(MapTest, TheMusicButtonKeepsThePlayersChoice) {
   EXPECT_EQ(second->Get<Image>()->sprite, first->Get<Image>()->sprite);
   second->Call("OnClick");
   EXPECT_FALSE(Game().Get<SoundManager>().IsLayerMuted(SoundLayer::Music));
+}
+
+TEST_F(MapTest, ThePhoneLeadsEveryCallWhereTheFirstDayGoesAndTheOthersToEveryPlace) {
+  const Json phone = ParseJson(*Resources::Read("PhoneMessage/MobileMessagePopup", {".jsonc"}));
+  const Json& view = phone["GamePhoneMessageAutoCountoller"];
+  std::map<std::string, std::set<std::string>> leads;
+  for (const Json& kind : view["content"]) {
+    const Json& items = kind["content"];
+    // The daily invitation never picks its last item.
+    const size_t picked = kind["type"] == "DailyInviation" ? items.size() - 1 : items.size();
+    for (size_t i = 0; i < picked; ++i)
+      if (items[i].contains("btnSceneId")) leads[kind["type"]].insert(items[i]["btnSceneId"]);
+  }
+  const std::map<std::string, std::set<std::string>> fixed = {
+      {"FirstPlay", {"Dress"}},     {"FirstPlayNext", {"School"}}, {"FirstPlayNextTwo", {"Show"}},
+      {"ShowRankFirst", {"Rank"}},  {"ShowRank", {"Rank"}},        {"FirstMainFinish", {"Nail"}},
+      {"FirstShowVideo", {"Video"}}};
+  for (const auto& [kind, places] : fixed) EXPECT_EQ(leads[kind], places) << kind;
+
+  std::set<std::string> free;
+  for (const char* kind : {"WinMain", "LoseMain", "DailyInviation", "EndDress", "EndMakeUp", "EndSpa"})
+    free.insert(leads[kind].begin(), leads[kind].end());
+  EXPECT_THAT(free, UnorderedElementsAre("Dress", "BoyDress", "MakeUp", "Spa", "HairSalon", "Nail", "Clinic", "School",
+                                         "Restaurant", "Show", "PhotoStudio", "CoverShoot", "Gym"));
+
+  std::set<std::string> pictured;
+  for (const Json& entry : view["BuildSprites"]) pictured.insert(entry["id"]);
+  for (const auto& [kind, places] : leads)
+    for (const std::string& place : places) EXPECT_TRUE(pictured.contains(place)) << place << " has no picture";
 }
 
 TEST_F(MapTest, AMissingPieceIsNamedInTheLogAndTheRestGoesOn) {
