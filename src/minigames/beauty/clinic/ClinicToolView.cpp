@@ -36,7 +36,9 @@ Ref<GameClinicSickItemView> ClinicToolView::SpotUnderTip(bool& hitAnything) cons
   hitAnything = false;
   if (!trigger) return {};
   const Vec3 tip = trigger->Position();
-  const std::optional<RayHit> hit = Linecast({tip.x, tip.y, -kLineReach}, {tip.x, tip.y, kLineReach});
+  // The canvas shares its world with the room: only what the interface shows may stop the line, not the girl.
+  const int layers = UICamera ? UICamera->cullingMask : kAllLayers;
+  const std::optional<RayHit> hit = Linecast({tip.x, tip.y, -kLineReach}, {tip.x, tip.y, kLineReach}, layers);
   if (!hit || !hit->collider) return {};
   hitAnything = true;
   return hit->collider->Get<GameClinicSickItemView>();
