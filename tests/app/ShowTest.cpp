@@ -48,6 +48,15 @@ class ShowTest : public GameCoreTest {
     ASSERT_TRUE(RunUntil([] { return Get<GameData>().curDanceStep == DanceStep::DesignStage; }));
   }
 
+  /// Whether the saved performance of that name is still marked new; none when there is no such record.
+  static std::optional<bool> IsNew(std::string_view name) {
+    for (const std::string& element : *Get<GameRecordStateModel>().ShowRecordList)
+      if (const std::optional<Json> json = RecordVideoData::ParseElement(element);
+          json && RecordVideoData::ShowNameOf(*json) == name)
+        return RecordVideoData::FromElement(*json).isNew;
+    return std::nullopt;
+  }
+
   static int ChildrenOf(std::string_view path) { return Node::Find(path)->ChildCount(); }
   static std::string VenueShown() { return Node::Find("/Environment/Venue")->Child(0)->name; }
 };
@@ -254,6 +263,40 @@ TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Width(), Screen::Width() / 2);
   EXPECT_EQ(picture->Height(), Screen::Height() / 2);
+}
+
+TEST_F(ShowTest, TodaysShowWatchedAgainTakesTheNewMarkOfItsOwnRecordOnly) {
+  // A performance of an earlier visit that the player has not watched yet.
+  RecordVideoData earlier;
+  earlier.showName = "1_0";
+  earlier.allCloths = "model_basic_001_girl_body_001;model_basic_001_girl_head_001;";
+  earlier.boyType = "Rebel";
+  Get<GameRecordStateModel>().AddShowRecordData(earlier.ToText());
+  Get<GameRecordStateModel>().ShowCompleteTimes = 1;
+  EnterShow();
+  auto& data = Get<GameData>();
+  const auto watch = [&] {
+    Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+    RunSeconds(2);
+    if (!data.isPlayingRecord) return false;
+    Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+    return RunUntil([&] { return !data.isPlayingRecord; }, 5);
+  };
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  // Not saved yet, today's show has no record to mark.
+  ASSERT_TRUE(watch());
+  EXPECT_EQ(IsNew("1_0"), true);
+
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+  RunFrames(2);
+  ASSERT_EQ(IsNew("2_0"), true);
+  ASSERT_TRUE(watch());
+  EXPECT_EQ(IsNew("2_0"), false);
+  EXPECT_EQ(IsNew("1_0"), true);
 }
 
 TEST_F(ShowTest, TheFirstShowsWaitForItsFirstEffectIsNoPartOfItsRecord) {
