@@ -15,12 +15,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenSpace.h"
 #include "game/platform/GamePluginManager.h"
 #include "game/registry/GameData.h"
 #include "kernel/facade/IModalityManager.h"
 #include "minigames/stage/show/PlayDanceViews.h"
 #include "minigames/stage/show/RecordVideoData.h"
+#include "minigames/stage/show/ShowFinalUIPopupViw.h"
 #include "minigames/stage/show/ShowRecordVideoManagerView.h"
 #include "minigames/stage/show/ShowSignals.h"
 #include "presentation/modals/AppModalHandle.h"
@@ -263,6 +265,37 @@ TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Width(), Screen::Width() / 2);
   EXPECT_EQ(picture->Height(), Screen::Height() / 2);
+}
+
+TEST_F(ShowTest, AShowWithNoPictureOfItsOwnKeepsAndShowsNone) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  // A picture left from an earlier scene, which must stand for no show of its own.
+  Get<GamePluginManager>().TempScreenCaptureTexture = Texture::Create(4, 4);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  RunSeconds(1);
+  // The show ends before its picture moment, with no camera left to take one at its end.
+  Camera& camera = *Camera::Main();
+  camera.SetEnabled(false);
+  Get<ProcessDanceStepSignal>().Dispatch(DanceStep::Finished);
+  RunFrames(2);
+  camera.SetEnabled(true);
+  EXPECT_GE(TakeErrors("no camera"), 1);
+  EXPECT_GE(TakeErrors("picture of the show"), 1);
+
+  const RecordVideoData saved =
+      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  EXPECT_EQ(saved.preViewTexturePath, "");
+  const Ref<Node> close = Node::Find("ViewVideoClose");
+  ASSERT_TRUE(close);
+  const Ref<ShowFinalUIPopupViw> popup = close->GetInParents<ShowFinalUIPopupViw>();
+  EXPECT_FALSE(popup->videoCaptureImage->texture);
+  EXPECT_FALSE(popup->videoCaptureFlyImage->texture);
+  // The popup plays its part all the same and hands on to the score.
+  EXPECT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::ShowFinalScore; }, 10));
 }
 
 TEST_F(ShowTest, TodaysShowWatchedAgainTakesTheNewMarkOfItsOwnRecordOnly) {
