@@ -332,6 +332,19 @@ TEST_F(ShowTest, TodaysShowWatchedAgainTakesTheNewMarkOfItsOwnRecordOnly) {
   EXPECT_EQ(IsNew("1_0"), true);
 }
 
+TEST_F(ShowTest, TheShowPutsTheGirlBackWhereItFoundHer) {
+  GamePlayerDressController& dresser = Get<GamePlayerDressController>();
+  // As the scene before may have left her.
+  const Vec3 found(0.4f, 0, -0.3f), rootFound(1, 0, 2);
+  dresser.mCharacterController->mCharacterTrans->SetLocalPosition(found);
+  dresser.mCharacterController->mCharacterRootTrans->SetLocalPosition(rootFound);
+  EnterShow();
+  ASSERT_NE(dresser.mCharacterController->mCharacterRootTrans->LocalPosition(), rootFound);
+  GoTo(GameSceneId::Map);
+  EXPECT_EQ(dresser.mCharacterController->mCharacterTrans->LocalPosition(), found);
+  EXPECT_EQ(dresser.mCharacterController->mCharacterRootTrans->LocalPosition(), rootFound);
+}
+
 TEST_F(ShowTest, TheFirstShowsWaitForItsFirstEffectIsNoPartOfItsRecord) {
   Get<GameRecordStateModel>().IsFirstPlayDance = true;
   EnterShow();
