@@ -10,6 +10,7 @@
 #include "minigames/beauty/clinic/ClinicSpots.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 namespace {
@@ -27,8 +28,7 @@ void ClinicToolView::OnRegister() {
 
 void ClinicToolView::Follow(const PointerEvent& event, Vec3 shift) {
   if (!TargetObj || !UICamera) return;
-  const Vec3 point = UICamera->ScreenToWorldPoint(Vec3(event.position, 0));
-  TargetObj->SetPosition({point.x, point.y, TargetObj->Position().z});
+  FollowFinger(*TargetObj, UICamera.Get(), event.position);
   TargetObj->SetLocalPosition(TargetObj->LocalPosition() - offset + shift);
 }
 
