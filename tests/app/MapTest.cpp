@@ -298,7 +298,7 @@ TEST_F(OlderMapTest, ItHasItsOwnRanksStarsAndCalls) {
   Tap("Header/Phone");
   TapWhenShown("Invitation/Later");
   RunSeconds(1);
-  EXPECT_THAT(TextOf("classcontenttext"), HasSubstr("Your dance"));
+  EXPECT_THAT(TextOf("classcontenttext"), HasSubstr("watch it"));
 }
 
 TEST_F(OlderMapTest, ItAsksForARatingOnceAndLeavesWithoutAZoom) {

@@ -1,5 +1,6 @@
 #include "game/rewards/GameRestaurantGoldMoveView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenSpace.h"
 #include "game/registry/GameData.h"
+#include "game/rewards/GameAddValueView.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -28,6 +30,10 @@ auto GoldGetComponents(Vec2 point) {
   auto coins = Node::FindComponents<GameRestaurantGoldMoveView>();
   std::erase_if(coins, [&](const auto& coin) { return !ContainsScreenPoint(coin->GetNode(), point); });
   return coins;
+}
+
+bool IsAnyBarFull() {
+  return std::ranges::any_of(Node::FindComponents<GameAddValueView>(), [](const auto& bar) { return bar->IsFull(); });
 }
 
 }  // namespace
@@ -49,6 +55,8 @@ void GameRestaurantGoldMoveView::Update() {
 Routine GameRestaurantGoldMoveView::Idle() {
   PlayClip(isLeft && gameData->currentSceneId == GameSceneId::Clinic ? "GoldLeftMove" : "GoldMove");
   co_await Seconds(kDropSeconds);
+  // A coin that can add nothing more would only lie in front of the doll.
+  if (IsAnyBarFull()) co_return FlyToTarget();
   if (starPar) starPar->Play();
   Run(Shake());
   co_await Seconds(destoryTime);
