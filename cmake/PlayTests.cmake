@@ -8,6 +8,15 @@ foreach(script ${scripts})
   set_tests_properties(play/${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# A child at the mouse in each place that a script of steps/ leads to; afterwards the map is still reached.
+file(GLOB steps CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/steps/to_*.play)
+foreach(step ${steps})
+  cmake_path(GET step STEM name)
+  add_test(NAME monkey/${name} COMMAND nuvo-play ${step} ${PROJECT_SOURCE_DIR}/tests/play/child/short.play
+           WORKING_DIRECTORY ${shots})
+  set_tests_properties(monkey/${name} PROPERTIES TIMEOUT 900)
+endforeach()
+
 # The two programs as a user meets them: each script in tests/programs gets the build folder.
 file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/programs/*_test.py)
 foreach(script ${scripts})

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Colliders.h"
 #include "engine/motion/Animator.h"
 #include "game/registry/GameData.h"
 #include "game/rewards/RewardSignals.h"
 #include "minigames/beauty/clinic/ClinicSignals.h"
+#include "minigames/beauty/clinic/ClinicSpots.h"
 #include "presentation/sound/SoundManager.h"
 #include "tests/app/GameCoreTest.h"
 
@@ -73,6 +77,41 @@ TEST_F(ClinicTest, SevenToolsLeaveTheBarShortOfTheGiftAndTheEighthOpensIt) {
   }
   EXPECT_EQ(paid, std::vector<int>(8, 513));
   ASSERT_TRUE(RunUntilIn("Win"));
+}
+
+// A tool's tip takes the first spot it meets, so a spot that lay over another's would keep that tool from its work.
+TEST_F(ClinicTest, NoTwoSpotsOverlap) {
+  std::vector<Ref<Node>> spots;
+  for (const auto& spot : Node::Find("Spots")->GetAllInChildren<GameClinicSickItemView>(Inactive::Include)) {
+    spot->GetNode().SetActive(true);
+    spots.push_back(&spot->GetNode());
+  }
+  RunFrames(2);
+  ASSERT_EQ(spots.size(), 14u);
+  for (size_t i = 0; i < spots.size(); ++i) {
+    for (size_t j = i + 1; j < spots.size(); ++j) {
+      // The X-ray shows one fracture at a time.
+      if (spots[i]->name.starts_with("Bone_") && spots[j]->name.starts_with("Bone_")) continue;
+      const float reach = spots[i]->Get<BoxCollider>()->size.x * spots[i]->WorldScale().x;
+      const Vec3 apart = glm::abs(spots[i]->Position() - spots[j]->Position());
+      EXPECT_TRUE(apart.x >= reach || apart.y >= reach) << spots[i]->name << " and " << spots[j]->name;
+    }
+  }
+}
+
+TEST_F(ClinicTest, TheFinishPanelPopsUpToStayAndOnlyItsWayHomePulses) {
+  Get<GiftGoldMoveFinishSignal>().Dispatch();
+  RunSeconds(1.5);
+  const Ref<Node> panel = Node::Find("FinishPanel"), home = Node::Find("CloseFinish");
+  ASSERT_TRUE(panel->IsActive() && home->IsActive());
+  std::vector<float> panelScales, homeScales;
+  for (int sample = 0; sample < 8; ++sample) {
+    RunSeconds(0.25);
+    panelScales.push_back(panel->LocalScale().x);
+    homeScales.push_back(home->LocalScale().x);
+  }
+  EXPECT_EQ(panelScales, std::vector<float>(8, 1.f));
+  EXPECT_GT(std::ranges::max(homeScales) - std::ranges::min(homeScales), 0.05f);
 }
 
 TEST_F(ClinicTest, LeavingTakesHerAwayAndShowsTheMainGirlAsSheWas) {

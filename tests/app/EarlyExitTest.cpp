@@ -46,8 +46,10 @@ TEST_P(EarlyExitTest, TheSceneCanBeLeftAtEachOfItsFirst120Frames) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EarlyExitTest,
                          testing::Values(GameSceneId::CoverPage, GameSceneId::Map, GameSceneId::Dress,
-                                         GameSceneId::BoyDress, GameSceneId::MakeUp, GameSceneId::Nail,
-                                         GameSceneId::Clinic),
+                                         GameSceneId::BoyDress, GameSceneId::MakeUp, GameSceneId::Spa,
+                                         GameSceneId::HairSalon, GameSceneId::Nail, GameSceneId::Clinic,
+                                         GameSceneId::School, GameSceneId::Restaurant, GameSceneId::Show,
+                                         GameSceneId::PhotoStudio, GameSceneId::CoverShoot, GameSceneId::Gym),
                          [](const auto& scene) { return std::string(EnumName(scene.param)); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/rewards/RewardSignals.h"
+#include "minigames/beauty/nails/UINailTipAutoActive.h"
 #include "minigames/beauty/paint/GameMakeupController.h"
 #include "tests/app/GameCoreTest.h"
 #include "tests/minigames/paint/PlainPainter.h"
@@ -274,6 +275,38 @@ TEST_F(NailsTest, ANewItemPaysOnceAVisitLessOnEachOfTheFirstFourVisits) {
   // Each finger scales its two halves, the left one mirrored and not shown.
   EXPECT_EQ(Node::Find("ring_collider04")->FindChild("Left")->Child(0)->LocalScale(),
             Vec3(-1.02194f, 1.02194f, 1.02194f));
+}
+
+TEST_F(NailsTest, TheHintHandGlidesToHerFingersAgainAndAgainWhileItsRingBlinksUntilItIsStopped) {
+  Enter();
+  const Ref<UINailTipAutoActive> tip = Node::Find("TipHand")->Get<UINailTipAutoActive>();
+  const Ref<Node> hand = tip->targetHand, ring = tip->targetAnimObj;
+  const Vec3 goal = tip->targetHandEndObj->LocalPosition();
+  // Over two rounds of gliding and waiting, and the ring's blinks every 0.6 s.
+  int arrivals = 0, blinks = 0;
+  bool wasThere = false, wasShown = ring->IsActiveSelf();
+  for (int frame = 0; frame < 360; ++frame) {
+    RunFrames();
+    const bool isThere = glm::distance(hand->LocalPosition(), goal) < 1;
+    arrivals += isThere && !wasThere;
+    blinks += ring->IsActiveSelf() != wasShown;
+    wasThere = isThere;
+    wasShown = ring->IsActiveSelf();
+  }
+  EXPECT_EQ(arrivals, 2);
+  EXPECT_GE(blinks, 9);
+
+  // A glide under way ends where it was going; then the hand rests.
+  tip->ShowEffect(true);
+  RunSeconds(1.5);
+  const Vec3 stopped = hand->LocalPosition();
+  RunSeconds(3);
+  EXPECT_EQ(hand->LocalPosition(), stopped);
+  EXPECT_TRUE(ring->IsActiveSelf());
+  // Started again, it glides from where it rests, waits, and sets out from the start once more.
+  tip->ShowEffect(false);
+  RunSeconds(3.2);
+  EXPECT_GT(glm::distance(hand->LocalPosition(), goal), 1);
 }
 
 }  // namespace

@@ -1,13 +1,25 @@
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenSpace.h"
 #include "game/platform/GamePluginManager.h"
 #include "game/registry/GameData.h"
 #include "kernel/facade/IModalityManager.h"
+#include "minigames/stage/show/PlayDanceViews.h"
 #include "minigames/stage/show/RecordVideoData.h"
 #include "minigames/stage/show/ShowRecordVideoManagerView.h"
 #include "minigames/stage/show/ShowSignals.h"
@@ -62,17 +74,25 @@ TEST_F(ShowTest, AVenueThatCannotBeLoadedLeavesTheOldOneStanding) {
 
 TEST_F(ShowTest, OfCategoryTapsCloseTogetherOnlyTheLastMakesAStrip) {
   EnterShow();
-  const int before = ChildrenOf("/Canvas/RightEdge/StagePanel");
-  auto& choose = Get<GameData>().curDanceCategorySelectSignal;
-  choose.Dispatch(DanceStep::DesignStage, "UIPrefabs/Show/Show_Items_Venues");
-  RunSeconds(1);
-  choose.Dispatch(DanceStep::DesignStage, "UIPrefabs/Show/Show_Items_Music");
-  RunSeconds(0.1);
-  choose.Dispatch(DanceStep::DesignStage, "UIPrefabs/Show/Show_Items_Venues");
-  RunSeconds(1);
-  EXPECT_EQ(ChildrenOf("/Canvas/RightEdge/StagePanel"), before + 1);
-  EXPECT_TRUE(Node::Find("dance_scene_02"));
-  EXPECT_FALSE(Node::Find("dance_light_music_02"));
+  struct Panel {
+    DanceStep step;
+    const char *path, *first, *second;
+  };
+  for (const auto& [step, path, first, second] :
+       {Panel{DanceStep::DesignStage, "/Canvas/RightEdge/StagePanel", "Show_Items_Venues", "Show_Items_Music"},
+        Panel{DanceStep::PlayDance, "/Canvas/RightEdge/EffectPanel", "Show_Items_Particles", "Show_Items_Sounds"}}) {
+    const int before = ChildrenOf(path);
+    auto& choose = Get<GameData>().curDanceCategorySelectSignal;
+    choose.Dispatch(step, fmt::format("UIPrefabs/Show/{}", first));
+    RunSeconds(1);
+    choose.Dispatch(step, fmt::format("UIPrefabs/Show/{}", second));
+    RunSeconds(0.1);
+    choose.Dispatch(step, fmt::format("UIPrefabs/Show/{}", first));
+    RunSeconds(1);
+    EXPECT_EQ(ChildrenOf(path), before + 1) << path;
+    EXPECT_TRUE(Node::Find(fmt::format("{}/{}(Clone)", path, first))) << path;
+    EXPECT_FALSE(Node::Find(fmt::format("{}/{}(Clone)", path, second))) << path;
+  }
 }
 
 TEST_F(ShowTest, MovesOutsideTheEightClipsAreIgnoredBySlotsAndPreview) {
@@ -140,6 +160,125 @@ TEST_F(ShowTest, AfterTheShowTheLightsAreOffAndAnUnwritablePictureLosesNothingBu
   EXPECT_NE(saved.danceEffectData.find("Light_Effect_Pink;"), std::string::npos);
 }
 
+/// The show's interface lies around the couple in every window shape, so that nothing of it ever covers them.
+class ShowLayoutTest : public ShowTest, public testing::WithParamInterface<IVec2> {
+ protected:
+  void SetUp() override {
+    ShowTest::SetUp();
+    restore_ = Screen::Size();
+    Screen::Resize(GetParam());
+  }
+  void TearDown() override {
+    Screen::Resize(restore_);
+    ShowTest::TearDown();
+  }
+
+  /// Every part of the interface that shows something, where it shows.
+  static std::vector<std::pair<std::string, Rect>> Interface() {
+    std::vector<std::pair<std::string, Rect>> shown;
+    const float screen = float(Screen::Width() * Screen::Height());
+    for (const Ref<Graphic>& graphic : Node::Find("/Canvas")->GetAllInChildren<Graphic>()) {
+      const std::optional<Rect> rect = VisibleScreenRectOf(graphic->GetNode());
+      if (graphic->GetColor().a < 0.05f || !rect || rect->width * rect->height <= 0 ||
+          rect->width * rect->height > screen / 2)
+        continue;
+      shown.emplace_back(graphic->GetNode().Path(), *rect);
+    }
+    return shown;
+  }
+
+  /// The first point of the couple that a part of the interface covers, if any.
+  static std::optional<std::string> Covered() {
+    const Camera& camera = *Camera::Main();
+    const auto interface = Interface();
+    for (const char* doll : {"MainCharacter_Parent/MainCharacter", "BoyCharacter_Parent/BoyCharacter"})
+      for (const Ref<SkinnedMeshRenderer>& mesh : Node::Find(doll)->GetAllInChildren<SkinnedMeshRenderer>()) {
+        const MeshRenderer::Pose pose = mesh->CurrentPose();
+        for (const Vec3& vertex : pose.positions) {
+          const Vec3 point = camera.WorldToScreenPoint(Vec3(pose.toWorld * Vec4(vertex, 1)));
+          if (point.z <= 0) continue;
+          for (const auto& [path, rect] : interface)
+            if (rect.Contains(Vec2(point)))
+              return fmt::format("{} covers {} at {:.0f},{:.0f}", path, mesh->GetNode().Path(), point.x, point.y);
+        }
+      }
+    return std::nullopt;
+  }
+
+  IVec2 restore_{0};
+};
+
+TEST_P(ShowLayoutTest, NothingOfTheInterfaceCoversTheCoupleWhileTheyDance) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  for (int slot = 0; slot < 5; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, (slot * 3 + 1) % 8, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  // The widest strip of effects is open throughout.
+  data.curDanceCategorySelectSignal.Dispatch(DanceStep::PlayDance, "UIPrefabs/Show/Show_Items_Particles");
+  RunSeconds(1);
+  int looks = 0;
+  while (data.curDanceStep == DanceStep::PlayDance) {
+    const std::optional<std::string> covered = Covered();
+    ASSERT_FALSE(covered) << *covered << " after " << looks / 20.0 << " s";
+    RunSeconds(0.05);
+    ASSERT_LT(++looks, 20 * 120);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourThreeSixteenNineAndTwentyOneNine, ShowLayoutTest,
+                         testing::Values(IVec2(1024, 768), IVec2(1366, 768), IVec2(1792, 768)));
+
+TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  // A picture left from an earlier show, which must not become this one's.
+  Get<GamePluginManager>().TempScreenCaptureTexture = Texture::Create(4, 4);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  // The moment drawn for the picture is never earlier than 2.7 s in.
+  RunSeconds(1);
+  Get<ProcessDanceStepSignal>().Dispatch(DanceStep::Finished);
+  RunFrames(2);
+
+  ASSERT_EQ(Get<GameRecordStateModel>().ShowRecordList->size(), 1u);
+  const RecordVideoData saved =
+      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  ASSERT_EQ(saved.preViewTexturePath, "ShowRecordTexture_1_0");
+  const std::shared_ptr<Texture> picture = Texture::FromBytes(
+      ReadFile(GamePluginManager::GetTexturePersistentDataPath(saved.preViewTexturePath)).value_or(""));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), Screen::Width() / 2);
+  EXPECT_EQ(picture->Height(), Screen::Height() / 2);
+}
+
+TEST_F(ShowTest, TheFirstShowsWaitForItsFirstEffectIsNoPartOfItsRecord) {
+  Get<GameRecordStateModel>().IsFirstPlayDance = true;
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  // The effects come out when the show begins to wait for the first of them, and the player takes her time.
+  ASSERT_TRUE(RunUntil([] { return Node::Find("Show_Items_Particles(Clone)") != nullptr; }, 20));
+  const int waitedAt = data.curTimeIndex;
+  RunSeconds(8);
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Particle_Hearts");
+  Get<GameRecordStateModel>().IsFirstPlayDance = false;  // as the effect's button does
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+
+  // A replay, which does not wait, fires it just as the dance begins, as it did in the show.
+  const RecordVideoData saved =
+      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  EXPECT_EQ(saved.danceEffectData, fmt::format("{},Particle_Hearts;", waitedAt));
+  EXPECT_LT(waitedAt, 60);
+}
+
 TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved) {
   EnterShow();
   auto& data = Get<GameData>();
@@ -160,6 +299,44 @@ TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved
   EXPECT_TRUE(Node::Find("BoyCharacter_Parent/BoyCharacter"));
   EXPECT_FALSE(Node::Find("ReplayBoyCharacter"));
   EXPECT_TRUE(Node::Find("/Environment"));
+}
+
+TEST_F(ShowTest, TodaysShowWatchedAgainLeavesTheStageBehindItAsItWas) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Light_Effect_Pink");
+  RunSeconds(3);
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Sound_Bells");
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+  const Ref<Node> light = Node::Find("/Environment/ShowPlayDanceEffects/Light_Effect_Pink");
+  ASSERT_EQ(light->LocalScale(), Vec3(0));
+
+  // The replay's own light comes on; the show's, on the stage hidden behind it, stays off.
+  Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const Ref<Node> replayed = Node::Find("environmentParent_New/ShowPlayDanceEffects(Clone)/Light_Effect_Pink");
+        return replayed && replayed->LocalScale() == Vec3(1);
+      },
+      20));
+  EXPECT_EQ(light->LocalScale(), Vec3(0));
+  // Its sound is the replay's too.
+  EXPECT_TRUE(RunUntil(
+      [] {
+        return Node::Find("environmentParent_New/ShowPlayDanceEffects(Clone)/Sound_Bells")
+            ->GetInChildren<AudioSource>()
+            ->IsPlaying();
+      },
+      5));
+  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  ASSERT_TRUE(RunUntil([&] { return !data.isPlayingRecord; }, 5));
+  EXPECT_TRUE(light->IsActive());
+  EXPECT_EQ(light->LocalScale(), Vec3(0));
 }
 
 /// The map's list of saved performances, with records made by hand.
@@ -243,65 +420,149 @@ TEST_F(ShowReplayTest, StoredTextThatIsNoRecordIsSkippedAndKept) {
   EXPECT_NE(Get<GameRecordStateModel>().ShowRecordList->back().find("\"isNew\":false"), std::string::npos);
 }
 
-TEST_F(ShowReplayTest, AReplayDancesTheMovesAndFiresTheEffectsOfItsPerformance) {
+/// What one frame of a performance shows, measured from the stage that it stands on: what each doll plays and where
+/// every part of her is, the curtain, the camera, and each effect.
+struct StageFrame {
+  static constexpr float kNear = 5e-3f;
+  /// What the dolls play; the curtain's state and the effects that show.
+  std::string dolls, stage;
+  std::vector<float> poses, places;
+  float girlTime = 0;
+
+  /// Within 5 mm, as the show's couple stops turning to the camera a tenth of a degree short. The dolls are compared
+  /// once they have both begun their dance's first idle.
+  bool Matches(const StageFrame& other, bool withDolls) const {
+    const auto near = [](const std::vector<float>& a, const std::vector<float>& b) {
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > kNear) return false;
+      return true;
+    };
+    return stage == other.stage && near(places, other.places) &&
+           (!withDolls || (dolls == other.dolls && near(poses, other.poses)));
+  }
+  /// Where two frames part, for a failure's message.
+  std::string Difference(const StageFrame& other) const {
+    std::string text = "\n live: " + dolls + stage + "\n replay: " + other.dolls + other.stage;
+    for (const auto numbers : {&StageFrame::poses, &StageFrame::places})
+      for (size_t i = 0; i < std::min((this->*numbers).size(), (other.*numbers).size()); ++i)
+        if (std::abs((this->*numbers)[i] - (other.*numbers)[i]) > kNear) {
+          text += fmt::format("\n {} number {} of {}: {} against {}", numbers == &StageFrame::poses ? "pose" : "place",
+                              i, (this->*numbers).size(), (this->*numbers)[i], (other.*numbers)[i]);
+          break;
+        }
+    return text;
+  }
+};
+
+class StageWatcher {
+ public:
+  /// The stage holds the curtain "dance_curtain", the effects "ShowPlayDanceEffects" and the camera's rig.
+  StageWatcher(Ref<Node> stage, Ref<Node> camera, Ref<Node> girl, Ref<Node> boy)
+      : stage_(stage), camera_(camera), dolls_{girl, boy} {
+    stage_->Search([this](Node& node) {
+      if (node.name == "dance_curtain") curtain_ = Ref<Node>(node);
+      if (node.name.starts_with("ShowPlayDanceEffects")) effects_ = Ref<Node>(node);
+      return curtain_ && effects_;
+    });
+  }
+
+  /// True from the frame on which the curtain begins to open.
+  bool Started() const { return curtain_->Get<Animator>()->CurrentState() == "Open"; }
+
+  StageFrame Look() const {
+    StageFrame frame;
+    const Vec3 origin = stage_->Position();
+    const auto place = [&](const Node& node, std::vector<float>& numbers) {
+      const Vec3 at = node.Position() - origin;
+      const Vec3 ahead = node.Forward(), up = node.Up();
+      numbers.insert(numbers.end(), {at.x, at.y, at.z, ahead.x, ahead.y, ahead.z, up.x, up.y, up.z});
+    };
+    const std::function<void(Node&, std::vector<float>&)> tree = [&](Node& node, std::vector<float>& numbers) {
+      place(node, numbers);
+      std::vector<Ref<Node>> children = node.Children();
+      std::ranges::sort(children, {}, [](const Ref<Node>& child) { return child->name; });
+      for (const Ref<Node>& child : children) tree(*child, numbers);
+    };
+    for (const Ref<Node>& doll : dolls_) {
+      frame.dolls += doll->Get<ClipPlayer>()->CurrentClip() + " ";
+      tree(*doll, frame.poses);
+    }
+    const Ref<ClipPlayer> girl = dolls_.front()->Get<ClipPlayer>();
+    if (const ClipState* state = girl->Find(girl->CurrentClip())) frame.girlTime = state->time;
+    frame.stage += curtain_->Get<Animator>()->CurrentState() + " ";
+    tree(*curtain_, frame.places);
+    place(*camera_, frame.places);
+    for (const Ref<Node>& effect : effects_->Children()) {
+      const Ref<PlayDanceParticleEffectView> particles = effect->Get<PlayDanceParticleEffectView>();
+      const Ref<AudioSource> sound = effect->GetInChildren<AudioSource>();
+      if ((particles && particles->IsPlaying()) || (sound && sound->IsPlaying()) ||
+          (effect->name.starts_with("Light_Effect_") && effect->LocalScale().x > 0))
+        frame.stage += effect->name + " ";
+      if (effect->name.starts_with("Light_Effect_")) place(*effect->Child(0), frame.places);
+    }
+    return frame;
+  }
+
+ private:
+  Ref<Node> stage_, camera_, curtain_, effects_;
+  std::vector<Ref<Node>> dolls_;
+};
+
+TEST_F(ShowReplayTest, AReplayShowsWhatItsPerformanceShowedFrameForFrame) {
   EnterShow();
   auto& data = Get<GameData>();
   Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
   RunSeconds(1);
   for (int slot = 0; slot < 5; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, (slot * 3) % 8, slot == 2);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  data.checkDesignDanceOverSignal.Dispatch();
+  RunSeconds(1.5);
+  // Tapped within a frame, as the replay starts within one.
+  Tap("SwitchToPlayDance");
 
-  // What the dancing girl plays, clip after clip, and which effects fire at which tick of the clock.
-  const auto watch = [](std::string girl, std::vector<std::string>& clips) {
-    const Ref<Node> doll = Node::Find(girl);
-    const Ref<ClipPlayer> player = doll ? doll->Get<ClipPlayer>() : nullptr;
-    if (player && player->IsPlaying() && (clips.empty() || clips.back() != player->CurrentClip()))
-      clips.push_back(player->CurrentClip());
-  };
-  std::vector<std::string> live, replayed;
-  std::vector<std::pair<int, std::string>> liveEffects, replayedEffects;
-  int liveTicks = 0;
-  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
-  for (const auto& [seconds, name] :
-       {std::pair{4.0, "Sound_Bells"}, {9.5, "Particle_Hearts"}, {15.0, "Light_Effect_Gold"}}) {
-    while (liveTicks < int(seconds * 60)) {
-      watch("MainCharacter_Parent/MainCharacter", live);
-      RunFrames();
-      ++liveTicks;
-    }
-    liveEffects.emplace_back(data.curTimeIndex, name);
-    data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, name);
+  // Effects are kept to the tenth of a second, so each is fired on the frame on which the clock turns, just after it.
+  const StageWatcher live(Node::Find("/Environment"), Node::Find("/Main Camera"),
+                          Node::Find("MainCharacter_Parent/MainCharacter"),
+                          Node::Find("BoyCharacter_Parent/BoyCharacter"));
+  std::vector<StageFrame> performed;
+  const std::vector<std::pair<int, std::string>> taps = {
+      {40, "Sound_Bells"}, {95, "Particle_Hearts"}, {150, "Light_Effect_Gold"}, {230, "Light_Effect_Pink"}};
+  auto tap = taps.begin();
+  ASSERT_TRUE(live.Started());
+  while (data.canPlayDanceEffect || performed.size() < 60) {
+    Frame::Once(Phase::Tweens, [&] {
+      if (tap == taps.end() || data.curTimeIndex != tap->first) return;
+      data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, tap->second);
+      ++tap;
+    });
+    performed.push_back(live.Look());
+    RunFrames();
+    ASSERT_LT(performed.size(), 120u * 60);
   }
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        watch("MainCharacter_Parent/MainCharacter", live);
-        return data.curDanceStep == DanceStep::Finished;
-      },
-      120));
+  ASSERT_EQ(tap, taps.end());
   const std::string showName = data.curRecordVideoData->showName;
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 5));
 
   OpenList();
-  data.curDanceItemSelectSignal.Listen(
-      nullptr, [&](DanceStep, const std::string& name) { replayedEffects.emplace_back(0, name); });
   Play(showName);
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        watch("GirlCharacter_Parent/MainCharacter", replayed);
-        return !data.isPlayingRecord;
-      },
-      150));
-  const auto dances = [](const std::vector<std::string>& clips) {
-    std::vector<std::string> moves;
-    for (const std::string& clip : clips)
-      if (clip.starts_with("show_dance") || clip.starts_with("show_kiss") || clip.starts_with("show_transition"))
-        moves.push_back(clip);
-    return moves;
-  };
-  EXPECT_EQ(dances(replayed), dances(live));
-  EXPECT_EQ(dances(live).size(), 8u);
-  ASSERT_EQ(replayedEffects.size(), liveEffects.size());
-  for (size_t effect = 0; effect < liveEffects.size(); ++effect)
-    EXPECT_EQ(replayedEffects[effect].second, liveEffects[effect].second);
+  const Ref<Node> stage = Node::Find("environmentParent_New");
+  ASSERT_TRUE(stage);
+  const StageWatcher replay(stage, stage->FindChild("ShowRecordCamera(Clone)"),
+                            Node::Find("GirlCharacter_Parent/MainCharacter"), Node::Find("ReplayBoyCharacter"));
+  ASSERT_TRUE(RunUntil([&] { return replay.Started(); }, 10));
+  // Until the curtain has opened, each doll is somewhere in her idle, as the designer left her; from the frame on
+  // which both start it again, and once its fade of 0.1 s is over, they move alike.
+  std::optional<size_t> together;
+  for (size_t frame = 0; frame < performed.size(); ++frame) {
+    const StageFrame replayed = replay.Look();
+    if (!together && std::abs(replayed.girlTime - performed[frame].girlTime) < 1e-4f) together = frame;
+    ASSERT_TRUE(together || frame < 5 * 60);
+    ASSERT_TRUE(replayed.Matches(performed[frame], together && frame >= *together + 6))
+        << "frame " << frame << " of " << performed.size() << performed[frame].Difference(replayed);
+    RunFrames();
+  }
+  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  EXPECT_TRUE(RunUntil(IsClear, 5));
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(GameDBTest, ABusyFileFailsTheSaveAndTheNextOneCatchesUp) {
     other.Execute("BEGIN EXCLUSIVE");
     EXPECT_FALSE(settings.ToggleSound());
     EXPECT_EQ(TakeErrors("locked"), 1);
+    EXPECT_THAT(logged, testing::Contains("GameDB Query failed due locked database, attempting to fix #2"));
   }
   EXPECT_TRUE(settings.ToggleMusic());
   EXPECT_THAT(StoredState("settingsState"), HasSubstr(R"("sound":false,"music":false)"));
@@ -86,6 +87,7 @@ TEST_F(GameDBTest, AWriteIsTriedAgainAndReportedWhenItKeepsFailing) {
   EXPECT_FALSE(db->SetStateDataAsOutdated());
   EXPECT_FALSE(db->ClearSharedStateData("level_state"));
   EXPECT_EQ(TakeErrors("disk is full"), 3);
+  EXPECT_THAT(logged, testing::Contains(HasSubstr("GameDB Query failed due error (not fixed): ")));
 }
 
 TEST_F(GameDBTest, AnUnreadableStateRowIsKeptBeforeItIsOverwritten) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +90,28 @@ TEST_F(InstallationTest, MigrationCarriesTheStateRowsAndNothingElse) {
   EXPECT_EQ(Ask(live, "SELECT count(*) FROM level_state"), "0");
   EXPECT_EQ(CheckDBVersion(live), 4);
   EXPECT_EQ(std::distance(fs::directory_iterator(live.parent_path()), {}), 1);
+}
+
+TEST_F(InstallationTest, TheLogSaysHowTheLiveFileWasMade) {
+  const auto lines = [this](std::initializer_list<std::string_view> expected) {
+    for (const std::string_view line : expected) EXPECT_THAT(logged, testing::Contains(line));
+    logged.clear();
+  };
+  Opened(true).InitDB();
+  lines(
+      {"GameDB Forcing database reset by local config setting", "GameDB - Local DB copy doesnt exist - copying over."});
+  fs::remove(live);
+  Opened().InitDB();
+  lines({"GameDB No local DB copy over the source db"});
+  ShipNewHat();
+  Opened().InitDB();
+  lines({"GameDB - DELETE FROM state WHERE state_id=?",
+         "GameDB - INSERT INTO state (state_id, state_data, state_sync) VALUES (?, ?, ?)",
+         "GameDB - Local DB copy exists - overriding", "GameDB - DB UPDATE DONE to Version 4"});
+  WriteFileAtomically(shipped, std::string(9000, 'x'));
+  Opened(true).InitDB();
+  EXPECT_EQ(TakeErrors("init failed"), 1);
+  lines({"GameDB - Deleting temp DB Copy"});
 }
 
 TEST_F(InstallationTest, DamagedFilesAreSetAsideAndWhatIsReadableIsCarriedOver) {

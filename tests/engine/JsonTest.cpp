@@ -37,6 +37,14 @@ TEST(Json, RefusesWhatItCannotHold) {
   for (const std::string& text : cases) EXPECT_THROW(FromJsonText<Toy>(text), JsonError) << text.substr(0, 40);
 }
 
+TEST(Json, ReadsARectangleByItsLettersAndRefusesAnyOtherKey) {
+  Rect window;
+  ReadJson(Json::parse(R"({"x": 5, "w": 0.25})"), window, {});
+  EXPECT_EQ(window.Min(), Vec2(5, 0));
+  EXPECT_EQ(window.Size(), Vec2(0.25f, 0));
+  EXPECT_THROW(ReadJson(Json::parse(R"({"x": 5, "width": 0.25})"), window, {}), JsonError);
+}
+
 TEST(DateTime, ReadsTheKnownFormsBackToYearOne) {
   const std::pair<const char*, const char*> cases[] = {
       {"0001-01-01", "0001-01-01T00:00:00"},

@@ -1,5 +1,5 @@
-"""A game that is killed, or finds its files damaged or its disk full, starts again and keeps what it could read."""
-import concurrent.futures
+"""A game that is killed, or finds its files damaged, its writes failing or its disk full, starts again and keeps
+what it could read."""
 import contextlib
 import json
 import os
@@ -7,14 +7,18 @@ import pathlib
 import random
 import re
 import shutil
-import signal
 import sqlite3
-import subprocess
-import tempfile
+import sys
 import time
 import unittest
 
 from programs import BUILD, ProgramTest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools/faults"))
+import kills  # noqa: E402
+import runs  # noqa: E402
+import writes  # noqa: E402
+from saves import girls_clothes, is_dressed, saved_record  # noqa: E402
 
 PLAY = BUILD / "nuvo-play"
 FIRST_DAY = pathlib.Path(__file__).resolve().parents[1] / "play/first_day.play"
@@ -23,28 +27,16 @@ TO_MAP = "until scene CoverPage\nuntil gone FakeBg\ntap Play\nuntil scene Map\nw
 # Without its preferences the game asks the age again.
 TO_MAP_ASKED = f"include {STEPS}/to_cover.play\ntap Play\nuntil scene Map\nwait 3\n"
 DRESSES = "models/dresses/dressup_dress_item_004_1.model.glb"
+SHOW = FIRST_DAY.parent / "show.play"
+SPA = FIRST_DAY.parent / "spa.play"
+# The map's list of saved shows, drawn. After a first show the map has two calls to put off.
+SHOWS = (f"tap Invitation/Later\nwait 3\ninclude {STEPS}/decline_call.play\n"
+         "until node Video\nwait 4\ntap Video\nuntil node VideoExit\nwait 1\nshot shows.png\n")
 
 
-def saved_record(folder):
-    """The record as the next start finds it: a copy is opened, so that a left journal is rolled back there."""
-    with tempfile.TemporaryDirectory() as copy:
-        if (folder / "DB").exists():
-            shutil.copytree(folder / "DB", copy, dirs_exist_ok=True)
-        with contextlib.suppress(sqlite3.Error), contextlib.closing(sqlite3.connect(f"{copy}/game.db")) as database:
-            row = database.execute("SELECT state_data FROM state WHERE state_id = 'GameRecordState'").fetchone()
-            return json.loads(row[0]) if row else {}
-    return {}
-
-
-def girls_clothes(record):
-    return json.loads(record.get("characterRecordData") or "{}").get("clothesContentString", "").split(";")
-
-
-def is_dressed(clothes):
-    def wears(kind):
-        return any(kind in item for item in clothes)
-    return all(map(wears, ["_girl_body_", "_girl_head_"])) and (
-        wears("dressup_dress_item") or wears("dressup_top_item") and wears("dressup_bottom_item"))
+def set_show_record(folder, record):
+    with contextlib.closing(sqlite3.connect(folder / "DB/game.db")) as database, database:
+        database.execute("UPDATE state SET state_data = ? WHERE state_id = 'GameRecordState'", [json.dumps(record)])
 
 
 class FaultsTest(ProgramTest):
@@ -61,26 +53,10 @@ class FaultsTest(ProgramTest):
         return self.folder / "saved", time.monotonic() - began
 
     def test_a_kill_at_any_moment_of_the_first_day_costs_neither_clothes_nor_fans(self):
-        _, length = self.first_day()
-        dice = random.Random(11)
-        moments = [dice.uniform(0, length) for _ in range(50)]
-
-        def kill_and_start_again(number, moment):
-            folder = self.folder / f"killed{number}"
-            with subprocess.Popen([PLAY, "--data-dir", folder, FIRST_DAY], cwd=self.folder, env=self.env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as game:
-                time.sleep(moment)
-                game.send_signal(signal.SIGKILL)
-            fans = saved_record(folder).get("fansValue", 0)
-            result = self.play(folder, "until scene CoverPage\nwait 2\n")
-            return moment, fans, result, saved_record(folder)
-
-        with concurrent.futures.ThreadPoolExecutor(4) as pool:
-            for moment, fans, result, record in pool.map(kill_and_start_again, range(50), moments):
-                with self.subTest(moment=round(moment, 2)):
-                    self.assert_plays(result)
-                    self.assertGreaterEqual(record.get("fansValue", -1), fans)
-                    self.assertTrue(is_dressed(girls_clothes(record)), record.get("characterRecordData"))
+        outcomes = kills.kill_at_random_moments(BUILD, [FIRST_DAY], 50, 4, 11, self.folder, progress=False)
+        for outcome in outcomes:
+            with self.subTest(moment=round(outcome.moment, 2)):
+                self.assertEqual(outcome.failures, [])
 
     def test_a_damaged_file_gets_a_clear_line_and_is_kept_beside_a_game_that_starts(self):
         saved, _ = self.first_day()
@@ -128,6 +104,82 @@ class FaultsTest(ProgramTest):
                                   script=f'allow "{DRESSES}"\n{TO_MAP}')
         self.assert_plays(result)
         self.assertIn(DRESSES, result.stderr)
+
+    def after_a_show(self):
+        """A profile with one saved show and its picture, from the show's own script."""
+        folder = self.folder / "shown"
+        self.assert_plays(runs.play(BUILD, folder / "data", [SHOW], folder / "home"))
+        return folder
+
+    def test_a_damaged_show_or_picture_gets_a_clear_line_and_the_game_plays_on(self):
+        shown = self.after_a_show()
+        record = saved_record(shown / "data")
+        show = json.loads(record["showRecordList"][0])
+        picture = f"{show['preViewTexturePath']}.png"
+
+        def truncated(data):
+            return data[:len(data) // 2]
+
+        def garbage(data):
+            return random.Random(len(data)).randbytes(len(data) or 64)
+
+        for what, damage, line in [("record", truncated, "cannot be read"), ("record", garbage, "cannot be read"),
+                                   ("picture", truncated, "is damaged"), ("picture", garbage, "cannot be read")]:
+            with self.subTest(what=what, damage=damage.__name__):
+                folder = self.folder / "damaged"
+                shutil.rmtree(folder, ignore_errors=True)
+                shutil.copytree(shown, folder)
+                if what == "record":
+                    text = damage(record["showRecordList"][0].encode()).decode("latin-1")
+                    set_show_record(folder / "data", record | {"showRecordList": [text]})
+                else:
+                    (folder / "data" / picture).write_bytes(damage((shown / "data" / picture).read_bytes()))
+                result = runs.play(BUILD, folder / "data", ["-"], folder / "home",
+                                   stdin=f'allow "{line}"\n{TO_MAP}{SHOWS}')
+                self.assert_plays(result)
+                self.assertIn(line, result.stderr)
+
+    def test_a_damaged_photo_or_album_picture_gets_a_clear_line_and_the_album_shows_the_rest(self):
+        home = self.folder / "home"
+        runs.make_home(home)
+        pictures = home / "Pictures"
+        (pictures / "Nuvo").mkdir()
+        whole = (pictures / "balloons.png").read_bytes()
+        (pictures / "Nuvo/photo.png").write_bytes(whole[:len(whole) // 2])
+        (pictures / "sunflower.png").write_bytes(random.Random(1).randbytes(4096))
+        result = runs.play(BUILD, self.folder / "data", ["-"], home, stdin=(
+            f"include {STEPS}/to_studio.play\ntap Button_SwitchToCameraImageBg\nuntil gone Camera_Back/Waiting\n"
+            "tap Button_SwitchToImageBg\nuntil node Button_PickImageFromAlbum\n"
+            "wait 1\ntap Button_PickImageFromAlbum\nuntil node balloons/Picture\nwait 2\nshot album.png\ntap balloons\n"
+            "until gone Grid\nwait 1\n"))
+        self.assert_plays(result)
+        for file in ("Nuvo/photo.png", "sunflower.png"):
+            self.assertIn(f"{pictures / file} is not a picture that can be shown", result.stderr)
+
+    def test_a_full_disk_while_a_show_is_saved_gets_a_clear_line_and_the_game_plays_on(self):
+        shim = writes.build_shim(self.folder)
+        writes_of = writes.FailingWrites(BUILD, shim, self.folder)
+        traced = writes_of.run(SHOW, self.folder / "traced", FAILING_WRITE_TRACE="1")
+        self.assert_plays(traced)
+        number = re.search(r"^failing-write: write (\d+), .*/ShowRecordTexture_", traced.stderr, re.MULTILINE)
+        self.assertIsNotNone(number, "the show saves no picture")
+        folder = self.folder / "full"
+        result = writes_of.run(SHOW, folder, number=int(number[1]), FAILING_WRITE_ON="1",
+                               FAILING_WRITE_ERROR="ENOSPC")
+        self.assertIsNone(runs.crash_of(result), result.stderr)
+        self.assertIn("No space left", result.stderr)
+        self.assertIn("could not be kept", result.stderr)
+        again = runs.play(BUILD, folder / "data", ["-"], folder / "home", stdin=TO_MAP)
+        self.assert_plays(again)
+
+    def test_a_failing_write_in_the_spa_gets_a_clear_line_and_costs_no_save(self):
+        writes_of = writes.FailingWrites(BUILD, writes.build_shim(self.folder), self.folder)
+        total = writes_of.count(SPA)
+        self.assertGreater(total, 0)
+        for outcome in runs.run_all([lambda number=number: writes_of.fail(SPA, number)
+                                     for number in writes.numbers_to_fail(total, 8)], 3, progress=False):
+            with self.subTest(write=outcome.number):
+                self.assertEqual(outcome.failures, [])
 
     def in_a_small_disk(self, size, script):
         """Plays in a folder on a file system of its own, which fills up before the game writes."""

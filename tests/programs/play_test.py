@@ -73,6 +73,12 @@ class PlayTest(ProgramTest):
             with self.subTest(step):
                 self.assert_fails_in_one_line(self.play(step, *saves), "-:2:", reason)
 
+    def test_an_if_runs_its_block_only_when_it_holds(self):
+        self.output("if node Lamp\ntap Lamp\nend\nif gone Lamp\nif node Switch\ntap Switch\nend\nend\nuntil node Lamp")
+        for script, reason in [("if node Lamp", "has no end"), ("end", "no if is open"), ("if Lamp", "expected if")]:
+            with self.subTest(script):
+                self.assert_fails_in_one_line(self.play(script), "-:2:", reason)
+
     def test_a_logged_error_fails_unless_it_is_allowed(self):
         (self.folder / "faulty/Scenes").mkdir(parents=True)
         (self.folder / "faulty/Scenes/Start.jsonc").write_text('{"children": [{"name": "A", "Bogus": {}}]}')

@@ -7,6 +7,7 @@
 #include <map>
 #include <ranges>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -58,6 +59,10 @@ class Player {
   void UntilText(const Step& step) {
     Until([&] { return ShowsText(step.words[2]); });
   }
+
+  bool HasNode(const Step& step) { return FindNode(step.words[2]) != nullptr; }
+  bool LacksNode(const Step& step) { return FindNode(step.words[2]) == nullptr; }
+  void EndBlock(const Step&) {}
 
   void Tap(const Step& step) { hand_.Tap(PointToTouch(step.words[1])); }
   void Press(const Step& step) { hand_.Press(PointToTouch(step.words[1])); }
@@ -158,6 +163,18 @@ constexpr Command kCommands[] = {
     {"monkey N", &Player::PlayMonkey},
     {"restart", &Player::Restart},
     {"frames", &Player::Frames},
+    {"end", &Player::EndBlock},
+};
+
+/// An `if` runs the steps up to its `end` only when its condition holds, at once and without waiting.
+struct Condition {
+  std::string_view usage;
+  bool (Player::*holds)(const Step&);
+};
+
+constexpr Condition kConditions[] = {
+    {"if node T", &Player::HasNode},
+    {"if gone T", &Player::LacksNode},
 };
 
 bool Fits(const Step& step, std::string_view usage) {
@@ -182,13 +199,44 @@ const Command& CommandOf(const Step& step) {
   Fail("{}: {}: expected {}", step.place, step.Text(), fmt::join(similar, ", or "));
 }
 
+const Condition& ConditionOf(const Step& step) {
+  for (const Condition& condition : kConditions)
+    if (Fits(step, condition.usage)) return condition;
+  Fail("{}: {}: expected if node T, or if gone T", step.place, step.Text());
+}
+
+bool IsCondition(const Step& step) { return step.words[0] == "if"; }
+
+/// The index of each `if`'s own `end`.
+std::map<std::size_t, std::size_t> MatchBlocks(const std::vector<Step>& steps) {
+  std::map<std::size_t, std::size_t> ends;
+  std::vector<std::size_t> open;
+  for (std::size_t at = 0; at < steps.size(); ++at) {
+    if (IsCondition(steps[at])) {
+      ConditionOf(steps[at]);
+      open.push_back(at);
+    } else if (CommandOf(steps[at]).run == &Player::EndBlock) {
+      if (open.empty()) Fail("{}: end: no if is open", steps[at].place);
+      ends[open.back()] = at;
+      open.pop_back();
+    }
+  }
+  if (!open.empty()) Fail("{}: {}: the if has no end", steps[open.back()].place, steps[open.back()].Text());
+  return ends;
+}
+
 }  // namespace
 
 void PlayScript(const std::vector<Step>& steps, const GameOptions& options) {
-  for (const Step& step : steps) CommandOf(step);
+  const std::map<std::size_t, std::size_t> blockEnds = MatchBlocks(steps);
   Player player(options);
-  for (const Step& step : steps) {
+  for (std::size_t at = 0; at < steps.size(); ++at) {
+    const Step& step = steps[at];
     try {
+      if (IsCondition(step)) {
+        if (!std::invoke(ConditionOf(step).holds, player, step)) at = blockEnds.at(at);
+        continue;
+      }
       std::invoke(CommandOf(step).run, player, step);
       player.game.ThrowIfErrorLogged();
     } catch (const std::exception& error) {

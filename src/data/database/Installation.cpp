@@ -71,33 +71,40 @@ void BuildDraft(const fs::path& shipped, const fs::path& draft, const std::vecto
   Sqlite file(draft, Sqlite::Mode::Create);
   file.CopyFrom(source);
   Log::Info("GameDB DB temp copy");
+  constexpr std::string_view kDeleteRow = "DELETE FROM state WHERE state_id=?",
+                             kInsertRow = "INSERT INTO state (state_id, state_data, state_sync) VALUES (?, ?, ?)";
   file.Execute("BEGIN");
   for (const StateRawData& state : states) {
-    file.Execute("DELETE FROM state WHERE state_id=?", {state.ID});
-    file.Execute("INSERT INTO state (state_id, state_data, state_sync) VALUES (?, ?, ?)",
-                 {state.ID, state.RawData, int(state.Sync)});
+    file.Execute(kDeleteRow, {state.ID});
+    file.Execute(kInsertRow, {state.ID, state.RawData, int(state.Sync)});
   }
+  for (const std::string_view statement : {kDeleteRow, kInsertRow}) Log::Info("GameDB - {}", statement);
   file.Execute("COMMIT");  // Which flushes the file.
   RequireSound(file);
 }
 
-void PutInPlace(const fs::path& draft, const fs::path& live, const Findings& findings) {
+void PutInPlace(const fs::path& draft, const fs::path& live, const Findings& findings, bool forceReset) {
   if (findings.health == Health::Damaged) {
     const auto kept = SetAside(live);
     if (!kept) throw std::runtime_error("the damaged file cannot be set aside");
     Log::Warning("GameDB Kept the damaged file as {}; {} state rows were readable", kept->string(),
                  findings.states.size());
   }
-  findings.health == Health::Missing ? Log::Info("GameDB No local DB copy over the source db")
-                                     : Log::Info("GameDB - Local DB copy exists - overriding");
+  if (findings.health != Health::Missing)
+    Log::Info("GameDB - Local DB copy exists - overriding");
+  else if (forceReset)
+    Log::Info("GameDB - Local DB copy doesnt exist - copying over.");
+  else
+    Log::Info("GameDB No local DB copy over the source db");
   fs::remove(JournalOf(live));  // SQLite would play the old file's journal into the new one.
   fs::rename(draft, live);
   fsync(FileDescriptor(open(live.parent_path().c_str(), O_RDONLY | O_CLOEXEC)).Number());
 }
 
-void RemoveDraft(const fs::path& draft) {
+/// Before a migration, what an interrupted one left; after a failed one, its own draft.
+void RemoveDraft(const fs::path& draft, std::string_view line) {
   std::error_code ignored;
-  if (fs::remove(draft, ignored)) Log::Info("GameDB - temp DB copy found - deleting");
+  if (fs::remove(draft, ignored)) Log::Info("GameDB - {}", line);
   fs::remove(JournalOf(draft), ignored);
 }
 
@@ -141,7 +148,7 @@ int CheckDBVersion(const fs::path& file) {
 bool InstallDatabase(const fs::path& shipped, const fs::path& live, bool forceReset) {
   const fs::path draft = live.parent_path() / "tempDBCopy.db";
   AdoptOrphanedDraft(draft, live);
-  RemoveDraft(draft);
+  RemoveDraft(draft, "temp DB copy found - deleting");
   const Findings findings = Inspect(live);
   if (findings.health == Health::Unavailable) return false;
   if (findings.health == Health::Missing) Log::Info("GameDB Not found db:{}", live.string());
@@ -158,10 +165,10 @@ bool InstallDatabase(const fs::path& shipped, const fs::path& live, bool forceRe
   try {
     fs::create_directories(live.parent_path());
     BuildDraft(shipped, draft, findings.states);
-    PutInPlace(draft, live, findings);
+    PutInPlace(draft, live, findings, forceReset);
   } catch (const std::runtime_error& error) {
     Log::Error("GameDB - init failed:{}", error.what());
-    RemoveDraft(draft);
+    RemoveDraft(draft, "Deleting temp DB Copy");
     return findings.health == Health::Sound;
   }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 #include <cmath>
@@ -30,6 +31,11 @@ void ReadFloats(const Json& json, std::string_view keys, std::initializer_list<f
   if (json.is_null()) return;
   const bool isList = json.is_array() && json.size() >= 2 && json.size() <= keys.size();
   if (!isList && !json.is_object() && !json.is_number()) ThrowExpected(fmt::format("{} numbers", keys.size()), json);
+  // A misspelt key would otherwise leave its number at the default without a word.
+  if (json.is_object())
+    for (const auto& item : json.items())
+      if (item.key().size() != 1 || keys.find(item.key()[0]) == keys.npos)
+        ThrowExpected(fmt::format("only the keys \"{}\"", fmt::join(keys, "\", \"")), json);
   for (size_t i = 0; float* field : fields) {
     const std::string key(1, keys[i]);
     if (json.is_number()) ReadJson(json, *field, {});

@@ -92,6 +92,17 @@ void Unpremultiply(PixelBuffer& picture) {
   }
 }
 
+Rect CentredCrop(Vec2 picture, Vec2 frame) {
+  if (picture.x <= 0 || picture.y <= 0 || frame.x <= 0 || frame.y <= 0) return {0, 0, 1, 1};
+  const float pictureAspect = picture.x / picture.y, frameAspect = frame.x / frame.y;
+  if (pictureAspect > frameAspect) {
+    const float width = frameAspect / pictureAspect;
+    return {(1 - width) / 2, 0, width, 1};
+  }
+  const float height = pictureAspect / frameAspect;
+  return {0, (1 - height) / 2, 1, height};
+}
+
 PixelBuffer Crop(const PixelBuffer& picture, PixelRect area) {
   PixelBuffer part{area.width, area.height};
   part.pixels.reserve(size_t(area.width) * area.height);

@@ -40,6 +40,9 @@ void Premultiply(PixelBuffer& picture);
 void Unpremultiply(PixelBuffer& picture);
 /// A copy of an area. Where the area reaches past the picture, the edge is repeated.
 PixelBuffer Crop(const PixelBuffer& picture, PixelRect area);
+/// The window of a picture, in its texture coordinates, that fills a frame without stretching: the largest one with the
+/// frame's proportions, centred. The whole picture when either size is empty.
+Rect CentredCrop(Vec2 picture, Vec2 frame);
 /// The picture at half its size, rounded down but at least one pixel. Right for premultiplied pixels.
 PixelBuffer Halve(const PixelBuffer& picture);
 

@@ -8,6 +8,7 @@
 #include "engine/platform/DesktopAnswers.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Thumbnails.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
@@ -23,18 +24,6 @@ std::optional<NativeObject> Plugin() { return NativeObject::Find(kGalleryPluginC
 
 void SendToReceiver(const std::string& message, const std::string& text) {
   Service<NativeBridge>().SendMessage(std::string(kGalleryReceiver), message, text);
-}
-
-/// The largest window of the texture with the proportions of the rectangle, centred.
-Rect CentredCrop(Vec2 texture, Vec2 frame) {
-  if (texture.x <= 0 || texture.y <= 0 || frame.x <= 0 || frame.y <= 0) return {0, 0, 1, 1};
-  const float textureAspect = texture.x / texture.y, frameAspect = frame.x / frame.y;
-  if (textureAspect > frameAspect) {
-    const float width = frameAspect / textureAspect;
-    return {(1 - width) / 2, 0, width, 1};
-  }
-  const float height = textureAspect / frameAspect;
-  return {0, (1 - height) / 2, 1, height};
 }
 
 }  // namespace

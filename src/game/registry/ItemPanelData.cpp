@@ -7,7 +7,7 @@ namespace {
 using enum AssetCategoryType;
 
 constexpr Vec3 kWholeDoll{-1.44f, 15.81f, 37.25f}, kUpperBody{0, 15.81f, 21.2f};
-constexpr Vec3 kFingertips{0.037f, 1.77f, 0.23f}, kFingers{0.045f, 1.745f, 0.22f}, kWrist{0.023f, 1.74f, 0.4f};
+constexpr Vec3 kFingertips{0.037f, 1.77f, 0.23f}, kFingers{0.037f, 1.79f, 0.17f}, kWrist{0.023f, 1.74f, 0.4f};
 constexpr Vec3 kFace{-0.09f, 1.56f, 0.69f}, kFaceCloseUp{-0.08f, 1.51f, 0.63f};
 constexpr float kFaceView = 30, kFaceCloseUpView = 27;
 

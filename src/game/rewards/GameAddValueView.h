@@ -30,6 +30,7 @@ class GameAddValueView : public GameView, public DragHandler {
   Ref<Node> Effect;
 
   void AddValue(int value);
+  bool IsFull() const { return Value() >= float(maxValue); }
 
  private:
   void OnRegister() override;

@@ -1,5 +1,6 @@
 #include "game/rewards/GameRestaurantGoldMoveView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenSpace.h"
 #include "game/registry/GameData.h"
+#include "game/rewards/GameAddValueView.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -30,6 +32,10 @@ auto GoldGetComponents(Vec2 point) {
   return coins;
 }
 
+bool IsAnyBarFull() {
+  return std::ranges::any_of(Node::FindComponents<GameAddValueView>(), [](const auto& bar) { return bar->IsFull(); });
+}
+
 }  // namespace
 
 NUVO_COMPONENT(GameRestaurantGoldMoveView, value, isLeft, starPar, destoryTime);
@@ -47,6 +53,8 @@ void GameRestaurantGoldMoveView::Update() {
 }
 
 Routine GameRestaurantGoldMoveView::Idle() {
+  // A coin that can add nothing more would only drop in front of the doll and lie there: it goes straight up.
+  if (IsAnyBarFull()) co_return FlyToTarget();
   PlayClip(isLeft && gameData->currentSceneId == GameSceneId::Clinic ? "GoldLeftMove" : "GoldMove");
   co_await Seconds(kDropSeconds);
   if (starPar) starPar->Play();

@@ -26,11 +26,15 @@ std::string AppModalHandle::Name() const { return given_ ? given_->name : templa
 void AppModalHandle::Open() {
   if (view_) return;
   const auto self = shared_from_this();
-  if (const Ref<Node> root = ObtainNode()) {
+  bool pooled = false;
+  if (const Ref<Node> root = ObtainNode(pooled)) {
     root->SetParent(Parent, Keep::Local);
     view_ = root->Get<AppModalView>();
     if (!view_) {
-      Log::Error("AppModalHandle: Open {} does not contain AppModalBase component", root->name);
+      if (pooled)
+        Log::Error("AppModalHandle: GetViewFromCache {} dous not contain AppModalBase component", root->name);
+      else
+        Log::Error("AppModalHandle: Open {} does not contain AppModalBase component", root->name);
       root->Destroy();
     }
   }
@@ -42,7 +46,7 @@ void AppModalHandle::Open() {
   if (view_) view_->Open();
 }
 
-Ref<Node> AppModalHandle::ObtainNode() {
+Ref<Node> AppModalHandle::ObtainNode(bool& pooled) {
   if (given_) {
     originParent_ = given_->Parent();
     return given_;
@@ -53,7 +57,8 @@ Ref<Node> AppModalHandle::ObtainNode() {
     return {};
   }
   const Ref<ObjectPool> pool = Pool();
-  return pool && pool->IsInPool(template_) ? pool->Allocate(template_) : template_->Instantiate();
+  pooled = pool && pool->IsInPool(template_);
+  return pooled ? pool->Allocate(template_) : template_->Instantiate();
 }
 
 void AppModalHandle::OnViewClosed() {

@@ -34,7 +34,7 @@ class AppModalHandle : public IModalHandle, public Tracked, public std::enable_s
 
  private:
   virtual void HandOverData(Node& root) {}
-  Ref<Node> ObtainNode();
+  Ref<Node> ObtainNode(bool& pooled);
   void OnViewClosed();
 
   std::string templatePath_;

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "kernel/facade/IGeneralDialogService.h"
+#include "kernel/pool/ObjectPool.h"
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/modals/AppModalView.h"
 #include "tests/presentation/PresentationTest.h"
@@ -79,8 +80,14 @@ TEST_F(ModalsTest, AQueuedModalThatFailsIsTriedOnce) {
   const Modal last = Add(false);
   first->Close();
   EXPECT_EQ(TakeErrors("not found"), 1);
-  EXPECT_EQ(TakeErrors("does not contain"), 1);
+  EXPECT_EQ(TakeErrors("Open Panel(Clone) does not contain AppModalBase component"), 1);
   EXPECT_TRUE(Shows(last));
+
+  last->Close();
+  application.Transform().Get<ObjectPool>()->AddToPool("ui/Panel", 1);
+  Add(false, false, IModalMaskType::Masked, "ui/Panel");
+  EXPECT_EQ(TakeErrors("GetViewFromCache Panel(Clone) dous not contain AppModalBase component"), 1);
+  EXPECT_FALSE(modals.IsModalPresent());
 }
 
 TEST_F(ModalsTest, AModalAddedOverAClosingOneLeavesNothingBehind) {

@@ -10,6 +10,7 @@
 #include "minigames/beauty/clinic/ClinicSpots.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 namespace {
@@ -27,8 +28,7 @@ void ClinicToolView::OnRegister() {
 
 void ClinicToolView::Follow(const PointerEvent& event, Vec3 shift) {
   if (!TargetObj || !UICamera) return;
-  const Vec3 point = UICamera->ScreenToWorldPoint(Vec3(event.position, 0));
-  TargetObj->SetPosition({point.x, point.y, TargetObj->Position().z});
+  FollowFinger(*TargetObj, UICamera.Get(), event.position);
   TargetObj->SetLocalPosition(TargetObj->LocalPosition() - offset + shift);
 }
 
@@ -36,7 +36,9 @@ Ref<GameClinicSickItemView> ClinicToolView::SpotUnderTip(bool& hitAnything) cons
   hitAnything = false;
   if (!trigger) return {};
   const Vec3 tip = trigger->Position();
-  const std::optional<RayHit> hit = Linecast({tip.x, tip.y, -kLineReach}, {tip.x, tip.y, kLineReach});
+  // The canvas shares its world with the room: only what the interface shows may stop the line, not the girl.
+  const int layers = UICamera ? UICamera->cullingMask : kAllLayers;
+  const std::optional<RayHit> hit = Linecast({tip.x, tip.y, -kLineReach}, {tip.x, tip.y, kLineReach}, layers);
   if (!hit || !hit->collider) return {};
   hitAnything = true;
   return hit->collider->Get<GameClinicSickItemView>();

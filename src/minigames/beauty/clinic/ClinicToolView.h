@@ -40,7 +40,7 @@ class ClinicToolView : public GameView, public PressHandler, public DragHandler 
 
   /// The picture at the finger, less the offset.
   void Follow(const PointerEvent& event, Vec3 shift = Vec3(0));
-  /// The first thing that a line through the tip meets, if it is a sick spot; null otherwise.
+  /// The first thing of the interface that a line through the tip meets, if it is a sick spot; null otherwise.
   Ref<GameClinicSickItemView> SpotUnderTip(bool& hitAnything) const;
   void SetShield(bool catches);
   bool IsIconShown() const;

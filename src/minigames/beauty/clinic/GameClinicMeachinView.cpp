@@ -18,6 +18,7 @@
 #include "minigames/beauty/clinic/ClinicSpots.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 namespace {
@@ -217,8 +218,7 @@ void GameClinicPieceDragItemView::OnBeginDrag(const PointerEvent&) {
 void GameClinicPieceDragItemView::OnDrag(const PointerEvent& event) {
   if (!isCanDrag || !UICamera) return;
   Node& piece = GetNode();
-  const Vec3 point = UICamera->ScreenToWorldPoint(Vec3(event.position, 0));
-  piece.SetPosition({point.x, point.y, piece.Position().z});
+  FollowFinger(piece, UICamera.Get(), event.position);
   for (const RayHit& hit : RaycastAll(UICamera->ScreenPointToRay(event.position), 1000))
     if (hit.collider && targetTrans && &hit.collider->GetNode() == targetTrans.Get()) return Place();
 }

@@ -18,6 +18,7 @@
 #include "minigames/beauty/paint/GameMakeupSetupCommand.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 
@@ -183,8 +184,7 @@ void GameMakeupDragToolView::SetHeld(bool held) {
 
 void GameMakeupDragToolView::Follow(const PointerEvent& finger) {
   Node& tool = GetNode();
-  const Vec3 point = GameMainController::UICamera()->ScreenToWorldPoint(Vec3(finger.position, 0));
-  tool.SetPosition({point.x, point.y, tool.Position().z});
+  FollowFinger(tool, GameMainController::UICamera().Get(), finger.position);
   tool.SetPosition(tool.ToWorld(Shape().Reach()));
 }
 

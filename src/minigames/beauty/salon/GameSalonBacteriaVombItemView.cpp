@@ -12,6 +12,7 @@
 #include "minigames/beauty/salon/SalonTools.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 namespace {
@@ -47,7 +48,7 @@ void GameSalonBacteriaVombItemView::OnPointerDown(const PointerEvent&) {
 
 void GameSalonBacteriaVombItemView::OnDrag(const PointerEvent& event) {
   if (!isCanDrag) return;
-  SalonTools::Follow(GetNode(), camera_.Get(), event);
+  FollowFinger(GetNode(), camera_.Get(), event.position);
   if (!Trigger || !mCollider) return;
   const Ref<Collider> hit = SalonTools::ColliderUnder(Trigger->Position());
   if (!hit || &hit->GetNode() != mCollider.Get()) return;

@@ -14,6 +14,7 @@
 #include "minigames/beauty/salon/SalonSignals.h"
 #include "minigames/beauty/salon/SalonTools.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 namespace {
@@ -63,7 +64,7 @@ void GameSalonCombItemView::OnBeginDrag(const PointerEvent&) {
 
 void GameSalonCombItemView::OnDrag(const PointerEvent& event) {
   if (!isCanDrag || !targetObject) return;
-  SalonTools::Follow(*targetObject, camera_.Get(), event);
+  FollowFinger(*targetObject, camera_.Get(), event.position);
   const Ref<Collider> hit = SalonTools::ColliderUnder(targetObject->Position());
   if (!hit || (&hit->GetNode() != mCollider.Get() && &hit->GetNode() != CompleteCollier.Get())) return;
   DyeProgress();

@@ -18,6 +18,7 @@
 #include "minigames/beauty/salon/SalonSignals.h"
 #include "minigames/beauty/salon/SalonTools.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 namespace {
@@ -88,7 +89,7 @@ void GameSalonDyeItemView::OnBeginDrag(const PointerEvent&) {
 
 void GameSalonDyeItemView::OnDrag(const PointerEvent& event) {
   if (Refuses()) return;
-  SalonTools::Follow(GetNode(), camera_.Get(), event);
+  FollowFinger(GetNode(), camera_.Get(), event.position);
   if (GetNode().LocalScale().x != targetScale) SalonTools::Hold(GetNode(), targetScale, kHeldDegrees);
   const Ref<Collider> hit = SalonTools::ColliderUnder(GetNode().Position());
   if (!hit || (&hit->GetNode() != mCollider.Get() && &hit->GetNode() != CompleteCollier.Get())) return;

@@ -16,6 +16,7 @@
 #include "minigames/beauty/salon/SalonTools.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 namespace {
@@ -58,7 +59,7 @@ void GameSalonShampooItemView::OnBeginDrag(const PointerEvent&) {
 
 void GameSalonShampooItemView::OnDrag(const PointerEvent& event) {
   if (!isCanDrag) return;
-  SalonTools::Follow(GetNode(), camera_.Get(), event);
+  FollowFinger(GetNode(), camera_.Get(), event.position);
   CheckFoam();
 }
 

@@ -6,6 +6,7 @@
 #include "minigames/beauty/salon/SalonSignals.h"
 #include "minigames/beauty/salon/SalonTools.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 
@@ -26,7 +27,7 @@ void SalonHeadToolView::OnPointerDown(const PointerEvent&) {
 
 void SalonHeadToolView::OnDrag(const PointerEvent& event) {
   if (!isCanDrag || !TargetObject) return;
-  SalonTools::Follow(*TargetObject, camera_.Get(), event);
+  FollowFinger(*TargetObject, camera_.Get(), event.position);
   Work();
 }
 

@@ -22,12 +22,6 @@ Ref<Camera> UICamera() {
   return node ? node->Get<Camera>() : nullptr;
 }
 
-void Follow(Node& node, const Camera* camera, const PointerEvent& finger) {
-  if (!camera) return;
-  const Vec3 point = camera->ScreenToWorldPoint(Vec3(finger.position, 0));
-  node.SetPosition({point.x, point.y, node.Position().z});
-}
-
 bool IsNear(Vec3 a, Vec3 b, float boundX, float boundY) {
   return std::abs(a.x - b.x) < boundX && std::abs(a.y - b.y) < boundY;
 }

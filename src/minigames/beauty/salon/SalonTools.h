@@ -18,8 +18,6 @@ namespace SalonTools {
 
 /// The camera of the scene's "Camera_UI".
 Ref<Camera> UICamera();
-/// Puts the node's world position under the finger, at depth 0.
-void Follow(Node& node, const Camera* camera, const PointerEvent& finger);
 /// Strictly within the two bounds, in world x and y.
 bool IsNear(Vec3 a, Vec3 b, float boundX, float boundY);
 /// The collider that a line through the canvas at that point meets first, among the interface's own.

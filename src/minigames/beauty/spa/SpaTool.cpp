@@ -14,6 +14,7 @@
 #include "minigames/beauty/BeautySignals.h"
 #include "minigames/beauty/spa/SpaFace.h"
 #include "minigames/beauty/spa/SpaSignals.h"
+#include "presentation/widgets/FollowFinger.h"
 
 namespace nuvo {
 
@@ -56,8 +57,7 @@ void SpaTool::ChangeTransform(bool held, Vec2 screenPosition) {
   }
   tool.SetLocalScale(changeScale);
   tool.SetLocalEuler(changeAngle);
-  const Vec3 finger = GameMainController::UICamera()->ScreenToWorldPoint(Vec3(screenPosition, 0));
-  tool.SetPosition({finger.x, finger.y, tool.Position().z});
+  FollowFinger(tool, GameMainController::UICamera().Get(), screenPosition);
   tool.SetPosition(tool.ToWorld(toolPosOffSet));
 }
 

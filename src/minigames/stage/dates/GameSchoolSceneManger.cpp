@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Pointers.h"
 #include "game/flow/GameMainController.h"
 #include "game/flow/GestureSignals.h"
 #include "game/flow/NVCharacterAnimation.h"
@@ -39,6 +40,8 @@ const Vec3 kGirlArrival{5.768f, 0, 2.195f};
 const Vec3 kTrayInHand{0, -0.09f, 0.06f}, kTrayInHandTurn{0, 0, 0};
 const Vec3 kTrayOnTable{-0.004f, -0.248f, -0.844f}, kTrayOnTableTurn{0, -19.36f, 1};
 const Vec3 kFirstWalkGirlPlace{-15, 0, -0.3f};
+// Our head bone is in metres, y up and z out of the face: his glasses sit at his eyes, before his face.
+const Vec3 kGlassesOnHead{0, 0.125f, 0.24f}, kGlassesOnHeadTurn{0, 0, 0};
 
 template <class T>
 T At(const std::vector<T>& values, int index, T otherwise = {}) {
@@ -90,6 +93,8 @@ void GameSchoolSceneManger::OnRegister() {
   wasMainMuted_ = soundManager->IsLayerMuted(SoundLayer::Main);
   soundManager->HushSoundLayer(SoundLayer::Main, true);
   isHushed_ = true;
+  // One finger drags the room; a second would fight it.
+  Pointers::SetMultiTouch(false);
 
   randomBoyIndex = Random::Range(0, kBoys);
   Show(At(BubbleObjs, randomBoyIndex), true);
@@ -360,8 +365,8 @@ void GameSchoolSceneManger::SetBoyDatePos() {
   }
   if (i == 0 && glassesAnimation) {
     glassesAnimation->Stop();
-    Attach(Ref<Node>(&glassesAnimation->GetNode()), *boy.controller->mCharacterTrans, "Bip001 Head",
-           {-0.094f, 0.051f, 0.001f}, {-2.131714f, -89.87766f, -174.5751f});
+    Attach(Ref<Node>(&glassesAnimation->GetNode()), *boy.controller->mCharacterTrans, "Bip001 Head", kGlassesOnHead,
+           kGlassesOnHeadTurn);
   }
 }
 
@@ -381,7 +386,7 @@ void GameSchoolSceneManger::SetPropsState() {
 
 Routine GameSchoolSceneManger::BoySpeak() {
   const Boy& boy = boys_[currentBoyIndex];
-  const SchoolBoyClips& clips = SchoolBoys::Clips(SchoolBoys::Slot(currentBoyIndex).type);
+  const SchoolBoyClips clips = SchoolBoys::Clips(SchoolBoys::Slot(currentBoyIndex).type);
   Ref<Node> bubble = boyBubbleObj ? Ref<Node>(&boyBubbleObj->GetNode()) : Ref<Node>();
   const auto mark = [&](const char* child, bool shown) {
     if (bubble) Show(bubble->FindChild(child), shown);
@@ -479,13 +484,18 @@ void GameSchoolSceneManger::PlayModelAnimation(const NVAnimationData& clip) {
     const Ref<ClipPlayer>& prop = props[int(cue->prop)];
     if (!prop) return;
     if (cue->prop == SchoolProp::Glasses && clip.AnimName == gameData->CA_School_Nerd_huishen.AnimName) {
-      if (Ref<Node> place = Node::Find("yanjing")) prop->GetNode().SetParent(place.Get(), Keep::Local);
+      // Back to where his glasses are while he stands at his place.
+      if (Ref<Node> place = Node::Find("yanjing")) {
+        prop->GetNode().SetParent(place.Get(), Keep::Local);
+        prop->GetNode().SetLocalPosition(Vec3(0));
+        prop->GetNode().SetLocalRotation(kNoRotation);
+      }
       prop->Play(cue->propClip);
     } else if (cue->prop == SchoolProp::Glasses && clip.AnimName == gameData->CA_School_Nerd_zhuanshen.AnimName) {
       prop->Stop();
       if (boys_[0].controller)
-        Attach(Ref<Node>(&prop->GetNode()), *boys_[0].controller->mCharacterTrans, "Bip001 Head",
-               {-0.094f, 0.051f, 0.001f}, {-2.131714f, -89.87766f, -174.5751f});
+        Attach(Ref<Node>(&prop->GetNode()), *boys_[0].controller->mCharacterTrans, "Bip001 Head", kGlassesOnHead,
+               kGlassesOnHeadTurn);
     } else {
       prop->CrossFade(cue->propClip, 0.3f);
     }
@@ -508,7 +518,9 @@ void GameSchoolSceneManger::PlayModelAnimation(const NVAnimationData& clip) {
 void GameSchoolSceneManger::PlayEnd(GameSceneId) {
   isLeaving_ = true;
   mainController->DelaySceneEndSignal = true;
-  StopRoutine("WalkGirl");
+  // Nothing of the date goes on while the scene ends: not the boys still being made, nor a talk half spoken.
+  StopAllRoutines();
+  if (camera_) CancelTweens(camera_.Get());
   for (int i = 0; i < kBoys; ++i)
     if (boys_[i].controller) {
       boys_[i].controller->ClearDressupStatusRef();
@@ -523,7 +535,6 @@ void GameSchoolSceneManger::PlayEnd(GameSceneId) {
   rejectedCount = 0;
   pluginManager->EndCurSceneDurationFlurry(kScene);
   dressController->mCurCharacterController = dressController->mCharacterController;
-  StopRoutine("StartMoveTo");
   if (canpanAnimation) canpanAnimation->GetNode().Destroy();
   if (girl_) {
     Node& doll = *girl_->mCharacterTrans;
@@ -540,6 +551,7 @@ void GameSchoolSceneManger::PlayEnd(GameSceneId) {
   girl_ = {};
   gameData->SetSceneValue(kScene, 0);
   RestoreSound();
+  Pointers::SetMultiTouch(true);
   Run(DelayDestoryWalkGirlAssets());
 }
 
@@ -559,6 +571,7 @@ Routine GameSchoolSceneManger::DelayDestoryWalkGirlAssets() {
 void GameSchoolSceneManger::OnUnRegister() {
   // The scene can end without its end signal when the game shuts down.
   RestoreSound();
+  Pointers::SetMultiTouch(true);
   if (mainController && mainController->DelaySceneEndSignal && isLeaving_) mainController->DelaySceneEndSignal = false;
 }
 

@@ -23,28 +23,31 @@ const std::array<SchoolBoySlot, 5> kSlots{{
 
 const SchoolBoySlot& Slot(int index) { return kSlots.at(index); }
 
-const SchoolBoyClips& Clips(GameBoyCharaterTypes type) {
+SchoolBoyClips Clips(GameBoyCharaterTypes type) {
+  // Looked up each time: the registry is made anew when the game starts again.
   const GameData& c = GameData::Instance();
-  static const std::map<GameBoyCharaterTypes, SchoolBoyClips> kClips{
-      {Nerd,
-       {c.CA_School_Nerd_stand_01, c.CA_School_Nerd_stand_02, c.CA_School_Nerd_zhuanshen, c.CA_School_Nerd_huishen,
-        c.CA_School_Nerd_speak, c.CA_School_Nerd_standby, c.CA_School_Nerd_ShakeHead}},
-      {Artist,
-       {c.CA_School_Artist_stand_01, c.CA_School_Artist_stand_02, c.CA_School_Artist_zhuanshen,
-        c.CA_School_Artist_huishen, c.CA_School_Artist_speak, c.CA_School_Artist_standby,
-        c.CA_School_Artist_ShakeHead}},
-      {Rebel,
-       {c.CA_School_Rebel_stand_01, c.CA_School_Rebel_stand_02, c.CA_School_Rebel_zhuanshen, c.CA_School_Rebel_huishen,
-        c.CA_School_Rebel_speak, c.CA_School_Rebel_standby, c.CA_School_Rebel_ShakeHead}},
-      {Musician,
-       {c.CA_School_Musician_stand_01, c.CA_School_Musician_stand_02, c.CA_School_Musician_zhuanshen,
-        c.CA_School_Musician_huishen, c.CA_School_Musician_speak, c.CA_School_Musician_standby,
-        c.CA_School_Musician_ShakeHead}},
-      {Jock,
-       {c.CA_School_Jock_stand_01, c.CA_School_Jock_stand_02, c.CA_School_Jock_zhuanshen, c.CA_School_Jock_huishen,
-        c.CA_School_Jock_speak, c.CA_School_Jock_standby, c.CA_School_Jock_ShakeHead}},
-  };
-  return kClips.at(type == None ? Jock : type);
+  switch (type) {
+    case Nerd:
+      return {c.CA_School_Nerd_stand_01, c.CA_School_Nerd_stand_02, c.CA_School_Nerd_zhuanshen,
+              c.CA_School_Nerd_huishen,  c.CA_School_Nerd_speak,    c.CA_School_Nerd_standby,
+              c.CA_School_Nerd_ShakeHead};
+    case Artist:
+      return {c.CA_School_Artist_stand_01, c.CA_School_Artist_stand_02, c.CA_School_Artist_zhuanshen,
+              c.CA_School_Artist_huishen,  c.CA_School_Artist_speak,    c.CA_School_Artist_standby,
+              c.CA_School_Artist_ShakeHead};
+    case Rebel:
+      return {c.CA_School_Rebel_stand_01, c.CA_School_Rebel_stand_02, c.CA_School_Rebel_zhuanshen,
+              c.CA_School_Rebel_huishen,  c.CA_School_Rebel_speak,    c.CA_School_Rebel_standby,
+              c.CA_School_Rebel_ShakeHead};
+    case Musician:
+      return {c.CA_School_Musician_stand_01, c.CA_School_Musician_stand_02, c.CA_School_Musician_zhuanshen,
+              c.CA_School_Musician_huishen,  c.CA_School_Musician_speak,    c.CA_School_Musician_standby,
+              c.CA_School_Musician_ShakeHead};
+    default:
+      return {c.CA_School_Jock_stand_01, c.CA_School_Jock_stand_02, c.CA_School_Jock_zhuanshen,
+              c.CA_School_Jock_huishen,  c.CA_School_Jock_speak,    c.CA_School_Jock_standby,
+              c.CA_School_Jock_ShakeHead};
+  }
 }
 
 std::shared_ptr<ISceneAnimationData> MakeChooser(GameBoyCharaterTypes type) {

@@ -44,7 +44,8 @@ namespace SchoolBoys {
 
 /// 0 Nerd, 1 Artist, 2 Rebel, 3 Musician, 4 Jock.
 const SchoolBoySlot& Slot(int index);
-const SchoolBoyClips& Clips(GameBoyCharaterTypes type);
+/// None counts as the jock.
+SchoolBoyClips Clips(GameBoyCharaterTypes type);
 std::shared_ptr<ISceneAnimationData> MakeChooser(GameBoyCharaterTypes type);
 /// Null for a boy's clip that moves no prop.
 const SchoolPropCue* PropCueFor(std::string_view boyClip);

@@ -9,6 +9,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LiveCamera.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -44,16 +45,7 @@ int Wrap(int index, int count) { return count <= 0 ? 0 : ((index % count) + coun
 }  // namespace
 
 Rect PhotoBackground::FitTexture(Vec2 texture, float imageWidth, float imageHeight) {
-  Rect window{0, 0, 1, 1};
-  if (texture.x <= 0 || texture.y <= 0 || imageWidth <= 0 || imageHeight <= 0) return window;
-  if (texture.y / texture.x > imageHeight / imageWidth) {
-    window.height = imageHeight / (imageWidth / texture.x * texture.y);
-    window.y = std::abs(1 - window.height) * 0.5f;
-  } else {
-    window.width = imageWidth / (imageHeight / texture.y * texture.x);
-    window.x = std::abs(1 - window.width) * 0.5f;
-  }
-  return window;
+  return CentredCrop(texture, {imageWidth, imageHeight});
 }
 
 std::optional<Vec2> PhotoBackground::AdaptedCanvasSize(const Node& node) {

@@ -25,6 +25,7 @@
 #include "kernel/facade/IModalityManager.h"
 #include "minigames/stage/show/RecordVideoData.h"
 #include "minigames/stage/show/ShowSignals.h"
+#include "minigames/stage/show/ShowStage.h"
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/ButtonSignals.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr GameSceneId kScene = GameSceneId::Show;
 const Vec3 kBelowTheStage{0, -10, 0}, kShadowOffset{0, 0.03f, 0};
-/// The two stand side by side, each in the middle of its own root.
-const Vec3 kGirlPlace{-0.42f, 0, 0}, kBoyPlace{0.42f, 0, 0};
 
 void PlaceCamera(Vec3 position, Vec3 euler) {
   if (Camera* camera = Camera::Main()) {
@@ -105,7 +104,7 @@ std::string GameShowSceneManager::MakeupToolsText(const std::vector<std::string>
 void GameShowSceneManager::OnRegister() {
   soundManager->StopSoundLayer(SoundLayer::Music);
   delayLoadLevelSignal->Dispatch(true);
-  PlaceCamera({0, 2.23f, 7}, {10, 180, 0});
+  PlaceCamera(kShowOpeningCamera, {10, 180, 0});
   randomKissId = Random::Range(1, 3);
 
   mainController->SceneEndSignl.Listen(this, &GameShowSceneManager::PlayEnd);
@@ -138,7 +137,7 @@ Routine GameShowSceneManager::InitCharacter() {
     Log::Error("The show has no girl to dance");
     co_return delayLoadLevelSignal->Dispatch(false);
   }
-  girl_->mCharacterRootTrans->SetLocalPosition(kGirlPlace);
+  girl_->mCharacterRootTrans->SetLocalPosition(kShowGirlPlace);
   girl_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
   girl_->mCharacterTrans->SetLocalPosition(kBelowTheStage);
   girl_->MakeCharacterFaceToCamera();
@@ -159,7 +158,7 @@ Routine GameShowSceneManager::InitCharacter() {
 
   boy_ = boyDressController->CreateMainCharacter(recordStateModel->boyType);
   if (boy_) {
-    boy_->mCharacterRootTrans->SetLocalPosition(kBoyPlace);
+    boy_->mCharacterRootTrans->SetLocalPosition(kShowBoyPlace);
     boy_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
     boy_->mCharacterTrans->SetLocalPosition(kBelowTheStage);
     boy_->mCharacterTrans->SetActive(true);
@@ -189,7 +188,7 @@ void GameShowSceneManager::ProcessDanceStepEvent(DanceStep step) {
   switch (step) {
     case Start:
       gameData->CurMsg = PhoneMsgType::None;
-      PlaceCamera({0, 2.23f, 7}, {10, 180, 0});
+      PlaceCamera(kShowOpeningCamera, {10, 180, 0});
       for (const Ref<Node>& doll :
            {girl_ ? girl_->mCharacterTrans : Ref<Node>(), boy_ ? boy_->mCharacterTrans : Ref<Node>()})
         if (doll) doll->SetLocalPosition(kBelowTheStage);

@@ -84,6 +84,8 @@ class PlayDanceParticleEffectView : public PlayDanceEffectView {
   Vec3 offSetPos{0};
   int addScoreNotPlayed = 50, addScorePlayed = 0;
 
+  /// Within its working time; its last particles may still be falling after it.
+  bool IsPlaying() const { return isPlaying_; }
   void OnDestroy() override;
   void LateUpdate() override;
 

@@ -37,7 +37,11 @@ void ShowRecordVideoUIPopupView::BuildStrip() {
   const std::shared_ptr<Template> empty = Template::LoadResource("Show/ShowRecordVideoEmtyPrefab");
   int made = 0;
   for (int index = int(recordStateModel->ShowRecordList->size()) - 1; index >= 0; --index) {
-    if (!tile || !RecordVideoData::ParseElement((*recordStateModel->ShowRecordList)[index])) continue;
+    if (!tile) continue;
+    if (!RecordVideoData::ParseElement((*recordStateModel->ShowRecordList)[index])) {
+      Log::Warning("The saved show {} cannot be read; it is left out of the list", index + 1);
+      continue;
+    }
     if (const Ref<Node> copy = tile->Instantiate(targetGride.Get())) {
       copy->SetLocalScale(Vec3(1));
       gameData->initRecordVideoItemSignal.Dispatch(index);

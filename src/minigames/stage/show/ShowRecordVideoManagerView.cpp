@@ -28,6 +28,7 @@
 #include "game/platform/GamePluginManager.h"
 #include "game/record/GameRecordStateModel.h"
 #include "game/registry/GameData.h"
+#include "minigames/stage/show/ShowStage.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/ButtonSignals.h"
@@ -180,21 +181,26 @@ void ShowRecordVideoManagerView::BuildStage(const RecordVideoData& staged, const
     girl_->mCharacterTrans->name = "MainCharacter";
     for (const std::string& item : clothes) girl_->RequestNewClothByDesign(item, false);
     girl_->mCharacterRootTrans->SetParent(environmentParent.Get(), Keep::Local);
-    girl_->mCharacterRootTrans->SetLocalPosition({-0.42f, 0, 0});
+    girl_->mCharacterRootTrans->SetLocalPosition(kShowGirlPlace);
+    girl_->mCharacterTrans->SetLocalRotation(ShowFacingTurn(kShowGirlPlace));
     girl_->mCharacterTrans->SetActive(true);
     girlClips_ = girl_->mCharacterTrans->GetOrAdd<ClipPlayer>();
     for (const auto& clip : characterClips) girlClips_->AddClip(clip, clip->name);
     girlAnimation_ = girl_->mCharacterTrans->Add<NVCharacterAnimation>();
     girlAnimation_->SetAnimationData(std::make_shared<ShowAnimationData>());
+    // She waits behind the curtain as she did in the show.
+    girlAnimation_->PlayAnimation(gameData->CA_Girl_IdleDance, kFade);
   }
   if (boy_) {
     boy_->mCharacterRootTrans->SetParent(environmentParent.Get(), Keep::Local);
-    boy_->mCharacterRootTrans->SetLocalPosition({0.42f, 0, 0});
+    boy_->mCharacterRootTrans->SetLocalPosition(kShowBoyPlace);
+    boy_->mCharacterTrans->SetLocalRotation(ShowFacingTurn(kShowBoyPlace));
     boy_->mCharacterTrans->SetActive(true);
     boyClips_ = boy_->mCharacterTrans->GetOrAdd<ClipPlayer>();
     for (const auto& clip : boyCharacterClips) boyClips_->AddClip(clip, clip->name);
     boyAnimation_ = boy_->mCharacterTrans->Add<NVCharacterAnimation>();
     boyAnimation_->SetAnimationData(std::make_shared<BoyShowAnimationData>());
+    boyAnimation_->PlayAnimation(gameData->CA_Boy_IdleDance, kFade);
   }
 
   makeupDataList.clear();
@@ -314,6 +320,9 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
     music->Stop();
     music->Play();
   }
+  // The idle starts again from its beginning, as in the show.
+  girlClips_->Stop();
+  boyClips_->Stop();
   PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
   co_await Seconds(1.5f);
 
@@ -382,18 +391,18 @@ Routine ShowRecordVideoManagerView::PlayCamera() {
   const Ref<Node> rig = cameraAnimParent->Child(0);
   const Ref<Node> follow = rig->FindChild("camera"), target = rig->FindChild("cameratarget");
   if (!clips || !follow || !target) co_return;
-  while (isCameraAnimPlaying) {
-    for (const char* name : {"dance_01", "dance_02", "dance_03", "dance_04", "dance_05", "dance_06"}) {
-      if (!clips) co_return;
-      clips->Play(name);
-      co_await NextFrame();
-      while (clips && clips->IsPlaying(name)) {
-        if (mainCameraNode && follow && target) {
-          mainCameraNode->SetPosition(follow->Position());
-          mainCameraNode->SetRotation(LookRotation(target->Position() - follow->Position()));
-        }
-        co_await NextFrame();
+  // The clips play once, as they did in the show, and the camera stays where the last one left it; starting them
+  // again would film the kiss otherwise than the show did.
+  for (const char* name : {"dance_01", "dance_02", "dance_03", "dance_04", "dance_05", "dance_06"}) {
+    if (!clips || !isCameraAnimPlaying) co_return;
+    clips->Play(name);
+    co_await NextFrame();
+    while (clips && clips->IsPlaying(name)) {
+      if (mainCameraNode && follow && target) {
+        mainCameraNode->SetPosition(follow->Position());
+        mainCameraNode->SetRotation(LookRotation(target->Position() - follow->Position()));
       }
+      co_await NextFrame();
     }
   }
 }

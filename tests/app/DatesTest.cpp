@@ -1,0 +1,116 @@
+// The school and restaurant dates in the running game: what they leave behind, whenever the player goes.
+#include <gmock/gmock.h>
+
+#include "characters/dressing/GameCharacterController.h"
+#include "characters/dressing/GamePlayerDressController.h"
+#include "engine/motion/ClipPlayer.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Pointers.h"
+#include "game/flow/NVCharacterAnimation.h"
+#include "game/flow/SceneSignals.h"
+#include "game/rewards/RewardSignals.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/widgets/ButtonSignals.h"
+#include "tests/app/GameCoreTest.h"
+
+namespace nuvo {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class DatesTest : public GameCoreTest {
+ protected:
+  bool LeaveForTheMap() {
+    Get<GameLoadLevelSignal>().Dispatch(GameSceneId::Map);
+    return RunUntil([] { return Scenes::Current() == "Map" && Get<GameMainController>().SceneTranstionFinished; }, 30);
+  }
+
+  static Node& Girl() { return *Get<GamePlayerDressController>().mCharacterController->mCharacterTrans; }
+};
+
+TEST_F(DatesTest, LeavingTheSchoolWhileItsPeopleStillLoadMovesOnAndLeavesNobody) {
+  GoTo(GameSceneId::School);
+  ASSERT_FALSE(Node::Find("Temp01")) << "the passer-by comes only after the boys";
+  EXPECT_FALSE(Pointers::MultiTouch());
+  EXPECT_TRUE(Get<SoundManager>().IsLayerMuted(SoundLayer::Main)) << "hushed while it loads";
+  ASSERT_TRUE(LeaveForTheMap());
+  EXPECT_FALSE(Get<GameMainController>().DelaySceneEndSignal);
+  EXPECT_TRUE(Pointers::MultiTouch());
+  EXPECT_FALSE(Get<SoundManager>().IsLayerMuted(SoundLayer::Main));
+  RunSeconds(5);
+  for (const char* name : {"BoyCharacter_0", "BoyCharacter_4", "BgGirl0", "Temp01"})
+    EXPECT_FALSE(Node::Find(name)) << name;
+}
+
+TEST_F(DatesTest, AnAnswerThatEndsAfterTheGiftLeavesThePanelClosedUnderTheInvitation) {
+  Get<GameRecordStateModel>().IsFirstClickSchoolAnimation = false;
+  GoTo(GameSceneId::School);
+  ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+  Get<GameCommonNameButtonSignal>().Dispatch("Hair");
+  RunSeconds(0.5);
+  Get<GiftGoldMoveFinishSignal>().Dispatch();
+  ASSERT_TRUE(Node::Find("/Canvas/DanceInvitation"));
+  RunSeconds(10);
+  EXPECT_TRUE(Node::Find("/Canvas/DanceInvitation"));
+  EXPECT_FALSE(Node::Find("/Canvas/ActionPanel"));
+  EXPECT_FALSE(Node::Find("/Canvas/Dialog"));
+}
+
+TEST_F(DatesTest, ThePropsFollowTheirBoysClips) {
+  GoTo(GameSceneId::School);
+  ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+  const GameData& clips = Get<GameData>();
+  const auto started = [this](const NVAnimationData& clip) {
+    Get<PlayModelAnimationSignal>().Dispatch(clip);
+    RunFrames();
+  };
+  const Ref<Node> glasses = Node::Find("Glasses");
+  ASSERT_TRUE(glasses);
+  started(clips.CA_School_Nerd_zhuanshen);
+  EXPECT_EQ(glasses->Parent()->name, "Bip001 Head") << "on his face as he turns to her";
+  started(clips.CA_School_Nerd_huishen);
+  EXPECT_EQ(glasses->Parent()->name, "yanjing");
+  EXPECT_EQ(glasses->Get<ClipPlayer>()->CurrentClip(), "speak02_huishen");
+  started(clips.CA_School_Artist_speak);
+  EXPECT_EQ(Node::Find("DrawingBoard")->Get<ClipPlayer>()->CurrentClip(), "speak04_speak");
+}
+
+TEST_F(DatesTest, TheRestaurantPutsTheGirlBackWhereItFoundHer) {
+  GoTo(GameSceneId::Restaurant);
+  ASSERT_TRUE(RunUntilShown("/Canvas/Dialog"));
+  const Vec3 found = Girl().LocalPosition();
+  const Quat facing = Girl().LocalRotation();
+  // As a clip that moved her doll would leave her.
+  Girl().SetLocalPosition(found + Vec3(1, 0, -2));
+  Girl().SetLocalEuler({0, 40, 0});
+  ASSERT_TRUE(LeaveForTheMap());
+  EXPECT_EQ(Girl().LocalPosition(), found);
+  EXPECT_EQ(Girl().LocalRotation(), facing);
+}
+
+TEST_F(DatesTest, EachDateEndsTheDurationEventThatItStarted) {
+  std::vector<std::string> started, ended;
+  NativeBridge& bridge = Service<NativeBridge>();
+  bridge.Answer("brp.Analytics", "logEvent", [&](const Json& arguments) {
+    if (arguments[3].get<bool>()) started.push_back(arguments[1].get<std::string>());
+    return Json();
+  });
+  bridge.Answer("brp.Analytics", "endLogEvent", [&](const Json& arguments) {
+    ended.push_back(arguments[0].get<std::string>());
+    return Json();
+  });
+  for (const auto& [scene, event] : {std::pair{GameSceneId::School, "Cafeteria_duration_unlocked"},
+                                     std::pair{GameSceneId::Restaurant, "Restaurant_duration_unlocked"}}) {
+    GoTo(scene);
+    RunSeconds(3);
+    EXPECT_THAT(started, Contains(event));
+    EXPECT_THAT(ended, Not(Contains(event)));
+    ASSERT_TRUE(LeaveForTheMap());
+    EXPECT_THAT(ended, Contains(event));
+  }
+}
+
+}  // namespace
+}  // namespace nuvo
