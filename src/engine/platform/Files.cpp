@@ -16,15 +16,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteAndSync(const fs::path& file, std::string_view bytes) {
-  const FileDescriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-  if (!out) return false;
-  while (!bytes.empty()) {
-    const ssize_t written = write(out.Number(), bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(written);
+// Writes a draft beside `file` under a name of its own, so that two writers of one file never rename each other's
+// draft away; empty when the draft could not be made.
+std::string WriteDraft(const fs::path& file, std::string_view bytes) {
+  std::string draft = file.string() + ".XXXXXX";
+  const FileDescriptor out(mkostemp(draft.data(), O_CLOEXEC));
+  if (!out) return {};
+  bool written = true;
+  while (written && !bytes.empty()) {
+    const ssize_t count = write(out.Number(), bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) written = false;
+    if (count > 0) bytes.remove_prefix(count);
   }
-  return fsync(out.Number()) == 0;
+  if (written && fsync(out.Number()) == 0) return draft;
+  const int reason = errno;
+  unlink(draft.c_str());
+  errno = reason;
+  return {};
 }
 
 }  // namespace
@@ -41,10 +49,10 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   std::error_code ignored;  // A folder that cannot be made shows when the file is opened.
   fs::create_directories(file.parent_path(), ignored);
-  const fs::path draft = file.string() + ".tmp";
-  if (WriteAndSync(draft, bytes) && rename(draft.c_str(), file.c_str()) == 0) return;
+  const std::string draft = WriteDraft(file, bytes);
+  if (!draft.empty() && rename(draft.c_str(), file.c_str()) == 0) return;
   const int reason = errno;
-  unlink(draft.c_str());
+  if (!draft.empty()) unlink(draft.c_str());
   throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <thread>
+
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
@@ -73,6 +75,19 @@ TEST_F(Storage, AFullDiskLeavesTheOldFileAndALaterSaveCatchesUp) {
   EXPECT_EQ(Preferences(file).GetInt("count"), 1);
   preferences.Save();
   EXPECT_EQ(Preferences(file).GetInt("count"), 2);
+}
+
+TEST_F(Storage, TwoWritersOfOneFileNeitherFailNorLeaveDrafts) {
+  auto write = [this](char letter) {
+    for (int i = 0; i < 300; ++i) WriteFileAtomically(file, std::string(1000, letter));
+  };
+  std::thread other(write, 'a');
+  EXPECT_NO_THROW(write('b'));
+  other.join();
+  const auto bytes = ReadFile(file);
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(*bytes == std::string(1000, 'a') || *bytes == std::string(1000, 'b'));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(Storage, AProfileIsPrivateAndHasOneUserAtATime) {
