@@ -66,6 +66,12 @@ void CoverShootCameraAni::cameraReset(int shot) {
   Run(MoveCamera(), "MoveCamera");
 }
 
+void CoverShootCameraAni::StandAt(int shot) {
+  if (shot < 0 || size_t(shot) >= mCameraPos.size() || size_t(shot) >= mCameraAngel.size()) return;
+  GetNode().SetLocalPosition(mCameraPos[size_t(shot)]);
+  GetNode().SetLocalEuler(mCameraAngel[size_t(shot)]);
+}
+
 void CoverShootCameraAni::SetCanShowCameraAni(bool show) {
   mCanShowCameraAni = show;
   if (!show) return StopRoutine("showCameraAni");

@@ -45,6 +45,8 @@ class CoverShootCameraAni : public GameView {
   /// Clearing it stops the drift; setting it stops a move and starts the drift.
   void SetCanShowCameraAni(bool show);
   void cameraReset(int shot);
+  /// Puts the camera at once where that shot is taken, if there is such a vantage point.
+  void StandAt(int shot);
 
  private:
   void OnRegister() override;

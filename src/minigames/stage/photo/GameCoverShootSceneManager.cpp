@@ -12,6 +12,7 @@
 #include "game/platform/SceneVisitEvents.h"
 #include "game/record/GameRecordStateModel.h"
 #include "game/registry/GameData.h"
+#include "minigames/stage/photo/CoverShootCamera.h"
 #include "minigames/stage/photo/PhotoSignals.h"
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/sound/CustomSoundMapping.h"
@@ -44,10 +45,8 @@ void GameCoverShootSceneManager::OnRegister() {
 
   // The camera stands where the first shot is taken before its drift begins, so that the drift starts from there.
   Camera* camera = Camera::Main();
-  if (camera) {
-    camera->GetNode().SetLocalPosition({0.0005f, 0.045f, 0.13f});
-    camera->GetNode().SetLocalEuler({6, 180, 0});
-  }
+  if (camera)
+    if (const Ref<CoverShootCameraAni> drift = camera->Get<CoverShootCameraAni>()) drift->StandAt(0);
   cameraResetSignal->Dispatch(0);
 
   girl_ = dressController->CreateMainCharacter(true);
