@@ -15,12 +15,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenSpace.h"
 #include "game/platform/GamePluginManager.h"
 #include "game/registry/GameData.h"
 #include "kernel/facade/IModalityManager.h"
 #include "minigames/stage/show/PlayDanceViews.h"
 #include "minigames/stage/show/RecordVideoData.h"
+#include "minigames/stage/show/ShowFinalUIPopupViw.h"
 #include "minigames/stage/show/ShowRecordVideoManagerView.h"
 #include "minigames/stage/show/ShowSignals.h"
 #include "presentation/modals/AppModalHandle.h"
@@ -46,6 +48,15 @@ class ShowTest : public GameCoreTest {
   void EnterShow() {
     GoTo(GameSceneId::Show);
     ASSERT_TRUE(RunUntil([] { return Get<GameData>().curDanceStep == DanceStep::DesignStage; }));
+  }
+
+  /// Whether the saved performance of that name is still marked new; none when there is no such record.
+  static std::optional<bool> IsNew(std::string_view name) {
+    for (const std::string& element : *Get<GameRecordStateModel>().ShowRecordList)
+      if (const std::optional<Json> json = RecordVideoData::ParseElement(element);
+          json && RecordVideoData::ShowNameOf(*json) == name)
+        return RecordVideoData::FromElement(*json).isNew;
+    return std::nullopt;
   }
 
   static int ChildrenOf(std::string_view path) { return Node::Find(path)->ChildCount(); }
@@ -254,6 +265,84 @@ TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Width(), Screen::Width() / 2);
   EXPECT_EQ(picture->Height(), Screen::Height() / 2);
+}
+
+TEST_F(ShowTest, AShowWithNoPictureOfItsOwnKeepsAndShowsNone) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  // A picture left from an earlier scene, which must stand for no show of its own.
+  Get<GamePluginManager>().TempScreenCaptureTexture = Texture::Create(4, 4);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  RunSeconds(1);
+  // The show ends before its picture moment, with no camera left to take one at its end.
+  Camera& camera = *Camera::Main();
+  camera.SetEnabled(false);
+  Get<ProcessDanceStepSignal>().Dispatch(DanceStep::Finished);
+  RunFrames(2);
+  camera.SetEnabled(true);
+  EXPECT_GE(TakeErrors("no camera"), 1);
+  EXPECT_GE(TakeErrors("picture of the show"), 1);
+
+  const RecordVideoData saved =
+      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  EXPECT_EQ(saved.preViewTexturePath, "");
+  const Ref<Node> close = Node::Find("ViewVideoClose");
+  ASSERT_TRUE(close);
+  const Ref<ShowFinalUIPopupViw> popup = close->GetInParents<ShowFinalUIPopupViw>();
+  EXPECT_FALSE(popup->videoCaptureImage->texture);
+  EXPECT_FALSE(popup->videoCaptureFlyImage->texture);
+  // The popup plays its part all the same and hands on to the score.
+  EXPECT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::ShowFinalScore; }, 10));
+}
+
+TEST_F(ShowTest, TodaysShowWatchedAgainTakesTheNewMarkOfItsOwnRecordOnly) {
+  // A performance of an earlier visit that the player has not watched yet.
+  RecordVideoData earlier;
+  earlier.showName = "1_0";
+  earlier.allCloths = "model_basic_001_girl_body_001;model_basic_001_girl_head_001;";
+  earlier.boyType = "Rebel";
+  Get<GameRecordStateModel>().AddShowRecordData(earlier.ToText());
+  Get<GameRecordStateModel>().ShowCompleteTimes = 1;
+  EnterShow();
+  auto& data = Get<GameData>();
+  const auto watch = [&] {
+    Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+    RunSeconds(2);
+    if (!data.isPlayingRecord) return false;
+    Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+    return RunUntil([&] { return !data.isPlayingRecord; }, 5);
+  };
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  // Not saved yet, today's show has no record to mark.
+  ASSERT_TRUE(watch());
+  EXPECT_EQ(IsNew("1_0"), true);
+
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+  RunFrames(2);
+  ASSERT_EQ(IsNew("2_0"), true);
+  ASSERT_TRUE(watch());
+  EXPECT_EQ(IsNew("2_0"), false);
+  EXPECT_EQ(IsNew("1_0"), true);
+}
+
+TEST_F(ShowTest, TheShowPutsTheGirlBackWhereItFoundHer) {
+  GamePlayerDressController& dresser = Get<GamePlayerDressController>();
+  // As the scene before may have left her.
+  const Vec3 found(0.4f, 0, -0.3f), rootFound(1, 0, 2);
+  dresser.mCharacterController->mCharacterTrans->SetLocalPosition(found);
+  dresser.mCharacterController->mCharacterRootTrans->SetLocalPosition(rootFound);
+  EnterShow();
+  ASSERT_NE(dresser.mCharacterController->mCharacterRootTrans->LocalPosition(), rootFound);
+  GoTo(GameSceneId::Map);
+  EXPECT_EQ(dresser.mCharacterController->mCharacterTrans->LocalPosition(), found);
+  EXPECT_EQ(dresser.mCharacterController->mCharacterRootTrans->LocalPosition(), rootFound);
 }
 
 TEST_F(ShowTest, TheFirstShowsWaitForItsFirstEffectIsNoPartOfItsRecord) {

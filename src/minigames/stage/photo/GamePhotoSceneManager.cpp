@@ -95,6 +95,8 @@ Routine GamePhotoSceneManager::InitCharacter() {
   if (!girl_) co_return delayLoadLevelSignal->Dispatch(false);
   Node& doll = girl_->GetNode();
   girlScale_ = doll.LocalScale();
+  girlFoundAt_ = doll.LocalPosition();
+  girlRootFoundAt_ = girl_->mCharacterRootTrans->LocalPosition();
   doll.SetLocalScale(Vec3(1));
   girl_->mCharacterRootTrans->SetLocalPosition(Vec3(0));
   girl_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
@@ -280,7 +282,9 @@ void GamePhotoSceneManager::OnUnRegister() {
     doll.SetLocalScale(girlScale_);
     doll.SetLocalRotation(kNoRotation);
     girl_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
-    ShowDoll(girl_, true, kGirlPlace);
+    // A girl the player sent out of sight comes back too.
+    doll.SetLocalPosition(girlFoundAt_);
+    girl_->mCharacterRootTrans->SetLocalPosition(girlRootFoundAt_);
     girl_->StopFacingCamera();
     if (animation_) animation_->DestroyComponent();
     if (const Ref<ClipPlayer> clips = doll.Get<ClipPlayer>())

@@ -107,6 +107,8 @@ class GamePhotoSceneManager : public GameView {
   bool isUGUITouched = false;
   bool isBoyWanted_ = false;
   Vec3 girlScale_{1};
+  /// Where the girl and her root stood when the studio took her; she goes back there at the end.
+  Vec3 girlFoundAt_{0}, girlRootFoundAt_{0};
 
   Ref<Camera> mainCamera_;
   Ref<GameCharacterController> girl_;

@@ -137,6 +137,8 @@ Routine GameShowSceneManager::InitCharacter() {
     Log::Error("The show has no girl to dance");
     co_return delayLoadLevelSignal->Dispatch(false);
   }
+  girlFoundAt_ = girl_->mCharacterTrans->LocalPosition();
+  girlRootFoundAt_ = girl_->mCharacterRootTrans->LocalPosition();
   girl_->mCharacterRootTrans->SetLocalPosition(kShowGirlPlace);
   girl_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
   girl_->mCharacterTrans->SetLocalPosition(kBelowTheStage);
@@ -348,8 +350,8 @@ void GameShowSceneManager::PlayEnd(GameSceneId) {
     for (const auto& clip : boyCharacterClips) boyClips_->RemoveClip(clip->name);
   if (girl_) {
     girl_->StopFacingCamera();
-    girl_->mCharacterTrans->SetLocalPosition(Vec3(0));
-    girl_->mCharacterRootTrans->SetLocalPosition(Vec3(0));
+    girl_->mCharacterTrans->SetLocalPosition(girlFoundAt_);
+    girl_->mCharacterRootTrans->SetLocalPosition(girlRootFoundAt_);
   }
   backButtonService->RemoveListener(this);
   gameData->ResetDanceData();

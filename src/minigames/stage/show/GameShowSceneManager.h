@@ -132,6 +132,8 @@ class GameShowSceneManager : public GameView, public IBackButtonListener {
   Ref<ClipPlayer> girlClips_, boyClips_;
   Ref<NVCharacterAnimation> girlAnimation_, boyAnimation_;
   Vec3 shadowPosRecord{0}, boyShadowPosRecord{0};
+  /// Where the girl and her root stood when the show took her; she goes back there at the end.
+  Vec3 girlFoundAt_{0}, girlRootFoundAt_{0};
 
   int randomKissId = 1;
   bool canPauseGame = false;

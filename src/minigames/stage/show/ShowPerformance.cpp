@@ -223,7 +223,11 @@ Routine GameShowSceneManager::StartRecordTime(int captureTick) {
 
 void GameShowSceneManager::TakeCapture(int tick) {
   Camera* camera = Camera::Main();
-  if (!camera) return Log::Error("The show has no camera to take its picture with");
+  if (!camera) {
+    // An earlier show's or scene's picture is no picture of this one.
+    pluginManager->TempScreenCaptureTexture = nullptr;
+    return Log::Error("The show has no camera to take its picture with");
+  }
   pluginManager->TempScreenCaptureTexture =
       GamePluginManager::TakeCameraScreenCapture(*camera, Screen::Width() / 2, Screen::Height() / 2);
   captured_ = true;

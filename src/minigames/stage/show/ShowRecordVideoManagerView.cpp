@@ -143,11 +143,14 @@ void ShowRecordVideoManagerView::StartReplay(const std::string& showName) {
   if (dressController->mCharacterRootTrans) dressController->mCharacterRootTrans->SetActive(false);
   soundManager->PauseSoundLayer(SoundLayer::Music);
 
-  const std::optional<RecordVideoData> saved = TakeSavedRecord(showName);
-  std::optional<RecordVideoData> staged = saved;
   // Today's performance is staged from the show's own record, which knows its
-  // partner and kiss before it is saved.
-  if (isCurVideo && gameData->curRecordVideoData) staged = *gameData->curRecordVideoData;
+  // partner and kiss before it is saved. Only its own saved copy, once there is
+  // one, loses its new mark; an older record of the asked name keeps it.
+  const bool today = isCurVideo && gameData->curRecordVideoData;
+  const std::string marked = today ? gameData->curRecordVideoData->showName : showName;
+  const std::optional<RecordVideoData> saved = marked.empty() ? std::nullopt : TakeSavedRecord(marked);
+  std::optional<RecordVideoData> staged = saved;
+  if (today) staged = *gameData->curRecordVideoData;
   if (!staged) Log::Warning("There is no performance \"{}\" to watch", showName);
   recordData = staged;
 
