@@ -4,12 +4,16 @@
 
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Colliders.h"
 #include "engine/motion/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "game/registry/GameData.h"
 #include "game/rewards/RewardSignals.h"
 #include "minigames/beauty/clinic/ClinicSignals.h"
 #include "minigames/beauty/clinic/ClinicSpots.h"
+#include "minigames/beauty/clinic/GameClinicItemView.h"
+#include "minigames/beauty/clinic/GameClinicMeachinView.h"
 #include "presentation/sound/SoundManager.h"
 #include "tests/app/GameCoreTest.h"
 
@@ -97,6 +101,27 @@ TEST_F(ClinicTest, NoTwoSpotsOverlap) {
       EXPECT_TRUE(apart.x >= reach || apart.y >= reach) << spots[i]->name << " and " << spots[j]->name;
     }
   }
+}
+
+TEST_F(ClinicTest, EveryToolRestsOverTheTrayAtEveryWidth) {
+  const IVec2 restore = Screen::Size();
+  const Ref<Node> canvas = &Canvas::Of(*Node::Find("Tray"))->GetNode();
+  const auto onCanvas = [&](const Node& node) { return canvas->ToLocal(node.Position()); };
+  std::vector<Ref<Node>> pictures;
+  for (const auto& tool : canvas->GetAllInChildren<GameClinicItemView>()) pictures.push_back(tool->TargetObj);
+  for (const auto& tool : canvas->GetAllInChildren<GameClinicSparyView>()) pictures.push_back(tool->TargetObj);
+  for (const auto& tool : canvas->GetAllInChildren<GameClinicMeachinView>()) pictures.push_back(tool->TargetObj);
+  ASSERT_EQ(pictures.size(), 8u);
+  for (const Vec2 size : {Vec2(1024, 768), Vec2(1366, 768), Vec2(2560, 1080)}) {
+    Screen::Resize(size);
+    RunFrames(2);
+    const Node& tray = *Node::Find("Tray");
+    const float reach = tray.RectOrNull()->Size().x / 2;
+    // Where a picture rests is where it flies home to.
+    for (const Ref<Node>& picture : pictures)
+      EXPECT_LT(std::abs(onCanvas(*picture).x - onCanvas(tray).x), reach) << picture->name << " at " << size.x;
+  }
+  Screen::Resize(restore);
 }
 
 TEST_F(ClinicTest, TheFinishPanelPopsUpToStayAndOnlyItsWayHomePulses) {

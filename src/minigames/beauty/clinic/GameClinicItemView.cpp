@@ -19,9 +19,6 @@ namespace {
 
 using enum GameClinicItemId;
 
-/// Where the picture stays while she reacts: the syringe at her arm, the thermometer in her mouth.
-constexpr Vec3 kInjectorAtWork{121.8647f, 0.3194046f, 0};
-constexpr Vec3 kThermometerAtWork{-20, 40, 0};
 constexpr float kClearedAlpha = 0.1f;
 
 /// A spot that is done is gone at the frame's end; until then no line may find it again.
@@ -80,8 +77,8 @@ void GameClinicItemView::Finish() {
   SetShield(false);
   mClinicPlayAniSignal->Dispatch(itemId);
   if (!TargetObj) return;
-  if (itemId == Injector) TargetObj->SetLocalPosition(kInjectorAtWork);
-  if (itemId == Termomete) TargetObj->SetLocalPosition(kThermometerAtWork);
+  // The picture rests under the tray, which moves with the width; the place on her does not.
+  if (workPlace) TargetObj->SetPosition(workPlace->Position());
   if (itemId == Pill || itemId == IceBag) TargetObj->SetActive(false);
 }
 
@@ -199,7 +196,7 @@ Routine GameClinicSparyView::MoveBackRoutine() {
   });
 }
 
-NUVO_COMPONENT(GameClinicItemView, TargetSprite);
+NUVO_COMPONENT(GameClinicItemView, TargetSprite, workPlace);
 NUVO_COMPONENT(GameClinicSparyView, SickCount, speed, starParTemplate);
 
 }  // namespace nuvo

@@ -16,6 +16,8 @@ class GameClinicItemView : public ClinicToolView {
  public:
   /// Replaces the icon's picture once the tool is used.
   std::shared_ptr<Sprite> TargetSprite;
+  /// Where the picture stays on her while she reacts; without one it stays where it was let go.
+  Ref<Node> workPlace;
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "game/registry/GameData.h"
@@ -43,6 +44,12 @@ void MoveWindow(const Ref<RawImage>& image, Vec2 origin) {
 
 void ShowNode(const Ref<Node>& node, bool show) {
   if (node) node->SetActive(show);
+}
+
+/// A node's place on its canvas, with the canvas's middle at 0, wherever the node hangs.
+Vec2 OnCanvas(const Node& node) {
+  const Ref<Canvas> canvas = Canvas::Of(node);
+  return canvas ? Vec2(canvas->GetNode().ToLocal(node.Position())) : Vec2(node.LocalPosition());
 }
 
 Ref<Node> GrayOf(const Ref<Node>& panel) { return panel ? panel->FindChild("gray") : Ref<Node>(); }
@@ -94,7 +101,8 @@ void GameClinicMeachinView::OnBeginDrag(const PointerEvent&) {
 void GameClinicMeachinView::OnDrag(const PointerEvent& event) {
   if (!IsCanDrag) return;
   Follow(event, kScannerShift);
-  if (TargetObj) lastPosition = Vec2(TargetObj->LocalPosition());
+  // The windows are measured from the canvas's middle; the picture rests under the tray, which moves with the width.
+  if (TargetObj) lastPosition = OnCanvas(*TargetObj);
   ScrollWindows(lastPosition);
   if (IsDone()) return;
   bool hitAnything = false;
