@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -115,6 +118,49 @@ TEST_F(MapTest, TheSpaFoamDriftsOnTheTubWhereverTheTownIsDragged) {
   EXPECT_LT(moved, -150);
   EXPECT_NEAR(float(foamRect().x - start.x), moved, 1.5);
   EXPECT_EQ(foamRect().y, start.y);
+}
+
+TEST_F(MapTest, NoBuildingReachesUnderTheHeaderOrTheCornerButtonsAtAnyShape) {
+  EnterMap();
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const auto across = [](const Rect& a, const Rect& b) { return a.y < b.y + b.height && b.y < a.y + a.height; };
+  for (const Vec2 size : {Vec2(1024, 768), Vec2(1366, 768), Vec2(2560, 1080)}) {
+    Screen::Resize(size);
+    // The buildings hop: look at several moments of it.
+    for (int moment = 0; moment < 8; ++moment) {
+      RunSeconds(0.15);
+      std::vector<std::pair<std::string, Rect>> header, pictures, badges;
+      for (const Ref<Node>& part : Node::Find("Canvas/Header")->Children())
+        if (part->IsActive()) header.emplace_back(part->name, *ScreenRectOf(*part));
+      for (const Ref<Node>& building : Node::Find("Canvas/Town")->Children()) {
+        if (!building->Get<GameLoadLevelMapButtonView>()) continue;
+        pictures.emplace_back(building->name, *ScreenRectOf(*building->FindChild("Picture")));
+        badges.emplace_back(building->name, *ScreenRectOf(*building->FindChild("Badge")));
+      }
+      ASSERT_EQ(pictures.size(), 13u);
+      // The town slides sideways only, so a building must keep clear of the header's and the corners' heights.
+      for (const auto& [part, partRect] : header)
+        for (const auto& group : {pictures, badges})
+          for (const auto& [building, rect] : group)
+            EXPECT_FALSE(across(rect, partRect)) << building << " and " << part << " at " << size.x << "x" << size.y;
+      // A badge under another building's picture would take that building's tap.
+      for (const auto& [building, badge] : badges)
+        for (const auto& [other, picture] : pictures)
+          EXPECT_TRUE(building == other || !overlaps(badge, picture)) << building << " under " << other;
+    }
+  }
+}
+
+TEST_F(MapTest, ABuildingsWholePictureTakesItsTap) {
+  EnterMap();
+  // The show's picture is wider than the building's own rectangle: its corner leads there too.
+  const Rect picture = *ScreenRectOf(*Node::Find("Town/Show/Picture"));
+  const Rect own = *ScreenRectOf(*Node::Find("Town/Show"));
+  ASSERT_LT(picture.x, own.x - 10);
+  Drag({picture.x + 5, picture.Center().y}, Vec2(0), 0);
+  EXPECT_TRUE(RunUntil([] { return Data().currentSceneId == GameSceneId::Show; }, 3));
 }
 
 TEST_F(MapTest, ASloppyTapOnTheHeaderLeavesTheBuildingsWorking) {
@@ -235,6 +281,35 @@ TEST_F(MapTest, TheMusicButtonKeepsThePlayersChoice) {
   EXPECT_EQ(second->Get<Image>()->sprite, first->Get<Image>()->sprite);
   second->Call("OnClick");
   EXPECT_FALSE(Game().Get<SoundManager>().IsLayerMuted(SoundLayer::Music));
+}
+
+TEST_F(MapTest, ThePhoneLeadsEveryCallWhereTheFirstDayGoesAndTheOthersToEveryPlace) {
+  const Json phone = ParseJson(*Resources::Read("PhoneMessage/MobileMessagePopup", {".jsonc"}));
+  const Json& view = phone["GamePhoneMessageAutoCountoller"];
+  std::map<std::string, std::set<std::string>> leads;
+  for (const Json& kind : view["content"]) {
+    const Json& items = kind["content"];
+    // The daily invitation never picks its last item.
+    const size_t picked = kind["type"] == "DailyInviation" ? items.size() - 1 : items.size();
+    for (size_t i = 0; i < picked; ++i)
+      if (items[i].contains("btnSceneId")) leads[kind["type"]].insert(items[i]["btnSceneId"]);
+  }
+  const std::map<std::string, std::set<std::string>> fixed = {
+      {"FirstPlay", {"Dress"}},     {"FirstPlayNext", {"School"}}, {"FirstPlayNextTwo", {"Show"}},
+      {"ShowRankFirst", {"Rank"}},  {"ShowRank", {"Rank"}},        {"FirstMainFinish", {"Nail"}},
+      {"FirstShowVideo", {"Video"}}};
+  for (const auto& [kind, places] : fixed) EXPECT_EQ(leads[kind], places) << kind;
+
+  std::set<std::string> free;
+  for (const char* kind : {"WinMain", "LoseMain", "DailyInviation", "EndDress", "EndMakeUp", "EndSpa"})
+    free.insert(leads[kind].begin(), leads[kind].end());
+  EXPECT_THAT(free, UnorderedElementsAre("Dress", "BoyDress", "MakeUp", "Spa", "HairSalon", "Nail", "Clinic", "School",
+                                         "Restaurant", "Show", "PhotoStudio", "CoverShoot", "Gym"));
+
+  std::set<std::string> pictured;
+  for (const Json& entry : view["BuildSprites"]) pictured.insert(entry["id"]);
+  for (const auto& [kind, places] : leads)
+    for (const std::string& place : places) EXPECT_TRUE(pictured.contains(place)) << place << " has no picture";
 }
 
 TEST_F(MapTest, AMissingPieceIsNamedInTheLogAndTheRestGoesOn) {

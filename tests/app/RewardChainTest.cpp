@@ -67,8 +67,8 @@ TEST_F(RewardChainTest, TheBarStopsAtBothEndsAndCountsAgainAfterAReset) {
   EXPECT_EQ(gifts, 1);
   EXPECT_EQ(Get<GameRecordStateModel>().GetSceneComplteCount(GameSceneId::Spa), 1);
   Get<GenerateStarSingal>().Dispatch(2, 10);
-  RunSeconds(4.3);  // Both drops and their flights.
-  EXPECT_FALSE(Node::Find("Gold")) << "a coin that the full bar cannot take stays to lie in front of the doll";
+  RunSeconds(1.6);  // The second coin comes up to 0.61 seconds after the first, and each flies for 0.8.
+  EXPECT_FALSE(Node::Find("Gold")) << "a coin that the full bar cannot take drops in front of the doll";
 
   Get<GameData>().SetSceneValue(GameSceneId::Spa, 0);
   Pay(3);

@@ -74,17 +74,25 @@ TEST_F(ShowTest, AVenueThatCannotBeLoadedLeavesTheOldOneStanding) {
 
 TEST_F(ShowTest, OfCategoryTapsCloseTogetherOnlyTheLastMakesAStrip) {
   EnterShow();
-  const int before = ChildrenOf("/Canvas/RightEdge/StagePanel");
-  auto& choose = Get<GameData>().curDanceCategorySelectSignal;
-  choose.Dispatch(DanceStep::DesignStage, "UIPrefabs/Show/Show_Items_Venues");
-  RunSeconds(1);
-  choose.Dispatch(DanceStep::DesignStage, "UIPrefabs/Show/Show_Items_Music");
-  RunSeconds(0.1);
-  choose.Dispatch(DanceStep::DesignStage, "UIPrefabs/Show/Show_Items_Venues");
-  RunSeconds(1);
-  EXPECT_EQ(ChildrenOf("/Canvas/RightEdge/StagePanel"), before + 1);
-  EXPECT_TRUE(Node::Find("dance_scene_02"));
-  EXPECT_FALSE(Node::Find("dance_light_music_02"));
+  struct Panel {
+    DanceStep step;
+    const char *path, *first, *second;
+  };
+  for (const auto& [step, path, first, second] :
+       {Panel{DanceStep::DesignStage, "/Canvas/RightEdge/StagePanel", "Show_Items_Venues", "Show_Items_Music"},
+        Panel{DanceStep::PlayDance, "/Canvas/RightEdge/EffectPanel", "Show_Items_Particles", "Show_Items_Sounds"}}) {
+    const int before = ChildrenOf(path);
+    auto& choose = Get<GameData>().curDanceCategorySelectSignal;
+    choose.Dispatch(step, fmt::format("UIPrefabs/Show/{}", first));
+    RunSeconds(1);
+    choose.Dispatch(step, fmt::format("UIPrefabs/Show/{}", second));
+    RunSeconds(0.1);
+    choose.Dispatch(step, fmt::format("UIPrefabs/Show/{}", first));
+    RunSeconds(1);
+    EXPECT_EQ(ChildrenOf(path), before + 1) << path;
+    EXPECT_TRUE(Node::Find(fmt::format("{}/{}(Clone)", path, first))) << path;
+    EXPECT_FALSE(Node::Find(fmt::format("{}/{}(Clone)", path, second))) << path;
+  }
 }
 
 TEST_F(ShowTest, MovesOutsideTheEightClipsAreIgnoredBySlotsAndPreview) {
@@ -248,6 +256,29 @@ TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
   EXPECT_EQ(picture->Height(), Screen::Height() / 2);
 }
 
+TEST_F(ShowTest, TheFirstShowsWaitForItsFirstEffectIsNoPartOfItsRecord) {
+  Get<GameRecordStateModel>().IsFirstPlayDance = true;
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  // The effects come out when the show begins to wait for the first of them, and the player takes her time.
+  ASSERT_TRUE(RunUntil([] { return Node::Find("Show_Items_Particles(Clone)") != nullptr; }, 20));
+  const int waitedAt = data.curTimeIndex;
+  RunSeconds(8);
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Particle_Hearts");
+  Get<GameRecordStateModel>().IsFirstPlayDance = false;  // as the effect's button does
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+
+  // A replay, which does not wait, fires it just as the dance begins, as it did in the show.
+  const RecordVideoData saved =
+      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  EXPECT_EQ(saved.danceEffectData, fmt::format("{},Particle_Hearts;", waitedAt));
+  EXPECT_LT(waitedAt, 60);
+}
+
 TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved) {
   EnterShow();
   auto& data = Get<GameData>();
@@ -268,6 +299,44 @@ TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved
   EXPECT_TRUE(Node::Find("BoyCharacter_Parent/BoyCharacter"));
   EXPECT_FALSE(Node::Find("ReplayBoyCharacter"));
   EXPECT_TRUE(Node::Find("/Environment"));
+}
+
+TEST_F(ShowTest, TodaysShowWatchedAgainLeavesTheStageBehindItAsItWas) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Light_Effect_Pink");
+  RunSeconds(3);
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Sound_Bells");
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+  const Ref<Node> light = Node::Find("/Environment/ShowPlayDanceEffects/Light_Effect_Pink");
+  ASSERT_EQ(light->LocalScale(), Vec3(0));
+
+  // The replay's own light comes on; the show's, on the stage hidden behind it, stays off.
+  Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const Ref<Node> replayed = Node::Find("environmentParent_New/ShowPlayDanceEffects(Clone)/Light_Effect_Pink");
+        return replayed && replayed->LocalScale() == Vec3(1);
+      },
+      20));
+  EXPECT_EQ(light->LocalScale(), Vec3(0));
+  // Its sound is the replay's too.
+  EXPECT_TRUE(RunUntil(
+      [] {
+        return Node::Find("environmentParent_New/ShowPlayDanceEffects(Clone)/Sound_Bells")
+            ->GetInChildren<AudioSource>()
+            ->IsPlaying();
+      },
+      5));
+  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  ASSERT_TRUE(RunUntil([&] { return !data.isPlayingRecord; }, 5));
+  EXPECT_TRUE(light->IsActive());
+  EXPECT_EQ(light->LocalScale(), Vec3(0));
 }
 
 /// The map's list of saved performances, with records made by hand.

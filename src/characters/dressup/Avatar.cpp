@@ -1,7 +1,9 @@
 #include "characters/dressup/Avatar.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
 #include "game/platform/GamePluginManager.h"
 
 namespace nuvo {
@@ -28,6 +30,20 @@ void SaveAvatar(Camera& camera) {
     Log::Error("brush/AvatarMask is missing: the avatar is saved uncut");
   GamePluginManager::SaveTextureToPersistentDataPath(*Texture::Create(std::move(picture)),
                                                      GamePluginManager::characterAvatarImagePath);
+}
+
+Routine TakePortrait(Ref<Camera> camera, Ref<Node> character, Vec3 place, Vec3 angles) {
+  if (!camera || !character) co_return;
+  const Ref<Node> holder = camera->GetNode();
+  holder->SetActive(true);
+  holder->SetParent(character.Get());
+  holder->SetLocalPosition(place);
+  holder->SetLocalEuler(angles);
+  co_await EndOfFrame();
+  if (!camera) co_return;
+  SaveAvatar(*camera);
+  co_await EndOfFrame();
+  if (holder) holder->Destroy();
 }
 
 }  // namespace nuvo

@@ -69,18 +69,8 @@ Routine GameDressupSceneManager::TakeCharacterAvatarImage() {
   characterController->GetNode().SetLocalRotation(kNoRotation);
   Play(gameData->CA_Basic_Standby);
   co_await EndOfFrame();
-
-  const Ref<Node> camera = avatarCamera->GetNode();
-  camera->SetActive(true);
-  camera->SetParent(&characterController->GetNode());
-  camera->SetLocalPosition(kPortraitPlace);
-  camera->SetLocalEuler(kPortraitAngles);
-  co_await EndOfFrame();
-
-  SaveAvatar(*avatarCamera);
   dressController->SaveMainCharacterClothRecord();
-  co_await EndOfFrame();
-  camera->Destroy();
+  co_await TakePortrait(avatarCamera, &characterController->GetNode(), kPortraitPlace, kPortraitAngles);
 }
 
 void GameDressupSceneManager::OnUnRegister() {

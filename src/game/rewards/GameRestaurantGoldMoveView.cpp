@@ -53,10 +53,10 @@ void GameRestaurantGoldMoveView::Update() {
 }
 
 Routine GameRestaurantGoldMoveView::Idle() {
+  // A coin that can add nothing more would only drop in front of the doll and lie there: it goes straight up.
+  if (IsAnyBarFull()) co_return FlyToTarget();
   PlayClip(isLeft && gameData->currentSceneId == GameSceneId::Clinic ? "GoldLeftMove" : "GoldMove");
   co_await Seconds(kDropSeconds);
-  // A coin that can add nothing more would only lie in front of the doll.
-  if (IsAnyBarFull()) co_return FlyToTarget();
   if (starPar) starPar->Play();
   Run(Shake());
   co_await Seconds(destoryTime);

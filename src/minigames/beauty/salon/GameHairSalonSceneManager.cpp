@@ -223,18 +223,8 @@ Routine GameHairSalonSceneManager::TakeCharacterAvatarImage() {
   mCharacterTrans_->SetLocalRotation(kNoRotation);
   PlayCharaterAnimation(gameData->CA_Salon_Stand);
   co_await EndOfFrame();
-
-  const Ref<Node> camera = avatarCamera->GetNode();
-  camera->SetActive(true);
-  camera->SetParent(mCharacterTrans_.Get());
-  camera->SetLocalPosition(kPortraitPlace);
-  camera->SetLocalEuler(kPortraitAngles);
-  co_await EndOfFrame();
-
-  SaveAvatar(*avatarCamera);
   dressController->SaveMainCharacterClothRecord();
-  co_await EndOfFrame();
-  camera->Destroy();
+  co_await TakePortrait(avatarCamera, mCharacterTrans_, kPortraitPlace, kPortraitAngles);
 }
 
 void GameHairSalonSceneManager::OnUnRegister() {

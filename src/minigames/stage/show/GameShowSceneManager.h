@@ -143,6 +143,8 @@ class GameShowSceneManager : public GameView, public IBackButtonListener {
   bool recordDataSaved = false;
   /// This performance's picture was taken.
   bool captured_ = false;
+  /// The first show ever waits for the player's first effect before it dances.
+  bool waitingForFirstEffect_ = false;
   bool isWaitingForScene_ = false;
   bool ended_ = false;
 };

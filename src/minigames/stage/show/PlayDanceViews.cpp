@@ -91,7 +91,9 @@ Routine PlayDanceManagerView::ShowTip() {
 
 void PlayDanceEffectView::OnRegister() {
   gameData->curDanceItemSelectSignal.Listen(this, [this](DanceStep step, const std::string& name) {
-    if (gameData->canPlayDanceEffect && step == targetDanceStep && !name.empty()) OnEffect(name);
+    // A stage put away while a replay plays over it leaves the replay's effects to the replay's own views.
+    if (gameData->canPlayDanceEffect && step == targetDanceStep && !name.empty() && GetNode().IsActive())
+      OnEffect(name);
   });
   gameData->pauseGameSignal.Listen(this, [this](bool paused) { OnPause(paused); });
 }

@@ -42,7 +42,7 @@ void GameShowSceneManager::StartPerformance() {
     curShowTimes = recordStateModel->showTimes;
   }
   gameData->sceneIdList.clear();
-  recordDataSaved = captured_ = false;
+  recordDataSaved = captured_ = waitingForFirstEffect_ = false;
   if (!recordStateModel->IsInTutorial()) {
     recordStateModel->currentStar = 0;
     gameData->lastStarCount = 0;
@@ -105,7 +105,11 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   co_await Seconds(1.5f);
 
   if (recordStateModel->ShowTeachStep == 1) gameData->showEffectUISingal.Dispatch();
+  // The clock stands still while the first show waits for its first effect, so that the record counts only the
+  // show's own time, which is what a replay stages again without waiting.
+  waitingForFirstEffect_ = recordStateModel->IsFirstPlayDance;
   while (recordStateModel->IsFirstPlayDance) co_await NextFrame();
+  waitingForFirstEffect_ = false;
 
   Run(StartPlayCameraAnim(), "StartPlayCameraAnim");
   PlayBoth(gameData->CA_Girl_BeginDance, gameData->CA_Boy_BeginDance);
@@ -208,6 +212,7 @@ Routine GameShowSceneManager::StartRecordTime(int captureTick) {
   while (gameData->curDanceStep == DanceStep::PlayDance) {
     co_await Seconds(kTick);
     if (gameData->curDanceStep != DanceStep::PlayDance) break;
+    if (waitingForFirstEffect_) continue;
     if (gameData->curTimeIndex % 5 == 0 && tipEffect) tipEffect->SetActive(!tipEffect->IsActiveSelf());
     gameData->curTimeIndex += 1;
     if (gameData->curTimeIndex == captureTick) TakeCapture(captureTick);
