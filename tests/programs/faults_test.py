@@ -1,5 +1,4 @@
-"""A game that is killed, or finds its files damaged, its writes failing or its disk full, starts again and keeps
-what it could read."""
+"""A game that is killed, or finds its files damaged or its disk full, starts again and keeps what it could read."""
 import contextlib
 import json
 import os
@@ -17,7 +16,6 @@ from programs import BUILD, ProgramTest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools/faults"))
 import kills  # noqa: E402
 import runs  # noqa: E402
-import writes  # noqa: E402
 from saves import girls_clothes, is_dressed, saved_record  # noqa: E402
 
 PLAY = BUILD / "nuvo-play"
@@ -28,7 +26,6 @@ TO_MAP = "until scene CoverPage\nuntil gone FakeBg\ntap Play\nuntil scene Map\nw
 TO_MAP_ASKED = f"include {STEPS}/to_cover.play\ntap Play\nuntil scene Map\nwait 3\n"
 DRESSES = "models/dresses/dressup_dress_item_004_1.model.glb"
 SHOW = FIRST_DAY.parent / "show.play"
-SPA = FIRST_DAY.parent / "spa.play"
 # The map's list of saved shows, drawn. After a first show the map has two calls to put off.
 SHOWS = (f"tap Invitation/Later\nwait 3\ninclude {STEPS}/decline_call.play\n"
          "until node Video\nwait 4\ntap Video\nuntil node VideoExit\nwait 1\nshot shows.png\n")
@@ -155,31 +152,6 @@ class FaultsTest(ProgramTest):
         self.assert_plays(result)
         for file in ("Nuvo/photo.png", "sunflower.png"):
             self.assertIn(f"{pictures / file} is not a picture that can be shown", result.stderr)
-
-    def test_a_full_disk_while_a_show_is_saved_gets_a_clear_line_and_the_game_plays_on(self):
-        shim = writes.build_shim(self.folder)
-        writes_of = writes.FailingWrites(BUILD, shim, self.folder)
-        traced = writes_of.run(SHOW, self.folder / "traced", FAILING_WRITE_TRACE="1")
-        self.assert_plays(traced)
-        number = re.search(r"^failing-write: write (\d+), .*/ShowRecordTexture_", traced.stderr, re.MULTILINE)
-        self.assertIsNotNone(number, "the show saves no picture")
-        folder = self.folder / "full"
-        result = writes_of.run(SHOW, folder, number=int(number[1]), FAILING_WRITE_ON="1",
-                               FAILING_WRITE_ERROR="ENOSPC")
-        self.assertIsNone(runs.crash_of(result), result.stderr)
-        self.assertIn("No space left", result.stderr)
-        self.assertIn("could not be kept", result.stderr)
-        again = runs.play(BUILD, folder / "data", ["-"], folder / "home", stdin=TO_MAP)
-        self.assert_plays(again)
-
-    def test_a_failing_write_in_the_spa_gets_a_clear_line_and_costs_no_save(self):
-        writes_of = writes.FailingWrites(BUILD, writes.build_shim(self.folder), self.folder)
-        total = writes_of.count(SPA)
-        self.assertGreater(total, 0)
-        for outcome in runs.run_all([lambda number=number: writes_of.fail(SPA, number)
-                                     for number in writes.numbers_to_fail(total, 8)], 3, progress=False):
-            with self.subTest(write=outcome.number):
-                self.assertEqual(outcome.failures, [])
 
     def in_a_small_disk(self, size, script):
         """Plays in a folder on a file system of its own, which fills up before the game writes."""

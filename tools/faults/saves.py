@@ -38,6 +38,12 @@ def girls_clothes(record):
     return json.loads(record.get("characterRecordData") or "{}").get("clothesContentString", "").split(";")
 
 
+def kept_clothes(record):
+    """Her clothes as they are kept: a stored outfit always has the first shape of nails, whatever the nail salon put
+    on her for the visit."""
+    return [item for item in girls_clothes(record) if not item.startswith("nail_nail_item_")]
+
+
 def is_dressed(clothes):
     def wears(kind):
         return any(kind in item for item in clothes)
@@ -77,7 +83,7 @@ def losses(before, after):
     found = []
     if after.get("fansValue", 0) < before.get("fansValue", 0):
         found.append(f"fans went from {before.get('fansValue')} to {after.get('fansValue')}")
-    if before.get("characterRecordData") and girls_clothes(after) != girls_clothes(before):
+    if before.get("characterRecordData") and kept_clothes(after) != kept_clothes(before):
         found.append(f"her clothes went from {girls_clothes(before)} to {girls_clothes(after)}")
     kept = before.get("showRecordList") or []
     if (after.get("showRecordList") or [])[:len(kept)] != kept:
