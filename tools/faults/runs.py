@@ -1,9 +1,9 @@
 """Runs the game from scripts as the tests do: in a fresh home with a few pictures and the test camera, with no
 display, no sound device and no message boxes."""
 import concurrent.futures
-import importlib.util
 import os
 import pathlib
+import runpy
 import subprocess
 import sys
 import time
@@ -17,14 +17,8 @@ TEST_CAMERA = "videotestsrc is-live=true pattern=smpte ! video/x-raw,width=640,h
 CRASH_SIGNS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "terminate called", "Segmentation fault")
 
 
-def _load_home_maker():
-    spec = importlib.util.spec_from_file_location("make_home", SCRIPTS / "pictures/make_home.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.make
-
-
-make_home = _load_home_maker()
+# The tests' own maker of a home with pictures, so that these runs see what the tests see.
+make_home = runpy.run_path(str(SCRIPTS / "pictures/make_home.py"))["make"]
 
 
 def home_env(home, **extra):
