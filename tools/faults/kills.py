@@ -85,11 +85,7 @@ def main():
     print(f"what a failed kill left is kept in {work}", file=sys.stderr)
     outcomes = kill_at_random_moments(arguments.build, [script.resolve() for script in arguments.scripts],
                                       arguments.moments, arguments.jobs, arguments.seed, work)
-    failed = [outcome for outcome in outcomes if outcome.failures]
-    print(f"{len(outcomes) - len(failed)} passed, {len(failed)} failed")
-    for outcome in failed:
-        print(outcome)
-    sys.exit(1 if failed else 0)
+    runs.report(outcomes)
 
 
 if __name__ == "__main__":

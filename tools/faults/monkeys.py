@@ -20,10 +20,10 @@ class Outcome:
     step: str
     seed: int
     seconds: float
-    failure: str | None
+    failures: list
 
     def __str__(self):
-        return f"{self.step} seed {self.seed}: {self.failure or 'map reached'} ({self.seconds:.0f} s)"
+        return f"{self.step} seed {self.seed}: {'; '.join(self.failures) or 'map reached'} ({self.seconds:.0f} s)"
 
 
 def monkey(build, step, seed, moves, work):
@@ -31,9 +31,9 @@ def monkey(build, step, seed, moves, work):
     tail = f"monkey {moves}\ninclude {runs.TO_MAP}\n"
     began = time.monotonic()
     result = runs.play(build, folder / "data", [step, "-"], folder / "home", stdin=tail, seed=seed)
-    failure = runs.crash_of(result) or (result.returncode and runs.last_lines(result.stderr, 3)) or None
+    failure = runs.crash_of(result) or (result.returncode and runs.last_lines(result.stderr, 3))
     (folder / "stderr.txt").write_text(result.stderr)
-    return Outcome(step.stem, seed, time.monotonic() - began, failure)
+    return Outcome(step.stem, seed, time.monotonic() - began, [failure] if failure else [])
 
 
 def main():
@@ -50,11 +50,7 @@ def main():
     print(f"runs kept in {work}", file=sys.stderr)
     jobs = [lambda step=step, seed=seed: monkey(arguments.build, step.resolve(), seed, arguments.moves, work)
             for seed in range(1, arguments.seeds + 1) for step in arguments.steps]
-    failed = [outcome for outcome in runs.run_all(jobs, arguments.jobs) if outcome.failure]
-    print(f"{len(jobs) - len(failed)} passed, {len(failed)} failed")
-    for outcome in failed:
-        print(outcome)
-    sys.exit(1 if failed else 0)
+    runs.report(runs.run_all(jobs, arguments.jobs))
 
 
 if __name__ == "__main__":

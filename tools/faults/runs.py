@@ -66,3 +66,14 @@ def run_all(work, jobs, progress=True):
             if progress:
                 print(f"[{done}/{len(futures)} {time.monotonic() - began:.0f} s] {result}", file=sys.stderr, flush=True)
             yield result
+
+
+def report(outcomes):
+    """Prints how many outcomes passed and each one that failed, then ends the program, with 1 if any failed.
+    An outcome has a list of `failures`, empty when it passed, and says what happened as its text."""
+    outcomes = list(outcomes)
+    failed = [outcome for outcome in outcomes if outcome.failures]
+    print(f"{len(outcomes) - len(failed)} passed, {len(failed)} failed")
+    for outcome in failed:
+        print(outcome)
+    sys.exit(1 if failed else 0)

@@ -129,11 +129,7 @@ def main():
         print(f"{script.name}: {total} writes", file=sys.stderr)
         jobs += [lambda script=script.resolve(), number=number: writes.fail(script, number)
                  for number in numbers_to_fail(total, arguments.runs)]
-    failed = [outcome for outcome in runs.run_all(jobs, arguments.jobs) if outcome.failures]
-    print(f"{len(jobs) - len(failed)} passed, {len(failed)} failed")
-    for outcome in failed:
-        print(outcome)
-    sys.exit(1 if failed else 0)
+    runs.report(runs.run_all(jobs, arguments.jobs))
 
 
 if __name__ == "__main__":
