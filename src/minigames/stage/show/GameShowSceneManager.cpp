@@ -115,12 +115,7 @@ void GameShowSceneManager::OnRegister() {
   backButtonService->AddListener(this);
 
   Run(InitCharacter());
-  gameData->danceAnimationList = {gameData->CA_Girl_Dance01, gameData->CA_Girl_Dance02, gameData->CA_Girl_Dance03,
-                                  gameData->CA_Girl_Dance09, gameData->CA_Girl_Dance05, gameData->CA_Girl_Dance10,
-                                  gameData->CA_Girl_Dance07, gameData->CA_Girl_Dance08};
-  gameData->boyDanceAnimationList = {gameData->CA_Boy_Dance01, gameData->CA_Boy_Dance02, gameData->CA_Boy_Dance03,
-                                     gameData->CA_Boy_Dance09, gameData->CA_Boy_Dance05, gameData->CA_Boy_Dance10,
-                                     gameData->CA_Boy_Dance07, gameData->CA_Boy_Dance08};
+  SetShowDanceMoves(*gameData);
 
   if (recordStateModel->IsInTutorial())
     pluginManager->LogEvent("First_Time_Flow_Go_To_Dance");

@@ -21,6 +21,7 @@
 #include "minigames/stage/show/GameShowSceneManager.h"
 #include "minigames/stage/show/RecordVideoData.h"
 #include "minigames/stage/show/ShowSignals.h"
+#include "minigames/stage/show/ShowStage.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -189,22 +190,13 @@ bool GameShowSceneManager::EitherPlays() const {
 }
 
 Routine GameShowSceneManager::StartPlayCameraAnim() {
-  if (!cameraAnimParent || cameraAnimParent->ChildCount() == 0) co_return;
-  const Ref<ClipPlayer> clips = cameraAnimParent->GetInChildren<ClipPlayer>(Inactive::Include);
-  const Ref<Node> rig = cameraAnimParent->Child(0);
-  const Ref<Node> follow = rig->FindChild("camera"), target = rig->FindChild("cameratarget");
-  if (!clips || !follow || !target) co_return;
-  for (const char* name : {"dance_01", "dance_02", "dance_03", "dance_04", "dance_05", "dance_06"}) {
-    clips->Play(name);
-    co_await NextFrame();
-    while (clips && clips->IsPlaying(name)) {
-      if (Camera* camera = Camera::Main(); camera && follow && target) {
-        camera->GetNode().SetPosition(follow->Position());
-        camera->GetNode().SetRotation(LookRotation(target->Position() - follow->Position()));
-      }
-      co_await NextFrame();
-    }
-  }
+  return FollowShowCameraRig(
+      cameraAnimParent,
+      [] {
+        Camera* camera = Camera::Main();
+        return camera ? &camera->GetNode() : nullptr;
+      },
+      [] { return true; });
 }
 
 Routine GameShowSceneManager::StartRecordTime(int captureTick) {

@@ -70,12 +70,7 @@ void ShowRecordVideoManagerView::OnRegister() {
   LogVisit("Scene_Entry");
   if (showTargetParent) showTargetParent->SetLocalScale(Vec3(0));
   if (transitionParent) transitionParent->SetLocalScale(Vec3(0));
-  gameData->danceAnimationList = {gameData->CA_Girl_Dance01, gameData->CA_Girl_Dance02, gameData->CA_Girl_Dance03,
-                                  gameData->CA_Girl_Dance09, gameData->CA_Girl_Dance05, gameData->CA_Girl_Dance10,
-                                  gameData->CA_Girl_Dance07, gameData->CA_Girl_Dance08};
-  gameData->boyDanceAnimationList = {gameData->CA_Boy_Dance01, gameData->CA_Boy_Dance02, gameData->CA_Boy_Dance03,
-                                     gameData->CA_Boy_Dance09, gameData->CA_Boy_Dance05, gameData->CA_Boy_Dance10,
-                                     gameData->CA_Boy_Dance07, gameData->CA_Boy_Dance08};
+  SetShowDanceMoves(*gameData);
 }
 
 void ShowRecordVideoManagerView::LogVisit(const std::string& event) {
@@ -389,25 +384,10 @@ Routine ShowRecordVideoManagerView::PlayEffects() {
 }
 
 Routine ShowRecordVideoManagerView::PlayCamera() {
-  if (!cameraAnimParent || cameraAnimParent->ChildCount() == 0) co_return;
-  const Ref<ClipPlayer> clips = cameraAnimParent->GetInChildren<ClipPlayer>(Inactive::Include);
-  const Ref<Node> rig = cameraAnimParent->Child(0);
-  const Ref<Node> follow = rig->FindChild("camera"), target = rig->FindChild("cameratarget");
-  if (!clips || !follow || !target) co_return;
   // The clips play once, as they did in the show, and the camera stays where the last one left it; starting them
   // again would film the kiss otherwise than the show did.
-  for (const char* name : {"dance_01", "dance_02", "dance_03", "dance_04", "dance_05", "dance_06"}) {
-    if (!clips || !isCameraAnimPlaying) co_return;
-    clips->Play(name);
-    co_await NextFrame();
-    while (clips && clips->IsPlaying(name)) {
-      if (mainCameraNode && follow && target) {
-        mainCameraNode->SetPosition(follow->Position());
-        mainCameraNode->SetRotation(LookRotation(target->Position() - follow->Position()));
-      }
-      co_await NextFrame();
-    }
-  }
+  return FollowShowCameraRig(
+      cameraAnimParent, [this] { return mainCameraNode.Get(); }, [this] { return isCameraAnimPlaying; });
 }
 
 void ShowRecordVideoManagerView::ApplyMakeup() {
