@@ -18,8 +18,7 @@ class CoverShootTest : public GameCoreTest {
  protected:
   void SetUp() override {
     GameCoreTest::SetUp();
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
     GoTo(GameSceneId::CoverShoot);
     ASSERT_TRUE(RunUntilShown("MainCharacter_Parent/MainCharacter"));
     RunSeconds(1);

@@ -32,8 +32,7 @@ class SchoolViewTest : public GameCoreTest, public testing::WithParamInterface<I
     GameCoreTest::SetUp();
     restore_ = Screen::Size();
     Screen::Resize(GetParam());
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
     GoTo(GameSceneId::School);
     ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
     RunSeconds(1);
