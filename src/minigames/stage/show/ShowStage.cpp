@@ -2,9 +2,27 @@
 
 #include "engine/motion/ClipPlayer.h"
 #include "engine/scene/Node.h"
+#include "game/flow/NVCharacterAnimation.h"
 #include "game/registry/GameData.h"
 
 namespace nuvo {
+
+void ShowCouple::PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy) const {
+  constexpr float kFade = 0.1f;
+  if (girlAnimation) girlAnimation->PlayAnimation(girl, kFade);
+  if (boyAnimation) boyAnimation->PlayAnimation(boy, kFade);
+}
+
+bool ShowCouple::GirlPlays(const NVAnimationData& clip) const {
+  return girlClips && girlClips->IsPlaying(clip.AnimName);
+}
+
+bool ShowCouple::EitherPlays() const {
+  const auto plays = [](const Ref<ClipPlayer>& clips, const Ref<NVCharacterAnimation>& animation) {
+    return clips && animation && clips->IsPlaying(animation->CurrAnimData().AnimName);
+  };
+  return plays(girlClips, girlAnimation) || plays(boyClips, boyAnimation);
+}
 
 void SetShowDanceMoves(GameData& data) {
   data.danceAnimationList = {data.CA_Girl_Dance01, data.CA_Girl_Dance02, data.CA_Girl_Dance03, data.CA_Girl_Dance09,
