@@ -29,20 +29,13 @@
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/ButtonSignals.h"
+#include "util/CameraUtils.h"
 
 namespace nuvo {
 namespace {
 
 constexpr GameSceneId kScene = GameSceneId::Show;
 const Vec3 kBelowTheStage{0, -10, 0}, kShadowOffset{0, 0.03f, 0};
-
-void PlaceCamera(Vec3 position, Vec3 euler) {
-  if (Camera* camera = Camera::Main()) {
-    camera->GetNode().SetLocalPosition(position);
-    camera->GetNode().SetLocalEuler(euler);
-    camera->GetNode().SetLocalScale(Vec3(1));
-  }
-}
 
 }  // namespace
 
@@ -104,7 +97,7 @@ std::string GameShowSceneManager::MakeupToolsText(const std::vector<std::string>
 void GameShowSceneManager::OnRegister() {
   soundManager->StopSoundLayer(SoundLayer::Music);
   delayLoadLevelSignal->Dispatch(true);
-  PlaceCamera(kShowOpeningCamera, {10, 180, 0});
+  CameraUtils::PlaceMainCamera(kShowOpeningCamera, {10, 180, 0});
   randomKissId = Random::Range(1, 3);
 
   mainController->SceneEndSignl.Listen(this, &GameShowSceneManager::PlayEnd);
@@ -185,7 +178,7 @@ void GameShowSceneManager::ProcessDanceStepEvent(DanceStep step) {
   switch (step) {
     case Start:
       gameData->CurMsg = PhoneMsgType::None;
-      PlaceCamera(kShowOpeningCamera, {10, 180, 0});
+      CameraUtils::PlaceMainCamera(kShowOpeningCamera, {10, 180, 0});
       for (const Ref<Node>& doll :
            {girl_ ? girl_->mCharacterTrans : Ref<Node>(), boy_ ? boy_->mCharacterTrans : Ref<Node>()})
         if (doll) doll->SetLocalPosition(kBelowTheStage);
@@ -443,7 +436,7 @@ void GameShowSceneManager::PlayDesignerMusic(bool play) {
   if (!designDacneAudio->IsPlaying()) designDacneAudio->Play();
 }
 
-void GameShowSceneManager::PlaceStageCamera() { PlaceCamera({0, 1.7f, 6.1f}, {6.5f, -180, 0}); }
+void GameShowSceneManager::PlaceStageCamera() { CameraUtils::PlaceMainCamera({0, 1.7f, 6.1f}, {6.5f, -180, 0}); }
 
 void GameShowSceneManager::OpenModal(const char* path) {
   modalityManager->Add(MakeModal(path, IModalMaskType::NonMasked), true, false);
