@@ -5,7 +5,6 @@ the database passes its integrity check and the memory stays flat from round to 
 
     python3 tools/faults/afternoon.py --build build --rounds 9 --restarts 3
 """
-import argparse
 import dataclasses
 import pathlib
 import re
@@ -60,8 +59,7 @@ def afternoon(build, rounds, restarts, work):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", type=pathlib.Path, default=runs.ROOT / "build")
+    parser = runs.command_line(__doc__, jobs=False)
     parser.add_argument("--rounds", type=int, default=9)
     parser.add_argument("--restarts", type=int, default=3)
     arguments = parser.parse_args()

@@ -5,7 +5,6 @@ this is the long one, best on the sanitizers' build:
 
     python3 tools/faults/monkeys.py --build build/sanitize --moves 5000 --seeds 5
 """
-import argparse
 import dataclasses
 import pathlib
 import sys
@@ -37,11 +36,9 @@ def monkey(build, step, seed, moves, work):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", type=pathlib.Path, default=runs.ROOT / "build")
+    parser = runs.command_line(__doc__)
     parser.add_argument("--moves", type=int, default=5000)
     parser.add_argument("--seeds", type=int, default=5, help="seeds 1 to N")
-    parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--work", type=pathlib.Path, help="where each run keeps its data and log")
     parser.add_argument("steps", nargs="*", type=pathlib.Path, default=runs.STEPS)
     arguments = parser.parse_args()

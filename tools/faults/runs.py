@@ -1,5 +1,6 @@
 """Runs the game from scripts as the tests do: in a fresh home with a few pictures and the test camera, with no
 display, no sound device and no message boxes."""
+import argparse
 import concurrent.futures
 import os
 import pathlib
@@ -29,6 +30,15 @@ def home_env(home, **extra):
     return {"PATH": os.environ["PATH"], "HOME": str(home), "XDG_CONFIG_HOME": str(home / ".config"),
             "NUVO_CAMERA_PIPELINE": TEST_CAMERA, "NUVO_NO_MESSAGE_BOX": "1",
             **{key: os.environ[key] for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS") if key in os.environ}, **extra}
+
+
+def command_line(description, jobs=True):
+    """A tool's command line: its description, the build to run and, unless it runs one game, how many at a time."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", type=pathlib.Path, default=ROOT / "build")
+    if jobs:
+        parser.add_argument("--jobs", type=int, default=3)
+    return parser
 
 
 def play_command(build, data, scripts, seed=None):
