@@ -67,26 +67,6 @@ template <class Step>
   for (; first < count; ++first) step(first, std::integral_constant<int, 1>());
 }
 
-/// What the row shows at its eight pixels from `x`.
-template <class Count>
-[[gnu::always_inline]] inline Block Shown(const ShownRow& shown, int x, Count n) {
-  Channels redAndBlue{}, greenAndAlpha{}, left = Channels{} + 255;
-  const auto add = [&](Block pixels, Channels weight) {
-    redAndBlue += weight * RedAndBlue(pixels);
-    greenAndAlpha += weight * GreenAndAlpha(pixels);
-  };
-  for (const Color32* layer : shown.layers) {
-    const Block pixels = Load<Block>(layer + x, n);
-    const Channels weight = Min(ForBothChannels(Alpha(pixels)), left);
-    add(pixels, weight);
-    left -= weight;
-  }
-  const Block under = Load<Block>(shown.origin + x, n);
-  add(under, left);
-  const Block alpha = 255 - Min(Block(left) >> 16, 255 - Alpha(under));
-  return WithAlpha(Join(redAndBlue / 255, greenAndAlpha / 255), alpha);
-}
-
 /// Changes the layer where the dab covers it, to `touch(old, coverage, x, n)`. A block that the dab leaves alone is
 /// neither computed nor written, which spares the transparent corners of a round brush.
 template <class Touch>
@@ -120,8 +100,24 @@ NUVO_ROW_FUNCTION void Erase(Color32* layer, const DabRow& dab, int count) {
 }
 
 NUVO_ROW_FUNCTION void Composite(const ShownRow& shown, int count) {
-  const ShownRow row = shown;
-  InBlocks(count, [&](int x, auto n) __attribute__((always_inline)) { Store(row.target + x, Shown(row, x, n), n); });
+  const auto [target, layers, origin] = shown;
+  InBlocks(count, [=](int x, auto n) __attribute__((always_inline)) {
+    Channels redAndBlue{}, greenAndAlpha{}, left = Channels{} + 255;
+    const auto add = [&](Block pixels, Channels weight) {
+      redAndBlue += weight * RedAndBlue(pixels);
+      greenAndAlpha += weight * GreenAndAlpha(pixels);
+    };
+    for (const Color32* layer : layers) {
+      const Block pixels = Load<Block>(layer + x, n);
+      const Channels weight = Min(ForBothChannels(Alpha(pixels)), left);
+      add(pixels, weight);
+      left -= weight;
+    }
+    const Block under = Load<Block>(origin + x, n);
+    add(under, left);
+    const Block alpha = 255 - Min(Block(left) >> 16, 255 - Alpha(under));
+    Store(target + x, WithAlpha(Join(redAndBlue / 255, greenAndAlpha / 255), alpha), n);
+  });
 }
 
 }  // namespace nuvo::PaintRows
