@@ -22,6 +22,7 @@ class ShownRows {
   /// The next layer down, with paint in rows `top` to `bottom`, not included.
   void Add(const Color32* pixels, int top, int bottom) {
     if (top < bottom) layers_.push_back({pixels, top, bottom});
+    rows_.resize(layers_.size());
   }
 
   void Show(PixelRect area) {
@@ -37,10 +38,10 @@ class ShownRows {
   /// The row from pixel `x` of row `y` on; valid until the next call.
   PaintRows::ShownRow Row(int y, int x) {
     const size_t first = size_t(y) * width_ + size_t(x);
-    rows_.clear();
+    size_t count = 0;
     for (const Layer& layer : layers_)
-      if (y >= layer.top && y < layer.bottom) rows_.push_back(layer.pixels + first);
-    return {target_ + first, rows_, origin_ + first};
+      if (y >= layer.top && y < layer.bottom) rows_[count++] = layer.pixels + first;
+    return {target_ + first, std::span(rows_).first(count), origin_ + first};
   }
 
   Color32* target_ = nullptr;

@@ -20,6 +20,9 @@ class StretchedRows {
   const Texel* Row(int row);
 
  private:
+  /// A row that cannot be read in place, or just might be.
+  [[gnu::noinline]] const Texel* Gather(int sourceRow);
+
   std::span<const Texel> texels_;
   int width_;
   Vec2 start_, step_;
@@ -52,6 +55,11 @@ inline const Texel* StretchedRows<Texel>::Row(int row) {
     const int64_t first = int64_t(width_) * sourceRow + inPlaceColumn_, end = first + columns_;
     if (end < int64_t(kExactHalves) && size_t(end) < texels_.size()) return &texels_[size_t(first)];
   }
+  return Gather(sourceRow);
+}
+
+template <class Texel>
+const Texel* StretchedRows<Texel>::Gather(int sourceRow) {
   float at = float(width_ * sourceRow) + start_.x;
   const float end = at + float(columns_);
   if (step_.x == 1 && end < kExactHalves && size_t(end) < texels_.size() && at - float(int(at)) == 0.5f)
