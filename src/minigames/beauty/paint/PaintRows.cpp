@@ -54,9 +54,10 @@ Vector Min(Vector a, Vector b) {
 }
 
 Channels Overlay(Channels base, Channels top) {
-  // The light half is the dark half's formula on inverted values.
-  const Channels invert = Channels(SmallChannels(base) > 127) & 255;
-  return (2 * (base ^ invert) * (top ^ invert) / 255) ^ invert;
+  // The light half is the dark half's formula on inverted values. Both factors for the top are the same over a row,
+  // and so are worked out once.
+  const Channels isLight = Channels(SmallChannels(base) > 127), invert = isLight & 255;
+  return ((base ^ invert) * (isLight ? 2 * (top ^ 255) : 2 * top) / 255) ^ invert;
 }
 
 /// Calls `step(first, count)` with counts that the compiler knows, so that loads and stores are single instructions.
