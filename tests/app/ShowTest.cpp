@@ -509,6 +509,21 @@ TEST_F(ShowReplayTest, StoredTextThatIsNoRecordIsSkippedAndKept) {
   EXPECT_NE(Get<GameRecordStateModel>().ShowRecordList->back().find("\"isNew\":false"), std::string::npos);
 }
 
+TEST_F(ShowReplayTest, AShortStripSitsInTheMiddleOfTheList) {
+  for (const int records : {0, 1}) {
+    if (records) Save("1_0", kClothes, "");
+    OpenList();
+    RunSeconds(0.2);
+    const Ref<Node> list = Node::Find("Content/Panel/List"), grid = Node::Find("Content/Panel/List/Grid");
+    ASSERT_EQ(grid->ChildCount(), records + 2);
+    const Rect shown = *ScreenRectOf(*list);
+    const Rect first = *ScreenRectOf(*grid->Child(0)), last = *ScreenRectOf(*grid->Child(grid->ChildCount() - 1));
+    EXPECT_NEAR(first.Min().x - shown.Min().x, shown.Max().x - last.Max().x, 1) << records << " records";
+    list->GetInParents<ShowRecordVideoManagerView>()->GetNode().Destroy();
+    RunSeconds(0.2);
+  }
+}
+
 /// What one frame of a performance shows, measured from the stage that it stands on: what each doll plays and where
 /// every part of her is, the curtain, the camera, and each effect.
 struct StageFrame {
