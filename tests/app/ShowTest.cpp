@@ -239,6 +239,28 @@ TEST_P(ShowLayoutTest, NothingOfTheInterfaceCoversTheCoupleWhileTheyDance) {
   }
 }
 
+TEST_P(ShowLayoutTest, TheStripOfMovesClearsThePauseButtonAndTheEffects) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  for (int slot = 0; slot < 5; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, slot, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  data.curDanceCategorySelectSignal.Dispatch(DanceStep::PlayDance, "UIPrefabs/Show/Show_Items_Particles");
+  RunSeconds(3);
+  const Rect strip = *ScreenRectOf(*Node::Find("/Canvas/DancePanel/Slots/Back"));
+  std::vector<Ref<Graphic>> around = Node::Find("/Canvas/RightEdge")->GetAllInChildren<Graphic>();
+  around.push_back(Node::Find("/Canvas/LeftEdge/Pause")->Get<Graphic>());
+  for (const Ref<Graphic>& graphic : around) {
+    const std::optional<Rect> rect = VisibleScreenRectOf(graphic->GetNode());
+    if (!rect || rect->width * rect->height <= 0) continue;
+    const bool apart = rect->Max().x <= strip.Min().x || strip.Max().x <= rect->Min().x ||
+                       rect->Max().y <= strip.Min().y || strip.Max().y <= rect->Min().y;
+    EXPECT_TRUE(apart) << graphic->GetNode().Path();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(FourThreeSixteenNineAndTwentyOneNine, ShowLayoutTest,
                          testing::Values(IVec2(1024, 768), IVec2(1366, 768), IVec2(1792, 768)));
 
