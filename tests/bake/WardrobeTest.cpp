@@ -96,55 +96,6 @@ TEST_F(BakedWardrobe, TheFaceIsLaidOutWhereTheToolsLookForIt) {
   }
 }
 
-/// The vertices of a submesh's open edges, with vertices at one place counted as one, so that a seam between two
-/// pictures is not taken for an edge.
-std::set<std::tuple<float, float, float>> OpenEdgeCorners(const Mesh& mesh, std::span<const uint32_t> triangles) {
-  const auto place = [&](uint32_t vertex) {
-    const Vec3 p = mesh.positions[vertex];
-    return std::tuple(p.x, p.y, p.z);
-  };
-  std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> edges;
-  for (size_t i = 0; i < triangles.size(); i += 3) {
-    for (int k = 0; k < 3; ++k) {
-      auto a = place(triangles[i + k]), b = place(triangles[i + (k + 1) % 3]);
-      ++edges[std::minmax(a, b)];
-    }
-  }
-  std::set<std::tuple<float, float, float>> corners;
-  for (const auto& [edge, uses] : edges) {
-    if (uses == 1) corners.insert({edge.first, edge.second});
-  }
-  return corners;
-}
-
-// A lighter version stands in for the full one where the doll is small: it must keep the pieces' edges, where they
-// meet each other and make her outline, and be worth its draw.
-TEST_F(BakedWardrobe, LighterVersionsKeepEveryEdgeAndHaveFewerTriangles) {
-  size_t full = 0, lightest = 0;
-  for (const Json& row : Rows()) {
-    for (const auto& model : Bundles(row, "Model")) {
-      const Mesh& mesh = *model->MainMesh();
-      ASSERT_EQ(mesh.lighter.size(), mesh.submeshes.size());
-      for (size_t k = 0; k < mesh.submeshes.size(); ++k) {
-        SCOPED_TRACE(fmt::format("{}, submesh {}", row["id"].get<std::string>(), k));
-        const auto edges = OpenEdgeCorners(mesh, mesh.Triangles(k, -1));
-        size_t triangles = mesh.submeshes[k].indexCount;
-        float error = 0;
-        full += triangles;
-        for (const Mesh::Lighter& version : mesh.lighter[k]) {
-          EXPECT_LE(version.triangles.indexCount * 10, triangles * 9);
-          EXPECT_GE(version.error, error);
-          triangles = version.triangles.indexCount, error = version.error;
-          const auto kept = OpenEdgeCorners(mesh, mesh.Triangles(k, version.error));
-          EXPECT_TRUE(std::ranges::includes(kept, edges));
-        }
-        lightest += triangles;
-      }
-    }
-  }
-  EXPECT_LT(lightest * 3, full * 2) << lightest << " of " << full;
-}
-
 // Tools aim at the bind pose, so paint lands under them only if she holds it.
 TEST_F(BakedWardrobe, WhatIsPaintedRestsInItsBindPose) {
   for (const auto& [id, clip] : {std::pair{"model_basic_001_girl_head_001", "girl/face_stay"},

@@ -1,14 +1,11 @@
 #include "engine/render/CameraPass.h"
 
 #include <algorithm>
-#include <deque>
-#include <glm/gtc/matrix_access.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/OutlineTriangles.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/ScreenPass.h"
 #include "engine/render/gl/Surfaces.h"
@@ -41,41 +38,15 @@ struct Blended {
 
 struct DrawList {
   std::vector<gl::Surface> opaque;
-  std::deque<std::vector<uint32_t>> outlines;  ///< What the surfaces' outline triangles point into.
   std::vector<Blended> blended;
   PixelRect meshArea;
   float farthestMeshDepth = -INFINITY;
 };
 
-/// How far a lighter version of a mesh may stray from the full one, in the picture's pixels: for its surface, and for
-/// its outline, whose hull lies behind everything but its own edge. A face keeps its full mesh, which its painted
-/// features follow.
-constexpr float kSurfaceStray = .3f, kOutlineStray = .6f;
-
-/// The picture's pixels for each of the mesh's units, where it stands.
-float PixelsPerMeshUnit(const Mesh& mesh, const MeshRenderer::Pose& pose, const Viewpoint& view) {
-  const float clipW = (view.worldToClip * Vec4(pose.bounds.Center(), 1)).w;
-  const float worldPixels = glm::length(Vec3(glm::row(view.worldToClip, 1))) * float(view.size.y) / 2 / clipW;
-  const float meshSize = glm::length(mesh.bounds.Size());
-  return meshSize > 0 ? worldPixels * glm::length(pose.bounds.Size()) / meshSize : INFINITY;
-}
-
 /// The nearest and farthest depth of a box.
 Vec2 DepthRange(const Bounds& box, const Viewpoint& view) {
   const float center = view.DepthOf(box.Center()), reach = glm::dot(box.Size() / 2.f, glm::abs(view.forward));
   return {center - reach, center + reach};
-}
-
-/// The positions on the picture, divided by w; none if one of them lies behind the eye.
-std::vector<Vec2> Project(std::span<const Vec3> positions, const Mat4& toClip) {
-  std::vector<Vec2> points;
-  points.reserve(positions.size());
-  for (const Vec3 position : positions) {
-    const Vec4 clip = toClip * Vec4(position, 1);
-    if (!(clip.w > 0)) return {};
-    points.push_back(Vec2(clip) / clip.w);
-  }
-  return points;
 }
 
 void AddMesh(MeshRenderer& renderer, const Viewpoint& view, DrawList& list) {
@@ -85,26 +56,14 @@ void AddMesh(MeshRenderer& renderer, const Viewpoint& view, DrawList& list) {
   if (view.Cover(pose.bounds).Empty()) return;
 
   const Vec2 depths = DepthRange(pose.bounds, view);
-  const Mesh& mesh = *renderer.mesh;
-  const std::vector<Vec2> points = Project(pose.positions, view.worldToClip * pose.toWorld);
-  const bool clockwise = glm::determinant(glm::mat3(pose.toWorld)) >= 0;
-  const bool hasPlaces = mesh.places.first.size() == pose.positions.size() && !points.empty();
-  const float unitPixels = PixelsPerMeshUnit(mesh, pose, view);
+  const std::vector<Mesh::Submesh>& submeshes = renderer.mesh->submeshes;
   for (size_t k = 0; k < materials.size(); ++k) {
     const Material* material = materials[k].get();
     if (!material) continue;
-    const size_t submesh = std::min(k, mesh.submeshes.size() - 1);
-    const bool isFace = material->GetShader().look == Shader::Look::Face;
-    std::span<const uint32_t> outline = mesh.Triangles(submesh, kOutlineStray / unitPixels);
-    if (hasPlaces && !material->GetShader().IsBlended() && material->GetFloat("_Outline") > 0) {
-      OutlineTriangles(outline, points, mesh.places, clockwise, list.outlines.emplace_back());
-      outline = list.outlines.back();
-    }
-    const gl::Surface surface{&mesh,          mesh.Triangles(submesh, isFace ? -1 : kSurfaceStray / unitPixels),
-                              outline,        material,
-                              pose.positions, pose.normals,
-                              pose.toWorld};
-    const PixelRect area = gl::CoveredPixels(surface, view, points);
+    const gl::Surface surface{
+        renderer.mesh.get(), submeshes[std::min(k, submeshes.size() - 1)], material, pose.positions, pose.normals,
+        pose.toWorld};
+    const PixelRect area = gl::CoveredPixels(surface, view);
     if (area.Empty()) continue;
     if (material->GetShader().IsBlended()) {
       list.blended.push_back({nullptr, surface, renderer.sortingOrder, material->GetFloat("_Queue"),

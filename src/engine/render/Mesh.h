@@ -3,13 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bounds.h"
-#include "engine/render/OutlineTriangles.h"
 
 namespace nuvo {
 class Material;
@@ -22,11 +20,6 @@ struct Mesh {
   struct Submesh {
     uint32_t firstIndex = 0, indexCount = 0;
   };
-  /// Fewer triangles over the same vertices, for where a submesh is small on the screen.
-  struct Lighter {
-    Submesh triangles;  ///< In `lighterIndices`.
-    float error = 0;    ///< How far its surface may stray from the full one, in the mesh's units.
-  };
   struct Influence {
     std::array<uint16_t, 4> bones{};
     Vec4 weights{0};
@@ -38,17 +31,6 @@ struct Mesh {
   };
 
   static std::shared_ptr<Mesh> LoadResource(const std::string& path);
-
-  /// A submesh's triangles: its lightest version that strays no further than `mostError` (in the mesh's units), or
-  /// the full one.
-  std::span<const uint32_t> Triangles(size_t submesh, float mostError) const {
-    Submesh triangles = submeshes.at(submesh);
-    const std::vector<uint32_t>* from = &indices;
-    if (submesh < lighter.size())
-      for (const Lighter& version : lighter[submesh])
-        if (version.error <= mostError) triangles = version.triangles, from = &lighterIndices;
-    return std::span(*from).subspan(triangles.firstIndex, triangles.indexCount);
-  }
 
   /// Call it after changing `positions`.
   void MeasureBounds() {
@@ -64,11 +46,6 @@ struct Mesh {
   std::vector<Influence> influences;
   std::vector<uint32_t> indices;
   std::vector<Submesh> submeshes;
-  /// For each submesh, its lighter versions from the finest to the lightest; empty where it has none.
-  std::vector<std::vector<Lighter>> lighter;
-  std::vector<uint32_t> lighterIndices;
-  /// Found as the mesh is read; without them its outline is drawn from all of its triangles.
-  MeshPlaces places;
   Bounds bounds;
 
   std::vector<std::string> boneNames;

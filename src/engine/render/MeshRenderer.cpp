@@ -121,12 +121,7 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::Bake() {
   const Pose pose = CurrentPose();
   const Vec3 origin = GetNode().Position();
   const glm::mat3 unturn = glm::mat3_cast(glm::inverse(GetNode().Rotation()));
-  *baked = {.name = mesh->name,
-            .uvs = mesh->uvs,
-            .indices = mesh->indices,
-            .submeshes = mesh->submeshes,
-            .lighter = mesh->lighter,
-            .lighterIndices = mesh->lighterIndices};
+  *baked = {.name = mesh->name, .uvs = mesh->uvs, .indices = mesh->indices, .submeshes = mesh->submeshes};
   for (const Vec3 position : pose.positions) baked->positions.push_back(unturn * (position - origin));
   for (const Vec3 normal : pose.normals) baked->normals.push_back(unturn * normal);
   baked->MeasureBounds();

@@ -130,46 +130,17 @@ void AppendVertices(const tinygltf::Model& model, const tinygltf::Primitive& pri
   AppendMorphs(model, primitive, count, mesh);
 }
 
-/// Appends an accessor's triangles to `to`; returns where they are.
-Mesh::Submesh AppendIndices(const tinygltf::Model& model, int accessor, size_t firstVertex, size_t vertexCount,
-                            std::vector<uint32_t>& to) {
-  const auto indices = ReadAccessor<float>(model, accessor);
-  Require(indices.size() % 3 == 0, "a primitive ends inside a triangle");
-  const Mesh::Submesh triangles{uint32_t(to.size()), uint32_t(indices.size())};
-  for (size_t i = 0; i < indices.size(); i += 3)
-    for (const float index : {indices[i], indices[i + 2], indices[i + 1]}) {  // The mirror turned them inside out.
-      Require(index >= 0 && index < float(vertexCount), "a triangle names a missing vertex");
-      to.push_back(uint32_t(firstVertex) + uint32_t(index));
-    }
-  return triangles;
-}
-
-/// The primitive's "lighter" extra: a list of {"indices": accessor, "error": distance}, finest first.
-std::vector<Mesh::Lighter> ReadLighter(const tinygltf::Model& model, const tinygltf::Primitive& primitive,
-                                       size_t firstVertex, Mesh& mesh) {
-  std::vector<Mesh::Lighter> levels;
-  if (!primitive.extras.Has("lighter")) return levels;
-  const tinygltf::Value& list = primitive.extras.Get("lighter");
-  Require(list.IsArray(), "a primitive's lighter versions are not a list");
-  for (size_t i = 0; i < list.ArrayLen(); ++i) {
-    const tinygltf::Value& level = list.Get(int(i));
-    Require(level.IsObject() && level.Get("indices").IsInt() && level.Get("error").IsNumber(),
-            "a lighter version lacks its indices");
-    const float error = float(level.Get("error").GetNumberAsDouble());
-    Require(std::isfinite(error) && error >= 0, "a lighter version's error is not a distance");
-    levels.push_back({AppendIndices(model, level.Get("indices").GetNumberAsInt(), firstVertex,
-                                    mesh.positions.size() - firstVertex, mesh.lighterIndices),
-                      error});
-  }
-  return levels;
-}
-
 void AppendTriangles(const tinygltf::Model& model, const tinygltf::Primitive& primitive, size_t firstVertex,
                      Mesh& mesh) {
   Require(primitive.mode == TINYGLTF_MODE_TRIANGLES && primitive.indices >= 0, "a primitive is not indexed triangles");
-  mesh.submeshes.push_back(
-      AppendIndices(model, primitive.indices, firstVertex, mesh.positions.size() - firstVertex, mesh.indices));
-  mesh.lighter.push_back(ReadLighter(model, primitive, firstVertex, mesh));
+  const auto indices = ReadAccessor<float>(model, primitive.indices);
+  Require(indices.size() % 3 == 0, "a primitive ends inside a triangle");
+  mesh.submeshes.push_back({uint32_t(mesh.indices.size()), uint32_t(indices.size())});
+  for (size_t i = 0; i < indices.size(); i += 3)
+    for (const float index : {indices[i], indices[i + 2], indices[i + 1]}) {  // The mirror turned them inside out.
+      Require(index >= 0 && index < float(mesh.positions.size() - firstVertex), "a triangle names a missing vertex");
+      mesh.indices.push_back(uint32_t(firstVertex) + uint32_t(index));
+    }
 }
 
 }  // namespace
@@ -200,7 +171,6 @@ Mesh ReadGltfMesh(const tinygltf::Model& model, int index, std::span<const std::
     mesh.materials.push_back(size_t(primitive.material) < materials.size() ? materials[primitive.material] : nullptr);
   }
   mesh.MeasureBounds();
-  mesh.places = FindPlaces(mesh);
   return mesh;
 }
 

@@ -122,23 +122,6 @@ TEST_F(BundleTest, DamagedFilesAreRefused) {
   EXPECT_TRUE(Bundle::Parse(Glb(R"({"asset": {"version": "2.0"}, "extras": {"a": "[[[[[[[["}})", "data")));
 }
 
-TEST_F(BundleTest, ALighterVersionIsChosenOnlyWhereItStraysLittleEnough) {
-  const auto withLighter = [](std::string_view lighter) {
-    return SleeveFile(fmt::format(
-        R"([{{"op": "add", "path": "/meshes/0/primitives/0/extras", "value": {{"lighter": {}}}}}])", lighter));
-  };
-  const auto mesh = Bundle::Parse(withLighter(R"([{"indices": 4, "error": 0.5}])"))->MainMesh();
-  EXPECT_EQ(mesh->lighterIndices, std::vector<uint32_t>({0, 2, 1})) << "mirrored like the full triangles";
-  EXPECT_EQ(mesh->Triangles(0, .5f).data(), mesh->lighterIndices.data());
-  EXPECT_EQ(mesh->Triangles(0, .4f).data(), mesh->indices.data());
-  EXPECT_EQ(Bundle::Parse(SleeveFile())->MainMesh()->Triangles(0, 1e9f).size(), 3u);
-
-  for (const char* fault : {R"({"indices": 4})", R"([{"indices": 9, "error": 0}])", R"([{"indices": 5, "error": 0}])",
-                            R"([{"indices": 4, "error": -1}])", R"([4])"}) {
-    EXPECT_THROW(Bundle::Parse(withLighter(fault)), std::runtime_error) << fault;
-  }
-}
-
 TEST_F(BundleTest, DownloadsAreKeptByVersionWhileTheyAreSound) {
   LoopbackServer server;
   server.On("/sleeve", {.body = SleeveFile()});

@@ -1,7 +1,6 @@
 #include "tools/bake/wardrobe/Bundles.h"
 
 #include <fmt/format.h>
-#include <meshoptimizer.h>
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -105,45 +104,15 @@ tinygltf::Primitive Vertices(const Model& model, Bundle& bundle) {
   return primitive;
 }
 
-int AddIndices(const std::vector<uint32_t>& indices, Bundle& bundle) {
-  // Mirroring turned every triangle over.
-  return bundle.AddAccessor(std::vector(indices.rbegin(), indices.rend()), TINYGLTF_TYPE_SCALAR,
-                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
-}
-
-/// Lighter versions of a submesh, each as light as the simplifier can make it within a bound on how far it strays
-/// from the full one; the bounds double from a thousandth of the mesh's size. The game picks the lightest whose
-/// straying, turned into pixels where the doll stands, stays under a fraction of one. Borders stay put, so that the
-/// pieces of a doll still meet, and so do seams between pictures, which the simplifier will not tear.
-Value LighterVersions(const Submesh& submesh, std::span<const glm::vec3> positions, Bundle& bundle) {
-  constexpr float kBounds[] = {.0005f, .001f, .002f, .004f, .008f};
-  const float scale = meshopt_simplifyScale(&positions[0].x, positions.size(), sizeof(glm::vec3));
-  Value::Array levels;
-  size_t previous = submesh.indices.size();
-  for (const float bound : kBounds) {
-    std::vector<uint32_t> lighter(submesh.indices.size());
-    float error = 0;
-    lighter.resize(meshopt_simplify(lighter.data(), submesh.indices.data(), submesh.indices.size(), &positions[0].x,
-                                    positions.size(), sizeof(glm::vec3), 0, bound, meshopt_SimplifyLockBorder, &error));
-    if (lighter.empty() || lighter.size() * 10 > previous * 9) continue;  // Not worth a version of its own.
-    previous = lighter.size();
-    levels.emplace_back(
-        Value::Object{{"indices", Value(AddIndices(lighter, bundle))}, {"error", Value(error * scale)}});
-  }
-  return Value(levels);
-}
-
-/// The file's only mesh: one copy of `primitive` for each submesh, with that submesh's triangles and, if asked for,
-/// its lighter versions.
-void AddMesh(const std::string& name, const Model& model, tinygltf::Primitive primitive, Bundle& bundle,
-             bool withLighter = false) {
+/// The file's only mesh: one copy of `primitive` for each submesh, with that submesh's triangles.
+void AddMesh(const std::string& name, const Model& model, tinygltf::Primitive primitive, Bundle& bundle) {
   tinygltf::Mesh& mesh = bundle.file.meshes.emplace_back();
   mesh.name = name;
-  const std::vector<glm::vec3> positions = Collect(model, &Vertex::position);
   for (const Submesh& submesh : model.submeshes) {
-    primitive.indices = AddIndices(submesh.indices, bundle);
-    primitive.extras = {};
-    if (withLighter) primitive.extras = Value(Value::Object{{"lighter", LighterVersions(submesh, positions, bundle)}});
+    // Mirroring turned every triangle over.
+    const std::vector<uint32_t> indices(submesh.indices.rbegin(), submesh.indices.rend());
+    primitive.indices = bundle.AddAccessor(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                                           TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
     mesh.primitives.push_back(primitive);
   }
 }
@@ -208,7 +177,7 @@ std::string ModelBundle(const std::string& name, const Model& model, const Skele
   tinygltf::Primitive primitive = Vertices(model, bundle);
   const std::vector<int> bones = AddWeights(model, bundle, primitive.attributes);
   for (const auto& moves : model.morphs) primitive.targets.push_back({{"POSITION", bundle.AddPositions(moves)}});
-  AddMesh(name, model, primitive, bundle, true);
+  AddMesh(name, model, primitive, bundle);
   AddSkin(name, bones, model, skeleton, bundle);
   return bundle.Bytes();
 }

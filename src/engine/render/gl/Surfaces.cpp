@@ -71,26 +71,33 @@ Program Prepare(const Surface& surface, const Viewpoint& view, unsigned features
   return program;
 }
 
-void DrawTriangles(const Surface& surface, std::span<const uint32_t> triangles) {
+void DrawTriangles(const Surface& surface) {
   const Mesh& mesh = *surface.mesh;
   SetFloats(kPosition, surface.positions.data(), 3);
   SetFloats(kNormal, surface.normals.empty() ? nullptr : surface.normals.data(), 3, 0, Vec4(0, 0, -1, 0));
   SetFloats(kUv, mesh.uvs.empty() ? nullptr : mesh.uvs.data(), 2);
   SetColors(mesh.colors.empty() ? nullptr : mesh.colors.data());
-  glDrawRangeElements(GL_TRIANGLES, 0, GLuint(surface.positions.size() - 1), GLsizei(triangles.size()), GL_UNSIGNED_INT,
-                      triangles.data());
+  glDrawRangeElements(GL_TRIANGLES, 0, GLuint(surface.positions.size() - 1), GLsizei(surface.submesh.indexCount),
+                      GL_UNSIGNED_INT, mesh.indices.data() + surface.submesh.firstIndex);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 }  // namespace
 
-PixelRect CoveredPixels(const Surface& surface, const Viewpoint& view, std::span<const Vec2> points) {
+PixelRect CoveredPixels(const Surface& surface, const Viewpoint& view) {
   const PixelRect everything{0, 0, view.size.x, view.size.y};
-  if (points.empty()) return everything;
+  const Mat4 toClip = view.worldToClip * surface.toWorld;
+  std::vector<Vec2> points;
+  points.reserve(surface.positions.size());
+  for (const Vec3 position : surface.positions) {
+    const Vec4 clip = toClip * Vec4(position, 1);
+    if (!(clip.w > 0)) return everything;
+    points.push_back(Vec2(clip) / clip.w);
+  }
 
   Vec2 low(1), high(-1);
-  const uint32_t* corner = surface.triangles.data();
-  for (const uint32_t* end = corner + surface.triangles.size(); corner < end; corner += 3) {
+  const uint32_t* corner = surface.mesh->indices.data() + surface.submesh.firstIndex;
+  for (const uint32_t* end = corner + surface.submesh.indexCount; corner < end; corner += 3) {
     const Vec2 a = points[corner[0]], b = points[corner[1]], c = points[corner[2]];
     const Vec2 min = glm::min(a, glm::min(b, c)), max = glm::max(a, glm::max(b, c));
     if (min.x > 1 || min.y > 1 || max.x < -1 || max.y < -1) continue;
@@ -109,7 +116,7 @@ void DrawSurface(const Surface& surface, const Viewpoint& view) {
   // The outline is the back faces, so it also fills the inside of a skirt or a sleeve, at half the cost.
   SetEnabled(GL_CULL_FACE, OutlineWidth(*surface.material) > 0 && surface.material->GetFloat("_TwoSided") == 0);
   glCullFace(GL_BACK);
-  DrawTriangles(surface, surface.triangles);
+  DrawTriangles(surface);
 }
 
 void DrawOutline(const Surface& surface, const Viewpoint& view) {
@@ -120,7 +127,7 @@ void DrawOutline(const Surface& surface, const Viewpoint& view) {
   program.Set("outline", 2 * pixels / (float(view.size.y) * clipPerUnit));
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
-  DrawTriangles(surface, surface.outlineTriangles);
+  DrawTriangles(surface);
 }
 
 }  // namespace nuvo::gl

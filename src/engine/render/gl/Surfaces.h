@@ -11,16 +11,14 @@ namespace nuvo::gl {
 /// One submesh, posed and placed, with the material to draw it in. It lasts for one drawing.
 struct Surface {
   const Mesh* mesh;
-  /// The submesh's triangles for the surface and for its outline, each as light as its size on the screen allows.
-  std::span<const uint32_t> triangles, outlineTriangles;
+  Mesh::Submesh submesh;
   const Material* material;
   std::span<const Vec3> positions, normals;
   Mat4 toWorld;
 };
 
-/// The box around the triangles that are in sight, with their outline. `points` are the surface's positions in the
-/// view's clip space, divided by w; none if some lie behind the eye.
-PixelRect CoveredPixels(const Surface& surface, const Viewpoint& view, std::span<const Vec2> points);
+/// The box around the triangles that are in sight, with their outline.
+PixelRect CoveredPixels(const Surface& surface, const Viewpoint& view);
 
 /// Draws into the bound target; the caller switches the depth test on or off.
 void DrawSurface(const Surface& surface, const Viewpoint& view);
