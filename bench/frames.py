@@ -1,9 +1,10 @@
 """Times drawn frames in each scene against the least that drawing costs here, side by side:
-`python3 bench/frames.py build [RUNS] [EARLIER_PLAY]`. Each run draws the bare quad (bench/bare_quad.c) and then plays
-bench/scenes.play, bench/tour_scenes.play and the two places that are hard to leave (each from its step script) with
---draw; the scenes' steady windows are compared with the quad by the medians over all runs.
+`python3 bench/frames.py build [RUNS] [EARLIER_PLAY] [SCENE,SCENE...]`. Each run draws the bare quad
+(bench/bare_quad.c) and then, for each scene, plays its step script from tests/play/steps with --draw and times 5 s
+of it standing still; the scenes' windows are compared with the quad by the medians over all runs.
 With EARLIER_PLAY, a copy of an earlier build's nuvo-play kept in the same build folder (so that it finds the same
-content), each run also plays that one, and both are compared with the same quad."""
+content), each scene is played by that one and at once by this one, so that a changing load hits both alike; "-"
+stands for none. The last argument keeps only the scenes named."""
 import os
 import pathlib
 import re
@@ -13,19 +14,16 @@ import sys
 
 BUILD = pathlib.Path(sys.argv[1]).resolve()
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-EARLIER = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 else None
+EARLIER = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 and sys.argv[3] != "-" else None
+ONLY = sys.argv[4].split(",") if len(sys.argv) > 4 else None
 BENCH = pathlib.Path(__file__).resolve().parent
 SIZE = "1366x768"
-# The "frames" windows of each script in which a scene stands still, by their place among its lines.
-# A script is a file in bench/ or, from "include", the text itself.
-ONE_PLACE = "include ../tests/play/steps/{}.play\nframes\nwait 5\nframes\n"
-STEADY = {
-    "scenes.play": {"CoverPage": 1, "Map": 3, "Dressup": 5, "BoyDressup": 8, "MakeUp": 11, "Clinic": 14},
-    "tour_scenes.play": {"HairSalon": 1, "Spa": 3, "Nail": 5, "School": 7, "Restaurant": 9, "PhotoStudio": 11,
-                         "Show": 13},
-    ONE_PLACE.format("to_gym"): {"Gym": 1},
-    ONE_PLACE.format("to_cover_shoot"): {"CoverShoot": 1},
-}
+# Each scene's way there; the second "frames" window is the one timed.
+STEPS = {"CoverPage": "to_cover", "Map": "to_map", "Dressup": "to_boutique", "BoyDressup": "to_boy_boutique",
+         "MakeUp": "to_makeup", "Clinic": "to_clinic", "HairSalon": "to_salon", "Spa": "to_spa", "Nail": "to_nails",
+         "School": "to_school", "Restaurant": "to_restaurant", "PhotoStudio": "to_studio", "Show": "to_show",
+         "Gym": "to_gym", "CoverShoot": "to_cover_shoot"}
+SCRIPT = "include ../tests/play/steps/{}.play\nwait 1\nframes\nwait 5\nframes\n"
 FRAME_LINE = re.compile(r"^frames (\d+) median ([\d.]+)")
 
 
@@ -39,17 +37,15 @@ def main():
     players = {"": BUILD / "nuvo-play"}
     if EARLIER:
         players = {"before ": EARLIER, "after ": BUILD / "nuvo-play"}
-    names = [name for places in STEADY.values() for name in places]
-    bare, scenes = [], {(who, name): [] for who in players for name in names}
+    names = [name for name in STEPS if not ONLY or name in ONLY]
+    bare, scenes = [], {(who, name): [] for name in names for who in players}
     for run in range(RUNS):
         bare += medians([BUILD / "nuvo-bare-quad", "--size", SIZE, "--frames", "300"], SDL_VIDEODRIVER="offscreen")
-        for who, player in players.items():
-            for script, places in STEADY.items():
-                text = script if script.startswith("include") else None
-                windows = medians([player, "--draw", "--size", SIZE, "-" if text else script], text)
-                for name, place in places.items():
-                    scenes[who, name].append(windows[place])
-        print(f"run {run + 1}: bare {bare[-1]:.2f} ms, " +
+        for name in names:
+            # Each run swaps which build goes first, so that neither always plays just after the bare quad.
+            for who, player in list(players.items())[::1 if run % 2 == 0 else -1]:
+                scenes[who, name].append(medians([player, "--draw", "--size", SIZE, "-"], SCRIPT.format(STEPS[name]))[1])
+        print(f"run {run + 1}, load {os.getloadavg()[0]:.0f}: bare {bare[-1]:.2f} ms, " +
               ", ".join(f"{who}{name} {times[-1]:.2f}" for (who, name), times in scenes.items()), flush=True)
     quad = statistics.median(bare)
     print(f"\nload {os.getloadavg()[0]:.0f}; median frame in ms over {RUNS} runs, and its ratio to the bare quad's")
