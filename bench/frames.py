@@ -3,7 +3,8 @@
 bench/scenes.play, bench/tour_scenes.play and the two places that are hard to leave (each from its step script) with
 --draw; the scenes' steady windows are compared with the quad by the medians over all runs.
 With EARLIER_PLAY, a copy of an earlier build's nuvo-play kept in the same build folder (so that it finds the same
-content), each run also plays that one, and both are compared with the same quad."""
+content), each run also plays that one, taking turns with this one script by script, and both are compared with the
+same quad."""
 import os
 import pathlib
 import re
@@ -43,8 +44,9 @@ def main():
     bare, scenes = [], {(who, name): [] for who in players for name in names}
     for run in range(RUNS):
         bare += medians([BUILD / "nuvo-bare-quad", "--size", SIZE, "--frames", "300"], SDL_VIDEODRIVER="offscreen")
-        for who, player in players.items():
-            for script, places in STEADY.items():
+        # The two builds take turns script by script, so that both meet much the same load.
+        for script, places in STEADY.items():
+            for who, player in players.items():
                 text = script if script.startswith("include") else None
                 windows = medians([player, "--draw", "--size", SIZE, "-" if text else script], text)
                 for name, place in places.items():
