@@ -93,6 +93,7 @@ void Batcher::DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex
   const State state{placement.texture, !placement.opaque || color.a < 255, clips_.back()};
   if (state != state_) Flush();
   state_ = state;
+  sampling_.white = sampling_.white && &texture == Texture::White().get();
   sampling_.shrunk = sampling_.shrunk || Shrink(vertices, indices, view_, texture.Size()) > kLargestLevelShrink;
 
   const Vec2 corner(placement.uvWindow.x, placement.uvWindow.y), extent(placement.uvWindow.z, placement.uvWindow.w);
@@ -124,7 +125,7 @@ void Batcher::PopClip() {
 
 void Batcher::Flush() {
   if (indices_.empty()) return;
-  const auto program = gl::Program::Use(gl::kFlatShader);
+  const auto program = gl::Program::Use(gl::kFlatShader, sampling_.white ? gl::kUntextured : 0);
   program.Set("toClip", view_.worldToClip);
   program.Set("depthScale", depth_ == Depth::Tested ? 1.f : 0.f);
   program.SetTexture("map", 0, state_.texture);

@@ -77,6 +77,7 @@ class Batcher {
   /// What the triangles collected so far ask of the texture; they never start a new batch.
   struct Sampling {
     bool shrunk = false;  ///< Some are drawn small enough to read a smaller level.
+    bool white = true;    ///< All show the white texture, so it need not be read.
   };
 
   Viewpoint view_;
