@@ -44,9 +44,11 @@ def main():
     bare, scenes = [], {(who, name): [] for who in players for name in names}
     for run in range(RUNS):
         bare += medians([BUILD / "nuvo-bare-quad", "--size", SIZE, "--frames", "300"], SDL_VIDEODRIVER="offscreen")
-        # The two builds take turns script by script, so that both meet much the same load.
+        # The two builds take turns script by script, so that both meet much the same load, and each goes first in
+        # every other run, so that a load that rises or falls favours neither.
+        order = list(players.items())[::-1 if run % 2 else 1]
         for script, places in STEADY.items():
-            for who, player in players.items():
+            for who, player in order:
                 text = script if script.startswith("include") else None
                 windows = medians([player, "--draw", "--size", SIZE, "-" if text else script], text)
                 for name, place in places.items():
