@@ -30,6 +30,15 @@ Vec3 GetViewportCenterInWorldPoint(const Camera& camera, float targetZ, std::opt
   return (camera.ViewportToWorldPoint({1, 1, distance}) - camera.ViewportToWorldPoint({0, 0, distance})) / 2.f;
 }
 
+Camera* PlaceMainCamera(Vec3 position, Vec3 euler) {
+  Camera* camera = Camera::Main();
+  if (!camera) return nullptr;
+  camera->GetNode().SetLocalPosition(position);
+  camera->GetNode().SetLocalEuler(euler);
+  camera->GetNode().SetLocalScale(Vec3(1));
+  return camera;
+}
+
 Vec3 GetScreenCenterInWorldPoint(const Camera& camera) { return GetViewportCenterInWorldPoint(camera, 0); }
 
 float GetLeftMostCameraPosInScene(const Camera& camera, Vec3 leftEdge, std::optional<float> cameraZ) {

@@ -26,6 +26,9 @@ class CameraMovementData : public Component {
 
 namespace CameraUtils {
 
+/// Stands the main camera, if there is one, at this local place and turn, at its own size; gives it, or null.
+Camera* PlaceMainCamera(Vec3 position, Vec3 euler);
+
 /// A camera on a new root "<name>_clone", with the source's settings and place.
 Ref<Camera> CloneCamera(const Camera& source);
 std::vector<Ref<Camera>> CloneCameras(const std::vector<Camera*>& sources);

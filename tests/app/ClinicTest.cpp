@@ -26,8 +26,7 @@ class ClinicTest : public GameCoreTest {
  protected:
   void SetUp() override {
     GameCoreTest::SetUp();
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
     GoTo(GameSceneId::Clinic);
     ASSERT_TRUE(RunUntilShown("Stooge_0/towel_hospitalgown_item"));
     RunSeconds(1);

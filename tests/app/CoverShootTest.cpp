@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "minigames/stage/photo/CoverShootCamera.h"
+#include "tests/app/DollView.h"
 #include "tests/app/GameCoreTest.h"
 
 namespace nuvo {
@@ -18,26 +16,10 @@ class CoverShootTest : public GameCoreTest {
  protected:
   void SetUp() override {
     GameCoreTest::SetUp();
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
     GoTo(GameSceneId::CoverShoot);
     ASSERT_TRUE(RunUntilShown("MainCharacter_Parent/MainCharacter"));
     RunSeconds(1);
-  }
-
-  /// The lowest and highest points of the girl in the camera's view, from 0 at the bottom to 1 at the top.
-  static std::pair<float, float> GirlSpan() {
-    const Camera& camera = *Camera::Main();
-    float low = 1e9f, high = -1e9f;
-    for (const Ref<SkinnedMeshRenderer>& mesh :
-         Node::Find("MainCharacter_Parent/MainCharacter")->GetAllInChildren<SkinnedMeshRenderer>()) {
-      const MeshRenderer::Pose pose = mesh->CurrentPose();
-      for (const Vec3& vertex : pose.positions) {
-        const float y = camera.WorldToViewportPoint(Vec3(pose.toWorld * Vec4(vertex, 1))).y;
-        low = std::min(low, y), high = std::max(high, y);
-      }
-    }
-    return {low, high};
   }
 };
 
@@ -53,7 +35,7 @@ TEST_F(CoverShootTest, FromEveryVantagePointHerHeadIsBelowTheMastheadAndHerFeetI
       RunSeconds(0.3);
       drift->StandAt(shot);
       RunFrames();
-      const auto [low, high] = GirlSpan();
+      const auto [low, high] = ViewSpanOf(*Node::Find("MainCharacter_Parent/MainCharacter"));
       ASSERT_LT(high, 1 - kBand) << "shot " << shot << " at look " << look;
       ASSERT_GT(low, kBottomBorder) << "shot " << shot << " at look " << look;
     }

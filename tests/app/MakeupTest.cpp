@@ -21,8 +21,7 @@ class MakeupTest : public GameCoreTest {
   void SetUp() override {
     GameCoreTest::SetUp();
     // As in the game, she is dressed before she comes here.
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
     // On a late visit the coins are small, so no gift gets in the way.
     Get<GameRecordStateModel>().makeupSceneTimes = 3;
     Get<GenerateStarSingal>().Listen(nullptr, [this](int coins, int value) { paid.emplace_back(coins, value); });

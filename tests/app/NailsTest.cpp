@@ -22,8 +22,7 @@ class NailsTest : public GameCoreTest {
   void SetUp() override {
     GameCoreTest::SetUp();
     // As in the game, she is dressed before she comes here.
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
     // On a late visit the coins are small, so no gift gets in the way.
     Get<GameRecordStateModel>().NailSceneTimes = 4;
     Get<GenerateStarSingal>().Listen(nullptr, [this](int coins, int value) { paid.emplace_back(coins, value); });

@@ -20,8 +20,7 @@ class SalonTest : public GameCoreTest {
  protected:
   void SetUp() override {
     GameCoreTest::SetUp();
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
     Get<GenerateStarSingal>().Listen(nullptr, [this](int, int) { ++payments; });
   }
 

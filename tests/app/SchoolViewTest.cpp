@@ -1,30 +1,14 @@
 // How the cafeteria looks once the camera has come to rest by the girl, in every window shape.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "tests/app/DollView.h"
 #include "tests/app/GameCoreTest.h"
 
 namespace nuvo {
 namespace {
-
-/// The lowest and highest points of a doll in the camera's view, from 0 at the bottom to 1 at the top.
-std::pair<float, float> SpanOf(Node& doll) {
-  const Camera& camera = *Camera::Main();
-  float low = 1e9f, high = -1e9f;
-  for (const Ref<SkinnedMeshRenderer>& mesh : doll.GetAllInChildren<SkinnedMeshRenderer>()) {
-    const MeshRenderer::Pose pose = mesh->CurrentPose();
-    for (const Vec3& vertex : pose.positions) {
-      const float y = camera.WorldToViewportPoint(Vec3(pose.toWorld * Vec4(vertex, 1))).y;
-      low = std::min(low, y), high = std::max(high, y);
-    }
-  }
-  return {low, high};
-}
 
 class SchoolViewTest : public GameCoreTest, public testing::WithParamInterface<IVec2> {
  protected:
@@ -32,8 +16,7 @@ class SchoolViewTest : public GameCoreTest, public testing::WithParamInterface<I
     GameCoreTest::SetUp();
     restore_ = Screen::Size();
     Screen::Resize(GetParam());
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
     GoTo(GameSceneId::School);
     ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
     RunSeconds(1);
@@ -52,7 +35,7 @@ TEST_P(SchoolViewTest, TheGirlAndTheFirstBoyFillTheViewAndTheEaselHidesNoFace) {
   // She stands nearer than he does. Below 16:9 the view grows taller, so there they fill less of it.
   const float narrow = Screen::Width() * 9 >= Screen::Height() * 16 ? 1 : 0.75f;
   for (const auto& [doll, fill] : {std::pair{&girl, 0.75f}, std::pair{boy.Get(), 0.58f}}) {
-    const auto [low, high] = SpanOf(*doll);
+    const auto [low, high] = ViewSpanOf(*doll);
     EXPECT_GT(high - low, fill * narrow) << doll->name;
     EXPECT_GT(low, 0) << doll->name;
   }
@@ -66,7 +49,7 @@ TEST_P(SchoolViewTest, TheGirlAndTheFirstBoyFillTheViewAndTheEaselHidesNoFace) {
     const Ref<Node> other = Node::Find(name);
     ASSERT_TRUE(other) << name;
     // Her head is the top sixth of her.
-    const auto [low, high] = SpanOf(*other);
+    const auto [low, high] = ViewSpanOf(*other);
     EXPECT_GT(high - (high - low) / 6, easelTop) << name;
   }
 }

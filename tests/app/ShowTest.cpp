@@ -39,8 +39,7 @@ class ShowTest : public GameCoreTest {
  protected:
   void SetUp() override {
     GameCoreTest::SetUp();
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
     Get<GameRecordStateModel>().ShowTeachStep = 1;
     Get<GameRecordStateModel>().IsFirstPlayDance = false;
   }
@@ -59,6 +58,38 @@ class ShowTest : public GameCoreTest {
     return std::nullopt;
   }
 
+  static void Press(const char* button) { Get<GameCommonNameButtonSignal>().Dispatch(button); }
+
+  /// From the stage on to the dance designer, with these moves in the first slots.
+  void Design(std::initializer_list<int> moves = {}) {
+    Press("SwitchToDesignDance");
+    RunSeconds(1);
+    int slot = 0;
+    for (const int move : moves) Get<GameData>().initDanceListItemSignal.Dispatch(slot++, nullptr, move, false);
+  }
+
+  /// Designs a dance of these moves and performs it, until the couple dances and effects may be fired.
+  void Perform(std::initializer_list<int> moves) {
+    Design(moves);
+    Press("SwitchToPlayDance");
+    ASSERT_TRUE(RunUntil([] { return Get<GameData>().canPlayDanceEffect; }, 20));
+  }
+
+  /// Enters the show, with a picture of an earlier scene left over that must never stand for this one, and dances one
+  /// move for a second: less than the moment drawn for the show's picture, which is never earlier than 2.7 s in.
+  void StartOverAnOldPicture() {
+    EnterShow();
+    Get<GamePluginManager>().TempScreenCaptureTexture = Texture::Create(4, 4);
+    Design({0});
+    Press("SwitchToPlayDance");
+    RunSeconds(1);
+  }
+
+  static RecordVideoData FirstSaved() {
+    return RecordVideoData::FromElement(
+        *RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  }
+
   static int ChildrenOf(std::string_view path) { return Node::Find(path)->ChildCount(); }
   static std::string VenueShown() { return Node::Find("/Environment/Venue")->Child(0)->name; }
 };
@@ -67,7 +98,7 @@ TEST_F(ShowTest, TheVenueOnShowIsTheOneThatScoresWhateverAnEarlierVisitChose) {
   Get<GameData>().stageName = "dance_scene_05";
   EnterShow();
   EXPECT_EQ(Get<GameData>().stageName, "dance_scene_01");
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  Press("SwitchToDesignDance");
   EXPECT_EQ(Get<GameData>().StageScore, 50);
 }
 
@@ -108,8 +139,7 @@ TEST_F(ShowTest, OfCategoryTapsCloseTogetherOnlyTheLastMakesAStrip) {
 
 TEST_F(ShowTest, MovesOutsideTheEightClipsAreIgnoredBySlotsAndPreview) {
   EnterShow();
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
+  Design();
   auto& data = Get<GameData>();
   data.initDanceListItemSignal.Dispatch(0, nullptr, 12, false);
   data.curDanceShowAnimSignal.Dispatch(9);
@@ -121,8 +151,7 @@ TEST_F(ShowTest, MovesOutsideTheEightClipsAreIgnoredBySlotsAndPreview) {
 
 TEST_F(ShowTest, DropDistancesFollowTheWindowAtEachPress) {
   EnterShow();
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
+  Design();
   const IVec2 size = Screen::Size();
   Tap("Move3");
   EXPECT_FLOAT_EQ(Get<GameData>().ScreenUIFactor, 1);
@@ -135,8 +164,7 @@ TEST_F(ShowTest, DropDistancesFollowTheWindowAtEachPress) {
 
 TEST_F(ShowTest, LeavingDuringAMovePreviewStopsIt) {
   EnterShow();
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
+  Design();
   Get<GameData>().curDanceShowAnimSignal.Dispatch(2);
   RunSeconds(0.5);
   GoTo(GameSceneId::Map);
@@ -145,15 +173,11 @@ TEST_F(ShowTest, LeavingDuringAMovePreviewStopsIt) {
 }
 
 TEST_F(ShowTest, AfterTheShowTheLightsAreOffAndAnUnwritablePictureLosesNothingButItself) {
-  EnterShow();
-  auto& data = Get<GameData>();
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
-  for (int slot = 0; slot < 2; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, slot, false);
   // Where the picture would go, something that is no file stands.
   std::filesystem::create_directories(GamePluginManager::GetTexturePersistentDataPath("ShowRecordTexture_1_0"));
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
-  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  EnterShow();
+  Perform({0, 1});
+  auto& data = Get<GameData>();
   data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Light_Effect_Pink");
   RunFrames(2);
   ASSERT_EQ(Node::Find("Light_Effect_Pink")->LocalScale(), Vec3(1));
@@ -164,8 +188,7 @@ TEST_F(ShowTest, AfterTheShowTheLightsAreOffAndAnUnwritablePictureLosesNothingBu
   EXPECT_GE(TakeErrors("picture of the show"), 1);
   TakeErrors();
   ASSERT_EQ(Get<GameRecordStateModel>().ShowRecordList->size(), 1u);
-  const RecordVideoData saved =
-      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  const RecordVideoData saved = FirstSaved();
   EXPECT_EQ(saved.preViewTexturePath, "");
   EXPECT_EQ(saved.animOrderIndex, "0;1;");
   EXPECT_NE(saved.danceEffectData.find("Light_Effect_Pink;"), std::string::npos);
@@ -221,12 +244,8 @@ class ShowLayoutTest : public ShowTest, public testing::WithParamInterface<IVec2
 
 TEST_P(ShowLayoutTest, NothingOfTheInterfaceCoversTheCoupleWhileTheyDance) {
   EnterShow();
+  Perform({1, 4, 7, 2, 5});
   auto& data = Get<GameData>();
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
-  for (int slot = 0; slot < 5; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, (slot * 3 + 1) % 8, false);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
-  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
   // The widest strip of effects is open throughout.
   data.curDanceCategorySelectSignal.Dispatch(DanceStep::PlayDance, "UIPrefabs/Show/Show_Items_Particles");
   RunSeconds(1);
@@ -243,22 +262,12 @@ INSTANTIATE_TEST_SUITE_P(FourThreeSixteenNineAndTwentyOneNine, ShowLayoutTest,
                          testing::Values(IVec2(1024, 768), IVec2(1366, 768), IVec2(1792, 768)));
 
 TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
-  EnterShow();
-  auto& data = Get<GameData>();
-  // A picture left from an earlier show, which must not become this one's.
-  Get<GamePluginManager>().TempScreenCaptureTexture = Texture::Create(4, 4);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
-  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
-  // The moment drawn for the picture is never earlier than 2.7 s in.
-  RunSeconds(1);
+  StartOverAnOldPicture();
   Get<ProcessDanceStepSignal>().Dispatch(DanceStep::Finished);
   RunFrames(2);
 
   ASSERT_EQ(Get<GameRecordStateModel>().ShowRecordList->size(), 1u);
-  const RecordVideoData saved =
-      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  const RecordVideoData saved = FirstSaved();
   ASSERT_EQ(saved.preViewTexturePath, "ShowRecordTexture_1_0");
   const std::shared_ptr<Texture> picture = Texture::FromBytes(
       ReadFile(GamePluginManager::GetTexturePersistentDataPath(saved.preViewTexturePath)).value_or(""));
@@ -268,15 +277,8 @@ TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
 }
 
 TEST_F(ShowTest, AShowWithNoPictureOfItsOwnKeepsAndShowsNone) {
-  EnterShow();
+  StartOverAnOldPicture();
   auto& data = Get<GameData>();
-  // A picture left from an earlier scene, which must stand for no show of its own.
-  Get<GamePluginManager>().TempScreenCaptureTexture = Texture::Create(4, 4);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
-  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
-  RunSeconds(1);
   // The show ends before its picture moment, with no camera left to take one at its end.
   Camera& camera = *Camera::Main();
   camera.SetEnabled(false);
@@ -286,8 +288,7 @@ TEST_F(ShowTest, AShowWithNoPictureOfItsOwnKeepsAndShowsNone) {
   EXPECT_GE(TakeErrors("no camera"), 1);
   EXPECT_GE(TakeErrors("picture of the show"), 1);
 
-  const RecordVideoData saved =
-      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  const RecordVideoData saved = FirstSaved();
   EXPECT_EQ(saved.preViewTexturePath, "");
   const Ref<Node> close = Node::Find("ViewVideoClose");
   ASSERT_TRUE(close);
@@ -309,17 +310,13 @@ TEST_F(ShowTest, TodaysShowWatchedAgainTakesTheNewMarkOfItsOwnRecordOnly) {
   EnterShow();
   auto& data = Get<GameData>();
   const auto watch = [&] {
-    Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+    Press("DanceStartPlayVideo");
     RunSeconds(2);
     if (!data.isPlayingRecord) return false;
-    Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+    Press("VideoBack");
     return RunUntil([&] { return !data.isPlayingRecord; }, 5);
   };
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
-  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
-  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  Perform({0});
   // Not saved yet, today's show has no record to mark.
   ASSERT_TRUE(watch());
   EXPECT_EQ(IsNew("1_0"), true);
@@ -349,10 +346,8 @@ TEST_F(ShowTest, TheFirstShowsWaitForItsFirstEffectIsNoPartOfItsRecord) {
   Get<GameRecordStateModel>().IsFirstPlayDance = true;
   EnterShow();
   auto& data = Get<GameData>();
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
-  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  Design({0});
+  Press("SwitchToPlayDance");
   // The effects come out when the show begins to wait for the first of them, and the player takes her time.
   ASSERT_TRUE(RunUntil([] { return Node::Find("Show_Items_Particles(Clone)") != nullptr; }, 20));
   const int waitedAt = data.curTimeIndex;
@@ -362,28 +357,23 @@ TEST_F(ShowTest, TheFirstShowsWaitForItsFirstEffectIsNoPartOfItsRecord) {
   ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
 
   // A replay, which does not wait, fires it just as the dance begins, as it did in the show.
-  const RecordVideoData saved =
-      RecordVideoData::FromElement(*RecordVideoData::ParseElement(Get<GameRecordStateModel>().ShowRecordList->front()));
+  const RecordVideoData saved = FirstSaved();
   EXPECT_EQ(saved.danceEffectData, fmt::format("{},Particle_Hearts;", waitedAt));
   EXPECT_LT(waitedAt, 60);
 }
 
 TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved) {
   EnterShow();
+  Perform({0, 1});
   auto& data = Get<GameData>();
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
-  for (int slot = 0; slot < 2; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, slot, false);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
-  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
   // No replay runs, so the back key is the scene's.
   EXPECT_FALSE(Node::Find("ShowReplay")->Get<ShowRecordVideoManagerView>()->HandleBackButtonPress());
 
-  Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+  Press("DanceStartPlayVideo");
   RunSeconds(3);
   EXPECT_TRUE(data.isPlayingRecord);
   EXPECT_TRUE(Node::Find("ReplayBoyCharacter"));
-  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  Press("VideoBack");
   ASSERT_TRUE(RunUntil([&] { return !data.isPlayingRecord; }, 5));
   EXPECT_TRUE(Node::Find("BoyCharacter_Parent/BoyCharacter"));
   EXPECT_FALSE(Node::Find("ReplayBoyCharacter"));
@@ -392,12 +382,8 @@ TEST_F(ShowTest, TodaysPerformanceIsWatchedAgainWithItsOwnPartnerBeforeItIsSaved
 
 TEST_F(ShowTest, TodaysShowWatchedAgainLeavesTheStageBehindItAsItWas) {
   EnterShow();
+  Perform({0});
   auto& data = Get<GameData>();
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
-  data.initDanceListItemSignal.Dispatch(0, nullptr, 0, false);
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
-  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
   data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Light_Effect_Pink");
   RunSeconds(3);
   data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Sound_Bells");
@@ -406,7 +392,7 @@ TEST_F(ShowTest, TodaysShowWatchedAgainLeavesTheStageBehindItAsItWas) {
   ASSERT_EQ(light->LocalScale(), Vec3(0));
 
   // The replay's own light comes on; the show's, on the stage hidden behind it, stays off.
-  Get<GameCommonNameButtonSignal>().Dispatch("DanceStartPlayVideo");
+  Press("DanceStartPlayVideo");
   ASSERT_TRUE(RunUntil(
       [] {
         const Ref<Node> replayed = Node::Find("environmentParent_New/ShowPlayDanceEffects(Clone)/Light_Effect_Pink");
@@ -422,7 +408,7 @@ TEST_F(ShowTest, TodaysShowWatchedAgainLeavesTheStageBehindItAsItWas) {
             ->IsPlaying();
       },
       5));
-  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  Press("VideoBack");
   ASSERT_TRUE(RunUntil([&] { return !data.isPlayingRecord; }, 5));
   EXPECT_TRUE(light->IsActive());
   EXPECT_EQ(light->LocalScale(), Vec3(0));
@@ -465,7 +451,7 @@ TEST_F(ShowReplayTest, EffectsOfTheFirstTickFireAndDoNotHoldBackTheRest) {
   EXPECT_THAT(fired, ElementsAre("Sound_Bells", "Particle_Hearts", "Particle_Stars"));
   // Its partner, of a type that no boy has, is the Jock, under a name of the replay's own.
   EXPECT_TRUE(Node::Find("ReplayBoyCharacter"));
-  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  Press("VideoBack");
   ASSERT_TRUE(RunUntil(IsClear, 5));
 }
 
@@ -482,9 +468,9 @@ TEST_F(ShowReplayTest, AnEarlyBackWhilePausedUndoesEverything) {
   OpenList();
   Play("1_0");
   RunSeconds(4);
-  Get<GameCommonNameButtonSignal>().Dispatch("VideoPause");
+  Press("VideoPause");
   EXPECT_EQ(Time::Scale(), 0);
-  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  Press("VideoBack");
   EXPECT_TRUE(RunUntil(IsClear, 2));
 }
 
@@ -600,9 +586,8 @@ class StageWatcher {
 
 TEST_F(ShowReplayTest, AReplayShowsWhatItsPerformanceShowedFrameForFrame) {
   EnterShow();
+  Design();
   auto& data = Get<GameData>();
-  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
-  RunSeconds(1);
   for (int slot = 0; slot < 5; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, (slot * 3) % 8, slot == 2);
   data.checkDesignDanceOverSignal.Dispatch();
   RunSeconds(1.5);
@@ -650,7 +635,7 @@ TEST_F(ShowReplayTest, AReplayShowsWhatItsPerformanceShowedFrameForFrame) {
         << "frame " << frame << " of " << performed.size() << performed[frame].Difference(replayed);
     RunFrames();
   }
-  Get<GameCommonNameButtonSignal>().Dispatch("VideoBack");
+  Press("VideoBack");
   EXPECT_TRUE(RunUntil(IsClear, 5));
 }
 

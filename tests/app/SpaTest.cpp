@@ -10,8 +10,7 @@
 #include "game/registry/GameData.h"
 #include "minigames/beauty/paint/GameMakeupController.h"
 #include "minigames/beauty/spa/SpaSignals.h"
-#include "tests/app/BootTest.h"
-#include "tests/support/WithMouse.h"
+#include "tests/app/GameCoreTest.h"
 
 namespace nuvo {
 namespace {
@@ -19,22 +18,12 @@ namespace {
 using enum AssetCategoryType;
 
 /// The whole game with the real spa, reached from a bare map.
-class SpaTest : public WithMouse<BootTest> {
+class SpaTest : public GameCoreTest {
  protected:
-  void SetUp() override {
-    Override("Scenes/CoverPage.jsonc", R"({"template": "Framework/SceneBase"})");
-    Override("Scenes/Map.jsonc", R"({"template": "Framework/SceneBase"})");
-    ASSERT_TRUE(Boot());
-    RunSeconds(8);
-  }
+  SpaTest() : GameCoreTest(SpaScene::Real) {}
 
-  template <class T>
-  static T& Get() {
-    return Game().Get<T>();
-  }
   void GoTo(GameSceneId scene) {
-    Get<GameLoadLevelSignal>().Dispatch(scene);
-    ASSERT_TRUE(RunUntil([] { return Get<GameMainController>().SceneTranstionFinished; }));
+    GameCoreTest::GoTo(scene);
     RunSeconds(1);
   }
   void Open(const std::string& category) {
@@ -83,8 +72,7 @@ TEST_F(SpaTest, ARemadePimpleToolHintsOnlyThePimplesThatAreLeft) {
 }
 
 TEST_F(SpaTest, TheSpaLeavesTheMainGirlsMakeupAlone) {
-  Get<GamePlayerDressController>().CreateMainCharacter(true);
-  RunSeconds(1);
+  DressHer();
   const Ref<Node> head = Node::Find("MainCharacter/model_basic_001_girl_head_001");
   ASSERT_TRUE(head);
   GameMakeupController& painting = Get<GameMakeupController>();

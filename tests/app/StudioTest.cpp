@@ -13,8 +13,7 @@ class StudioTest : public GameCoreTest {
  protected:
   void SetUp() override {
     GameCoreTest::SetUp();
-    Get<GamePlayerDressController>().CreateMainCharacter(true);
-    RunSeconds(1);
+    DressHer();
   }
 
   static Node& Girl() { return *Get<GamePlayerDressController>().mCharacterController->mCharacterTrans; }

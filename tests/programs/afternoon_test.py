@@ -11,9 +11,9 @@ import afternoon  # noqa: E402
 
 class AfternoonTest(ProgramTest):
     def test_half_an_hour_logs_no_error_keeps_the_database_whole_and_the_memory_flat(self):
-        failures, minutes, memory = afternoon.afternoon(BUILD, rounds=9, restarts=3, work=self.folder)
-        self.assertEqual(failures, [], f"memory {memory} MB")
-        self.assertGreaterEqual(minutes, 30)
+        outcome = afternoon.afternoon(BUILD, rounds=9, restarts=3, work=self.folder)
+        self.assertEqual(outcome.failures, [], f"memory {outcome.memory} MB")
+        self.assertGreaterEqual(outcome.minutes, 30)
 
 
 unittest.main()

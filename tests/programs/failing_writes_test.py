@@ -5,7 +5,7 @@ import re
 import sys
 import unittest
 
-from programs import BUILD, ProgramTest
+from programs import BUILD, TO_MAP, ProgramTest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools/faults"))
 import runs  # noqa: E402
@@ -13,7 +13,6 @@ import writes  # noqa: E402
 
 SCRIPTS = pathlib.Path(__file__).resolve().parents[1] / "play"
 SHOW, SPA = SCRIPTS / "show.play", SCRIPTS / "spa.play"
-TO_MAP = "until scene CoverPage\nuntil gone FakeBg\ntap Play\nuntil scene Map\nwait 3\n"
 
 
 class FailingWritesTest(ProgramTest):
@@ -41,7 +40,6 @@ class FailingWritesTest(ProgramTest):
                                      for number in writes.numbers_to_fail(total, 8)], 3, progress=False):
             with self.subTest(write=outcome.number):
                 self.assertEqual(outcome.failures, [])
-
 
 
 unittest.main()

@@ -11,7 +11,7 @@ import sys
 import time
 import unittest
 
-from programs import BUILD, ProgramTest
+from programs import BUILD, TO_MAP, ProgramTest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools/faults"))
 import kills  # noqa: E402
@@ -21,7 +21,6 @@ from saves import girls_clothes, is_dressed, saved_record  # noqa: E402
 PLAY = BUILD / "nuvo-play"
 FIRST_DAY = pathlib.Path(__file__).resolve().parents[1] / "play/first_day.play"
 STEPS = pathlib.Path(__file__).resolve().parents[1] / "play/steps"
-TO_MAP = "until scene CoverPage\nuntil gone FakeBg\ntap Play\nuntil scene Map\nwait 3\n"
 # Without its preferences the game asks the age again.
 TO_MAP_ASKED = f"include {STEPS}/to_cover.play\ntap Play\nuntil scene Map\nwait 3\n"
 DRESSES = "models/dresses/dressup_dress_item_004_1.model.glb"
@@ -29,6 +28,10 @@ SHOW = FIRST_DAY.parent / "show.play"
 # The map's list of saved shows, drawn. After a first show the map has two calls to put off.
 SHOWS = (f"tap Invitation/Later\nwait 3\ninclude {STEPS}/decline_call.play\n"
          "until node Video\nwait 4\ntap Video\nuntil node VideoExit\nwait 1\nshot shows.png\n")
+
+
+def truncated(data):
+    return data[:len(data) // 2]
 
 
 def set_show_record(folder, record):
@@ -57,9 +60,6 @@ class FaultsTest(ProgramTest):
 
     def test_a_damaged_file_gets_a_clear_line_and_is_kept_beside_a_game_that_starts(self):
         saved, _ = self.first_day()
-
-        def truncated(data):
-            return data[:len(data) // 2]
 
         def garbage(data):
             return random.Random(len(data)).randbytes(4096)
@@ -113,9 +113,6 @@ class FaultsTest(ProgramTest):
         record = saved_record(shown / "data")
         show = json.loads(record["showRecordList"][0])
         picture = f"{show['preViewTexturePath']}.png"
-
-        def truncated(data):
-            return data[:len(data) // 2]
 
         def garbage(data):
             return random.Random(len(data)).randbytes(len(data) or 64)

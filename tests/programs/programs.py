@@ -10,6 +10,8 @@ import unittest
 
 BUILD = pathlib.Path(sys.argv.pop(1)).resolve()
 STAND_IN = ["--content", pathlib.Path(__file__).resolve().parent / "content"]
+# From a start on a saved profile to the map.
+TO_MAP = "until scene CoverPage\nuntil gone FakeBg\ntap Play\nuntil scene Map\nwait 3\n"
 
 
 def wait_for(condition, what):

@@ -5,11 +5,10 @@ the database passes its integrity check and the memory stays flat from round to 
 
     python3 tools/faults/afternoon.py --build build --rounds 9 --restarts 3
 """
-import argparse
+import dataclasses
 import pathlib
 import re
 import statistics
-import sys
 import tempfile
 
 import runs
@@ -32,8 +31,19 @@ def script(rounds, restarts):
     return "\n".join(lines) + "\n"
 
 
+@dataclasses.dataclass
+class Outcome:
+    failures: list
+    minutes: float
+    # Megabytes after the tour and after each round.
+    memory: list
+
+    def __str__(self):
+        return "; ".join(self.failures)
+
+
 def afternoon(build, rounds, restarts, work):
-    """The outcome: what went wrong, the game minutes played and the memory after the tour and each round."""
+    """What went wrong, the game minutes played and the memory after the tour and each round."""
     result = runs.play(build, work / "data", ["-"], work / "home", stdin=script(rounds, restarts))
     reports = [(int(frames), int(memory)) for frames, memory in FRAMES.findall(result.stdout)]
     minutes = sum(frames for frames, _ in reports) * FRAME_SECONDS / 60
@@ -45,23 +55,19 @@ def afternoon(build, rounds, restarts, work):
     settled = memory[2:]
     if len(settled) >= 2 and max(settled) - min(settled) > SLACK_MEGABYTES:
         failures.append(f"the memory grows: {memory} MB")
-    return failures, minutes, memory
+    return Outcome(failures, minutes, memory)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", type=pathlib.Path, default=runs.ROOT / "build")
+    parser = runs.command_line(__doc__, jobs=False)
     parser.add_argument("--rounds", type=int, default=9)
     parser.add_argument("--restarts", type=int, default=3)
     arguments = parser.parse_args()
     work = pathlib.Path(tempfile.mkdtemp(prefix="afternoon-"))
-    failures, minutes, memory = afternoon(arguments.build, arguments.rounds, arguments.restarts, work)
-    print(f"{minutes:.1f} minutes of game time; memory after the tour and each round: {memory} MB"
-          f" (median {statistics.median(memory) if memory else 0} MB)")
-    print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
-    for failure in failures:
-        print(failure)
-    sys.exit(1 if failures else 0)
+    outcome = afternoon(arguments.build, arguments.rounds, arguments.restarts, work)
+    print(f"{outcome.minutes:.1f} minutes of game time; memory after the tour and each round: {outcome.memory} MB"
+          f" (median {statistics.median(outcome.memory) if outcome.memory else 0} MB)")
+    runs.report([outcome])
 
 
 if __name__ == "__main__":

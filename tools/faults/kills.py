@@ -5,7 +5,6 @@ database passes its integrity check. ./test kills the first day; this takes any 
 
     python3 tools/faults/kills.py --build build --moments 100 tests/play/tour.play
 """
-import argparse
 import dataclasses
 import pathlib
 import random
@@ -74,22 +73,16 @@ def kill_at_random_moments(build, scripts, count, jobs, seed, work, progress=Tru
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", type=pathlib.Path, default=runs.ROOT / "build")
+    parser = runs.command_line(__doc__)
     parser.add_argument("--moments", type=int, default=100)
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("scripts", nargs="*", type=pathlib.Path, default=[runs.SCRIPTS / "tour.play"])
     arguments = parser.parse_args()
     work = pathlib.Path(tempfile.mkdtemp(prefix="kills-"))
     print(f"what a failed kill left is kept in {work}", file=sys.stderr)
     outcomes = kill_at_random_moments(arguments.build, [script.resolve() for script in arguments.scripts],
                                       arguments.moments, arguments.jobs, arguments.seed, work)
-    failed = [outcome for outcome in outcomes if outcome.failures]
-    print(f"{len(outcomes) - len(failed)} passed, {len(failed)} failed")
-    for outcome in failed:
-        print(outcome)
-    sys.exit(1 if failed else 0)
+    runs.report(outcomes)
 
 
 if __name__ == "__main__":

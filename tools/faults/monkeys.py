@@ -5,7 +5,6 @@ this is the long one, best on the sanitizers' build:
 
     python3 tools/faults/monkeys.py --build build/sanitize --moves 5000 --seeds 5
 """
-import argparse
 import dataclasses
 import pathlib
 import sys
@@ -20,10 +19,10 @@ class Outcome:
     step: str
     seed: int
     seconds: float
-    failure: str | None
+    failures: list
 
     def __str__(self):
-        return f"{self.step} seed {self.seed}: {self.failure or 'map reached'} ({self.seconds:.0f} s)"
+        return f"{self.step} seed {self.seed}: {'; '.join(self.failures) or 'map reached'} ({self.seconds:.0f} s)"
 
 
 def monkey(build, step, seed, moves, work):
@@ -31,17 +30,15 @@ def monkey(build, step, seed, moves, work):
     tail = f"monkey {moves}\ninclude {runs.TO_MAP}\n"
     began = time.monotonic()
     result = runs.play(build, folder / "data", [step, "-"], folder / "home", stdin=tail, seed=seed)
-    failure = runs.crash_of(result) or (result.returncode and runs.last_lines(result.stderr, 3)) or None
+    failure = runs.crash_of(result) or (result.returncode and runs.last_lines(result.stderr, 3))
     (folder / "stderr.txt").write_text(result.stderr)
-    return Outcome(step.stem, seed, time.monotonic() - began, failure)
+    return Outcome(step.stem, seed, time.monotonic() - began, [failure] if failure else [])
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", type=pathlib.Path, default=runs.ROOT / "build")
+    parser = runs.command_line(__doc__)
     parser.add_argument("--moves", type=int, default=5000)
     parser.add_argument("--seeds", type=int, default=5, help="seeds 1 to N")
-    parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--work", type=pathlib.Path, help="where each run keeps its data and log")
     parser.add_argument("steps", nargs="*", type=pathlib.Path, default=runs.STEPS)
     arguments = parser.parse_args()
@@ -50,11 +47,7 @@ def main():
     print(f"runs kept in {work}", file=sys.stderr)
     jobs = [lambda step=step, seed=seed: monkey(arguments.build, step.resolve(), seed, arguments.moves, work)
             for seed in range(1, arguments.seeds + 1) for step in arguments.steps]
-    failed = [outcome for outcome in runs.run_all(jobs, arguments.jobs) if outcome.failure]
-    print(f"{len(jobs) - len(failed)} passed, {len(failed)} failed")
-    for outcome in failed:
-        print(outcome)
-    sys.exit(1 if failed else 0)
+    runs.report(runs.run_all(jobs, arguments.jobs))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 """Runs the game from scripts as the tests do: in a fresh home with a few pictures and the test camera, with no
 display, no sound device and no message boxes."""
+import argparse
 import concurrent.futures
 import os
 import pathlib
@@ -29,6 +30,15 @@ def home_env(home, **extra):
     return {"PATH": os.environ["PATH"], "HOME": str(home), "XDG_CONFIG_HOME": str(home / ".config"),
             "NUVO_CAMERA_PIPELINE": TEST_CAMERA, "NUVO_NO_MESSAGE_BOX": "1",
             **{key: os.environ[key] for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS") if key in os.environ}, **extra}
+
+
+def command_line(description, jobs=True):
+    """A tool's command line: its description, the build to run and, unless it runs one game, how many at a time."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", type=pathlib.Path, default=ROOT / "build")
+    if jobs:
+        parser.add_argument("--jobs", type=int, default=3)
+    return parser
 
 
 def play_command(build, data, scripts, seed=None):
@@ -66,3 +76,14 @@ def run_all(work, jobs, progress=True):
             if progress:
                 print(f"[{done}/{len(futures)} {time.monotonic() - began:.0f} s] {result}", file=sys.stderr, flush=True)
             yield result
+
+
+def report(outcomes):
+    """Prints how many outcomes passed and each one that failed, then ends the program, with 1 if any failed.
+    An outcome has a list of `failures`, empty when it passed, and says what happened as its text."""
+    outcomes = list(outcomes)
+    failed = [outcome for outcome in outcomes if outcome.failures]
+    print(f"{len(outcomes) - len(failed)} passed, {len(failed)} failed")
+    for outcome in failed:
+        print(outcome)
+    sys.exit(1 if failed else 0)

@@ -8,7 +8,6 @@ default a whole visit of the spa, the salon, the show and the studio, each from 
 A write is one call that writes to a regular file of the game's data or of the home (the pictures), so the log and
 the script's own pictures never fail. With --runs 0 every write fails once.
 """
-import argparse
 import dataclasses
 import os
 import pathlib
@@ -114,10 +113,8 @@ def numbers_to_fail(total, count):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", type=pathlib.Path, default=runs.ROOT / "build")
+    parser = runs.command_line(__doc__)
     parser.add_argument("--runs", type=int, default=40, help="failed writes for each script; 0 for all")
-    parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("scripts", nargs="*", type=pathlib.Path, default=VISIT)
     arguments = parser.parse_args()
     work = pathlib.Path(tempfile.mkdtemp(prefix="writes-"))
@@ -129,11 +126,7 @@ def main():
         print(f"{script.name}: {total} writes", file=sys.stderr)
         jobs += [lambda script=script.resolve(), number=number: writes.fail(script, number)
                  for number in numbers_to_fail(total, arguments.runs)]
-    failed = [outcome for outcome in runs.run_all(jobs, arguments.jobs) if outcome.failures]
-    print(f"{len(jobs) - len(failed)} passed, {len(failed)} failed")
-    for outcome in failed:
-        print(outcome)
-    sys.exit(1 if failed else 0)
+    runs.report(runs.run_all(jobs, arguments.jobs))
 
 
 if __name__ == "__main__":

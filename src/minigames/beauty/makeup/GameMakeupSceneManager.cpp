@@ -22,6 +22,7 @@
 #include "minigames/beauty/makeup/MakeupScene.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "util/CameraUtils.h"
 
 namespace nuvo {
 namespace {
@@ -33,13 +34,6 @@ bool IsPainted(AssetCategoryType category) {
   return category >= AssetCategoryType::Makeup_Eyeline && category <= AssetCategoryType::Makeup_Cheek;
 }
 
-void PlaceCamera(Camera& camera) {
-  camera.GetNode().SetLocalPosition({-0.09f, 1.55f, 0.69f});
-  camera.GetNode().SetLocalEuler({5, 180, 0});
-  camera.GetNode().SetLocalScale(Vec3(1));
-  camera.fieldOfView = 30;
-}
-
 }  // namespace
 
 void GameMakeupSceneManager::OnRegister() {
@@ -47,7 +41,7 @@ void GameMakeupSceneManager::OnRegister() {
   soundManager->StopSoundLayer(SoundLayer::Music);
   soundManager->PlaySound(CustomSoundMapping::Map().RoomBgMusic, SoundLayer::Music, true);
   delayLoadLevelSignal->Dispatch(true);
-  if (Camera* camera = Camera::Main()) PlaceCamera(*camera);
+  if (Camera* camera = CameraUtils::PlaceMainCamera({-0.09f, 1.55f, 0.69f}, {5, 180, 0})) camera->fieldOfView = 30;
 
   dragGestureSignal->Listen(this, &GameMakeupSceneManager::ProcessDragGesture);
   createUICategoryItemsSignal->Listen(this, &GameMakeupSceneManager::OnUICategoryItemsCreateEvent);

@@ -23,6 +23,7 @@
 #include "minigames/beauty/nails/NailHandObjects.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "util/CameraUtils.h"
 
 namespace nuvo {
 namespace {
@@ -34,12 +35,6 @@ constexpr float kStartClipSeconds = 2;
 /// The first spot of the hand: if she has it, she has them all.
 constexpr const char* kFirstSpot = "ring_collider01";
 
-void PlaceCamera(Camera& camera) {
-  camera.GetNode().SetLocalPosition({0.037f, 1.77f, 0.23f});
-  camera.GetNode().SetLocalEuler({0, -180, 10});
-  camera.GetNode().SetLocalScale(Vec3(1));
-}
-
 }  // namespace
 
 void GameNailSceneManager::OnRegister() {
@@ -48,7 +43,7 @@ void GameNailSceneManager::OnRegister() {
   soundManager->PlaySound(CustomSoundMapping::Map().RoomBgMusic, SoundLayer::Music, true);
   Pointers::SetMultiTouch(false);
   delayLoadLevelSignal->Dispatch(true);
-  if (Camera* camera = Camera::Main()) PlaceCamera(*camera);
+  CameraUtils::PlaceMainCamera({0.037f, 1.77f, 0.23f}, {0, -180, 10});
 
   createUICategoryItemsSignal->Listen(this, &GameNailSceneManager::OnUICategoryItemsCreateEvent);
   categoryOverSignal->Listen(this, &GameNailSceneManager::CategoryOverEvent);

@@ -128,8 +128,9 @@ void GameSpaPaintItemView::OnDrag(const PointerEvent& event) {
   if (IsRubbingTool()) ProcessCleanMainMaskPaint();
 }
 
-void GameSpaPaintItemView::ProcessPaintMaskUpdate() {
-  NuvoMakeupPaintKit* kit = FaceKit();
+void GameSpaPaintItemView::ProcessPaintMaskUpdate() { PaintUnderTool(FaceKit(), false); }
+
+void GameSpaPaintItemView::PaintUnderTool(NuvoMakeupPaintKit* kit, bool dismissesHint) {
   const auto uv = WorkingUv();
   if (!kit || !uv) {
     if (kit) kit->PaintEnd();
@@ -137,6 +138,7 @@ void GameSpaPaintItemView::ProcessPaintMaskUpdate() {
   }
   kit->Paint(*uv);
   CheckHitOverPos(*uv);
+  if (dismissesHint) FinishedTip();
   PlayAudioEffect(true);
 }
 
@@ -163,18 +165,7 @@ void GameSpaPaintItemView::ProcessCleanPimplePaint() {
   FinishedTip();
 }
 
-void GameSpaPaintItemView::ProcessCleanMainMaskPaint() {
-  NuvoMakeupPaintKit* kit = MainKit();
-  const auto uv = WorkingUv();
-  if (!kit || !uv) {
-    if (kit) kit->PaintEnd();
-    return PlayAudioEffect(false);
-  }
-  kit->Paint(*uv);
-  CheckHitOverPos(*uv);
-  FinishedTip();
-  PlayAudioEffect(true);
-}
+void GameSpaPaintItemView::ProcessCleanMainMaskPaint() { PaintUnderTool(MainKit(), true); }
 
 void GameSpaPaintItemView::CheckHitOverPos(Vec2 uv) {
   auto& checkpoints = gameData->listSpaPaintPos;

@@ -36,6 +36,8 @@ class GameSpaPaintItemView : public SpaTool {
   void InitMainMakeupKitData();
   void InitPaintData();
   void ProcessPaintMaskUpdate();
+  /// Paints with the kit where the tool points, or ends its stroke where it points off the face.
+  void PaintUnderTool(NuvoMakeupPaintKit* kit, bool dismissesHint);
   void ProcessCleanPimplePaint();
   void ProcessCleanMainMaskPaint();
   void CheckHitOverPos(Vec2 uv);

@@ -28,6 +28,7 @@
 #include "minigames/beauty/spa/SpaSignals.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "util/CameraUtils.h"
 
 namespace nuvo {
 namespace {
@@ -56,12 +57,6 @@ bool IsEarly(AssetCategoryType category) {
          category == Spa_PimpleSwab;
 }
 
-void PlaceCamera(Camera& camera) {
-  camera.GetNode().SetLocalPosition({0.03f, 1.54f, -0.83f});
-  camera.GetNode().SetLocalEuler({5, 0, 0});
-  camera.GetNode().SetLocalScale(Vec3(1));
-}
-
 }  // namespace
 
 void GameSpaSceneManager::OnRegister() {
@@ -81,7 +76,7 @@ void GameSpaSceneManager::OnRegister() {
     characterActiveStatus_ = girl->GetNode().IsActiveSelf();
     girl->GetNode().SetActive(false);
   }
-  if (Camera* camera = Camera::Main()) PlaceCamera(*camera);
+  CameraUtils::PlaceMainCamera({0.03f, 1.54f, -0.83f}, {5, 0, 0});
   createUICategorySignal->Dispatch(kScene);
   gameData->InitSpaToolsData();
 

@@ -19,6 +19,34 @@ const std::array<SchoolBoySlot, 5> kSlots{{
     {Jock, "Brad", {-5.2f, 0, 0.943f}, 60, -3.66f, -4.04f},
 }};
 
+/// Where each kind of boy's school clips stand in the registry.
+struct ClipNames {
+  using Clip = const NVAnimationData CharacterClips::*;
+  Clip stand_01, stand_02, zhuanshen, huishen, speak, standby, ShakeHead;
+};
+
+using C = CharacterClips;
+const std::map<GameBoyCharaterTypes, ClipNames> kClips{
+    {Nerd,
+     {&C::CA_School_Nerd_stand_01, &C::CA_School_Nerd_stand_02, &C::CA_School_Nerd_zhuanshen,
+      &C::CA_School_Nerd_huishen, &C::CA_School_Nerd_speak, &C::CA_School_Nerd_standby, &C::CA_School_Nerd_ShakeHead}},
+    {Artist,
+     {&C::CA_School_Artist_stand_01, &C::CA_School_Artist_stand_02, &C::CA_School_Artist_zhuanshen,
+      &C::CA_School_Artist_huishen, &C::CA_School_Artist_speak, &C::CA_School_Artist_standby,
+      &C::CA_School_Artist_ShakeHead}},
+    {Rebel,
+     {&C::CA_School_Rebel_stand_01, &C::CA_School_Rebel_stand_02, &C::CA_School_Rebel_zhuanshen,
+      &C::CA_School_Rebel_huishen, &C::CA_School_Rebel_speak, &C::CA_School_Rebel_standby,
+      &C::CA_School_Rebel_ShakeHead}},
+    {Musician,
+     {&C::CA_School_Musician_stand_01, &C::CA_School_Musician_stand_02, &C::CA_School_Musician_zhuanshen,
+      &C::CA_School_Musician_huishen, &C::CA_School_Musician_speak, &C::CA_School_Musician_standby,
+      &C::CA_School_Musician_ShakeHead}},
+    {Jock,
+     {&C::CA_School_Jock_stand_01, &C::CA_School_Jock_stand_02, &C::CA_School_Jock_zhuanshen,
+      &C::CA_School_Jock_huishen, &C::CA_School_Jock_speak, &C::CA_School_Jock_standby, &C::CA_School_Jock_ShakeHead}},
+};
+
 }  // namespace
 
 const SchoolBoySlot& Slot(int index) { return kSlots.at(index); }
@@ -26,28 +54,9 @@ const SchoolBoySlot& Slot(int index) { return kSlots.at(index); }
 SchoolBoyClips Clips(GameBoyCharaterTypes type) {
   // Looked up each time: the registry is made anew when the game starts again.
   const GameData& c = GameData::Instance();
-  switch (type) {
-    case Nerd:
-      return {c.CA_School_Nerd_stand_01, c.CA_School_Nerd_stand_02, c.CA_School_Nerd_zhuanshen,
-              c.CA_School_Nerd_huishen,  c.CA_School_Nerd_speak,    c.CA_School_Nerd_standby,
-              c.CA_School_Nerd_ShakeHead};
-    case Artist:
-      return {c.CA_School_Artist_stand_01, c.CA_School_Artist_stand_02, c.CA_School_Artist_zhuanshen,
-              c.CA_School_Artist_huishen,  c.CA_School_Artist_speak,    c.CA_School_Artist_standby,
-              c.CA_School_Artist_ShakeHead};
-    case Rebel:
-      return {c.CA_School_Rebel_stand_01, c.CA_School_Rebel_stand_02, c.CA_School_Rebel_zhuanshen,
-              c.CA_School_Rebel_huishen,  c.CA_School_Rebel_speak,    c.CA_School_Rebel_standby,
-              c.CA_School_Rebel_ShakeHead};
-    case Musician:
-      return {c.CA_School_Musician_stand_01, c.CA_School_Musician_stand_02, c.CA_School_Musician_zhuanshen,
-              c.CA_School_Musician_huishen,  c.CA_School_Musician_speak,    c.CA_School_Musician_standby,
-              c.CA_School_Musician_ShakeHead};
-    default:
-      return {c.CA_School_Jock_stand_01, c.CA_School_Jock_stand_02, c.CA_School_Jock_zhuanshen,
-              c.CA_School_Jock_huishen,  c.CA_School_Jock_speak,    c.CA_School_Jock_standby,
-              c.CA_School_Jock_ShakeHead};
-  }
+  const ClipNames& names = kClips.contains(type) ? kClips.at(type) : kClips.at(Jock);
+  return {c.*names.stand_01, c.*names.stand_02, c.*names.zhuanshen, c.*names.huishen,
+          c.*names.speak,    c.*names.standby,  c.*names.ShakeHead};
 }
 
 std::shared_ptr<ISceneAnimationData> MakeChooser(GameBoyCharaterTypes type) {

@@ -16,6 +16,7 @@
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
+#include "util/CameraUtils.h"
 
 namespace nuvo {
 namespace {
@@ -38,11 +39,7 @@ void GameTrainingSceneManager::OnRegister() {
   scoreAddAnimationSignal->Listen(this, &GameTrainingSceneManager::GenerateScoreImage);
   requestGiftSignal->Listen(this, &GameTrainingSceneManager::OpenGiftPanel);
 
-  if (Camera* camera = Camera::Main()) {
-    camera->GetNode().SetLocalPosition({0, 0.9f, 2.8f});
-    camera->GetNode().SetLocalEuler({5, 180, 0});
-    camera->GetNode().SetLocalScale(Vec3(1));
-  }
+  CameraUtils::PlaceMainCamera({0, 0.9f, 2.8f}, {5, 180, 0});
   Run(InitCharacter(), "InitCharacter");
   pluginManager->StartCurSceneDurationFlurry(mCurSceneId_);
 }

@@ -29,20 +29,13 @@
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/ButtonSignals.h"
+#include "util/CameraUtils.h"
 
 namespace nuvo {
 namespace {
 
 constexpr GameSceneId kScene = GameSceneId::Show;
 const Vec3 kBelowTheStage{0, -10, 0}, kShadowOffset{0, 0.03f, 0};
-
-void PlaceCamera(Vec3 position, Vec3 euler) {
-  if (Camera* camera = Camera::Main()) {
-    camera->GetNode().SetLocalPosition(position);
-    camera->GetNode().SetLocalEuler(euler);
-    camera->GetNode().SetLocalScale(Vec3(1));
-  }
-}
 
 }  // namespace
 
@@ -104,7 +97,7 @@ std::string GameShowSceneManager::MakeupToolsText(const std::vector<std::string>
 void GameShowSceneManager::OnRegister() {
   soundManager->StopSoundLayer(SoundLayer::Music);
   delayLoadLevelSignal->Dispatch(true);
-  PlaceCamera(kShowOpeningCamera, {10, 180, 0});
+  CameraUtils::PlaceMainCamera(kShowOpeningCamera, {10, 180, 0});
   randomKissId = Random::Range(1, 3);
 
   mainController->SceneEndSignl.Listen(this, &GameShowSceneManager::PlayEnd);
@@ -115,12 +108,7 @@ void GameShowSceneManager::OnRegister() {
   backButtonService->AddListener(this);
 
   Run(InitCharacter());
-  gameData->danceAnimationList = {gameData->CA_Girl_Dance01, gameData->CA_Girl_Dance02, gameData->CA_Girl_Dance03,
-                                  gameData->CA_Girl_Dance09, gameData->CA_Girl_Dance05, gameData->CA_Girl_Dance10,
-                                  gameData->CA_Girl_Dance07, gameData->CA_Girl_Dance08};
-  gameData->boyDanceAnimationList = {gameData->CA_Boy_Dance01, gameData->CA_Boy_Dance02, gameData->CA_Boy_Dance03,
-                                     gameData->CA_Boy_Dance09, gameData->CA_Boy_Dance05, gameData->CA_Boy_Dance10,
-                                     gameData->CA_Boy_Dance07, gameData->CA_Boy_Dance08};
+  SetShowDanceMoves(*gameData);
 
   if (recordStateModel->IsInTutorial())
     pluginManager->LogEvent("First_Time_Flow_Go_To_Dance");
@@ -143,11 +131,11 @@ Routine GameShowSceneManager::InitCharacter() {
   girl_->mCharacterRootTrans->SetLocalRotation(kNoRotation);
   girl_->mCharacterTrans->SetLocalPosition(kBelowTheStage);
   girl_->MakeCharacterFaceToCamera();
-  girlClips_ = girl_->mCharacterTrans->GetOrAdd<ClipPlayer>();
-  for (const auto& clip : characterClips) girlClips_->AddClip(clip, clip->name);
-  girlAnimation_ = girl_->mCharacterTrans->Add<NVCharacterAnimation>();
-  girlAnimation_->SetAnimationData(std::make_shared<ShowAnimationData>());
-  girlAnimation_->PlayAnimation(gameData->CA_Girl_IdleDance, 0.1f);
+  couple_.girlClips = girl_->mCharacterTrans->GetOrAdd<ClipPlayer>();
+  for (const auto& clip : characterClips) couple_.girlClips->AddClip(clip, clip->name);
+  couple_.girlAnimation = girl_->mCharacterTrans->Add<NVCharacterAnimation>();
+  couple_.girlAnimation->SetAnimationData(std::make_shared<ShowAnimationData>());
+  couple_.girlAnimation->PlayAnimation(gameData->CA_Girl_IdleDance, 0.1f);
   if (soundManager->IsLayerMuted(SoundLayer::Music)) SetVenueMusicVolume(0);
 
   co_await girl_->WaitForClothes();
@@ -169,11 +157,11 @@ Routine GameShowSceneManager::InitCharacter() {
       boyShadowPosRecord = shadow->offsetPos;
       shadow->offsetPos = kShadowOffset;
     }
-    boyClips_ = boy_->mCharacterTrans->GetOrAdd<ClipPlayer>();
-    for (const auto& clip : boyCharacterClips) boyClips_->AddClip(clip, clip->name);
-    boyAnimation_ = boy_->mCharacterTrans->Add<NVCharacterAnimation>();
-    boyAnimation_->SetAnimationData(std::make_shared<BoyShowAnimationData>());
-    boyAnimation_->PlayAnimation(gameData->CA_Boy_IdleDance, 0.1f);
+    couple_.boyClips = boy_->mCharacterTrans->GetOrAdd<ClipPlayer>();
+    for (const auto& clip : boyCharacterClips) couple_.boyClips->AddClip(clip, clip->name);
+    couple_.boyAnimation = boy_->mCharacterTrans->Add<NVCharacterAnimation>();
+    couple_.boyAnimation->SetAnimationData(std::make_shared<BoyShowAnimationData>());
+    couple_.boyAnimation->PlayAnimation(gameData->CA_Boy_IdleDance, 0.1f);
   }
   gameData->DressUpScore = girl_->GetDressScore();
   gameData->MakeUpScore = gameData->GetMakeupScore();
@@ -190,7 +178,7 @@ void GameShowSceneManager::ProcessDanceStepEvent(DanceStep step) {
   switch (step) {
     case Start:
       gameData->CurMsg = PhoneMsgType::None;
-      PlaceCamera(kShowOpeningCamera, {10, 180, 0});
+      CameraUtils::PlaceMainCamera(kShowOpeningCamera, {10, 180, 0});
       for (const Ref<Node>& doll :
            {girl_ ? girl_->mCharacterTrans : Ref<Node>(), boy_ ? boy_->mCharacterTrans : Ref<Node>()})
         if (doll) doll->SetLocalPosition(kBelowTheStage);
@@ -342,12 +330,12 @@ void GameShowSceneManager::PlayEnd(GameSceneId) {
   pluginManager->EndCurSceneDurationFlurry(kScene);
   if (const Ref<GamePlayerShadowController> shadow = girl_ ? ShadowOf(girl_->mCharacterRootTrans) : nullptr)
     shadow->offsetPos = shadowPosRecord;
-  if (girlAnimation_) girlAnimation_->DestroyComponent();
-  if (boyAnimation_) boyAnimation_->DestroyComponent();
-  if (girlClips_)
-    for (const auto& clip : characterClips) girlClips_->RemoveClip(clip->name);
-  if (boyClips_)
-    for (const auto& clip : boyCharacterClips) boyClips_->RemoveClip(clip->name);
+  if (couple_.girlAnimation) couple_.girlAnimation->DestroyComponent();
+  if (couple_.boyAnimation) couple_.boyAnimation->DestroyComponent();
+  if (couple_.girlClips)
+    for (const auto& clip : characterClips) couple_.girlClips->RemoveClip(clip->name);
+  if (couple_.boyClips)
+    for (const auto& clip : boyCharacterClips) couple_.boyClips->RemoveClip(clip->name);
   if (girl_) {
     girl_->StopFacingCamera();
     girl_->mCharacterTrans->SetLocalPosition(girlFoundAt_);
@@ -369,7 +357,7 @@ void GameShowSceneManager::OnUnRegister() {
 // ---- The move preview
 
 void GameShowSceneManager::ProcessDanceSkillItemSelectEvent(int move) {
-  if (!girlClips_ || !boyClips_ || move < 0 || move >= int(gameData->danceAnimationList.size())) return;
+  if (!couple_.girlClips || !couple_.boyClips || move < 0 || move >= int(gameData->danceAnimationList.size())) return;
   curAnimIndex = move;
   switch (playStatus) {
     case PlayPreviewStatus::None:
@@ -396,8 +384,8 @@ void GameShowSceneManager::StopMovePreview() {
 
 Routine GameShowSceneManager::StartTurn01() {
   playStatus = PlayPreviewStatus::PlayTurn01;
-  PlayBoth(gameData->CA_Girl_Turn01, gameData->CA_Boy_Turn01);
-  while (GirlPlays(gameData->CA_Girl_Turn01)) co_await NextFrame();
+  couple_.PlayBoth(gameData->CA_Girl_Turn01, gameData->CA_Boy_Turn01);
+  while (couple_.GirlPlays(gameData->CA_Girl_Turn01)) co_await NextFrame();
   co_await PlayMovePreview();
 }
 
@@ -406,35 +394,26 @@ Routine GameShowSceneManager::StartDanceStep() { co_await PlayMovePreview(); }
 Routine GameShowSceneManager::PlayMovePreview() {
   playStatus = PlayPreviewStatus::PlayDanceStep;
   const NVAnimationData move = gameData->danceAnimationList[curAnimIndex];
-  PlayBoth(move, gameData->boyDanceAnimationList[curAnimIndex]);
-  while (GirlPlays(move)) co_await NextFrame();
+  couple_.PlayBoth(move, gameData->boyDanceAnimationList[curAnimIndex]);
+  while (couple_.GirlPlays(move)) co_await NextFrame();
   co_await PlayTurn02Preview();
 }
 
 Routine GameShowSceneManager::PlayTurn02Preview() {
   playStatus = PlayPreviewStatus::PlayTurn02;
-  PlayBoth(gameData->CA_Girl_Turn02, gameData->CA_Boy_Turn02);
-  while (GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
+  couple_.PlayBoth(gameData->CA_Girl_Turn02, gameData->CA_Boy_Turn02);
+  while (couple_.GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
   playStatus = PlayPreviewStatus::None;
 }
 
 Routine GameShowSceneManager::StartTurn02() {
-  while (GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
+  while (couple_.GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
   playStatus = PlayPreviewStatus::None;
-  PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
+  couple_.PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
   Run(StartTurn01(), "StartTurn01");
 }
 
 // ---- Small steps
-
-void GameShowSceneManager::PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy) {
-  if (girlAnimation_) girlAnimation_->PlayAnimation(girl, 0.1f);
-  if (boyAnimation_) boyAnimation_->PlayAnimation(boy, 0.1f);
-}
-
-bool GameShowSceneManager::GirlPlays(const NVAnimationData& clip) const {
-  return girlClips_ && girlClips_->IsPlaying(clip.AnimName);
-}
 
 Ref<Animator> GameShowSceneManager::CurtainAnimator() const {
   return curCurtainParent ? curCurtainParent->GetInChildren<Animator>(Inactive::Include) : nullptr;
@@ -457,7 +436,7 @@ void GameShowSceneManager::PlayDesignerMusic(bool play) {
   if (!designDacneAudio->IsPlaying()) designDacneAudio->Play();
 }
 
-void GameShowSceneManager::PlaceStageCamera() { PlaceCamera({0, 1.7f, 6.1f}, {6.5f, -180, 0}); }
+void GameShowSceneManager::PlaceStageCamera() { CameraUtils::PlaceMainCamera({0, 1.7f, 6.1f}, {6.5f, -180, 0}); }
 
 void GameShowSceneManager::OpenModal(const char* path) {
   modalityManager->Add(MakeModal(path, IModalMaskType::NonMasked), true, false);

@@ -6,6 +6,7 @@
 
 #include "game/registry/DanceData.h"
 #include "kernel/facade/IBackButtonService.h"
+#include "minigames/stage/show/ShowStage.h"
 #include "presentation/scenes/GameSceneId.h"
 #include "presentation/views/GameView.h"
 
@@ -24,7 +25,6 @@ class GamePluginManager;
 class GameRecordStateModel;
 class IModalityManager;
 class Image;
-class NVCharacterAnimation;
 class SoundManager;
 struct Clip;
 struct GameCommonNameButtonSignal;
@@ -100,9 +100,6 @@ class GameShowSceneManager : public GameView, public IBackButtonListener {
   Routine StartRecordTime(int captureTick);
   void TakeCapture(int tick);
   void SaveRecordData();
-  void PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy);
-  bool EitherPlays() const;
-  bool GirlPlays(const NVAnimationData& clip) const;
   Ref<Animator> CurtainAnimator() const;
   /// The fill of the bar of the performance's move of that number.
   Ref<Image> ProgressBar(int index) const;
@@ -129,8 +126,7 @@ class GameShowSceneManager : public GameView, public IBackButtonListener {
 
   Ref<GameCharacterController> girl_;
   Ref<GameBoyCharacterController> boy_;
-  Ref<ClipPlayer> girlClips_, boyClips_;
-  Ref<NVCharacterAnimation> girlAnimation_, boyAnimation_;
+  ShowCouple couple_;
   Vec3 shadowPosRecord{0}, boyShadowPosRecord{0};
   /// Where the girl and her root stood when the show took her; she goes back there at the end.
   Vec3 girlFoundAt_{0}, girlRootFoundAt_{0};

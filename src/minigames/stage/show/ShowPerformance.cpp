@@ -21,6 +21,7 @@
 #include "minigames/stage/show/GameShowSceneManager.h"
 #include "minigames/stage/show/RecordVideoData.h"
 #include "minigames/stage/show/ShowSignals.h"
+#include "minigames/stage/show/ShowStage.h"
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
 
@@ -99,9 +100,9 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   StopMovePreview();
   playStatus = PlayPreviewStatus::None;
   soundManager->PlaySound(CustomSoundMapping::Map().ShowBeforeCurtainOpen, SoundLayer::Main, false);
-  if (girlClips_) girlClips_->Stop();
-  if (boyClips_) boyClips_->Stop();
-  PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
+  if (couple_.girlClips) couple_.girlClips->Stop();
+  if (couple_.boyClips) couple_.boyClips->Stop();
+  couple_.PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
   co_await Seconds(1.5f);
 
   if (recordStateModel->ShowTeachStep == 1) gameData->showEffectUISingal.Dispatch();
@@ -112,9 +113,9 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   waitingForFirstEffect_ = false;
 
   Run(StartPlayCameraAnim(), "StartPlayCameraAnim");
-  PlayBoth(gameData->CA_Girl_BeginDance, gameData->CA_Boy_BeginDance);
+  couple_.PlayBoth(gameData->CA_Girl_BeginDance, gameData->CA_Boy_BeginDance);
   co_await NextFrame();
-  while (EitherPlays()) co_await NextFrame();
+  while (couple_.EitherPlays()) co_await NextFrame();
 
   isProcessDance = true;
   int played = 0;
@@ -122,11 +123,13 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
     const int move = gameData->designDanceDataArray[slot];
     if (move < 0 || move >= int(gameData->danceAnimationList.size())) continue;
     gameData->curDanceListSelectByIndexSignal.Dispatch(slot);
-    PlayBoth(gameData->danceAnimationList[move], gameData->boyDanceAnimationList[move]);
+    couple_.PlayBoth(gameData->danceAnimationList[move], gameData->boyDanceAnimationList[move]);
     const Ref<Image> bar = ProgressBar(played);
     co_await NextFrame();
-    while (EitherPlays()) {
-      if (const ClipState* state = girlClips_ ? girlClips_->Find(girlClips_->CurrentClip()) : nullptr; bar && state)
+    while (couple_.EitherPlays()) {
+      if (const ClipState* state =
+              couple_.girlClips ? couple_.girlClips->Find(couple_.girlClips->CurrentClip()) : nullptr;
+          bar && state)
         bar->fillAmount = std::clamp(state->NormalizedTime(), 0.f, 1.f);
       co_await NextFrame();
     }
@@ -143,16 +146,17 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
     });
   }
   isProcessDance = false;
-  if (randomKissId == 1) PlayBoth(gameData->CA_Girl_Kiss01, gameData->CA_Boy_Kiss01);
-  if (randomKissId == 2) PlayBoth(gameData->CA_Girl_Kiss02, gameData->CA_Boy_Kiss02);
+  if (randomKissId == 1) couple_.PlayBoth(gameData->CA_Girl_Kiss01, gameData->CA_Boy_Kiss01);
+  if (randomKissId == 2) couple_.PlayBoth(gameData->CA_Girl_Kiss02, gameData->CA_Boy_Kiss02);
   gameData->showEffectRoseSingal.Dispatch(0);
   co_await Seconds(1);
 
   soundManager->PlaySound(CustomSoundMapping::Map().ShowEndEffect, SoundLayer::Main, false);
-  while (GirlPlays(gameData->CA_Girl_Kiss01) || GirlPlays(gameData->CA_Girl_Kiss02)) co_await NextFrame();
-  PlayBoth(gameData->CA_Girl_EndDance, gameData->CA_Boy_EndDance);
+  while (couple_.GirlPlays(gameData->CA_Girl_Kiss01) || couple_.GirlPlays(gameData->CA_Girl_Kiss02))
+    co_await NextFrame();
+  couple_.PlayBoth(gameData->CA_Girl_EndDance, gameData->CA_Boy_EndDance);
   co_await NextFrame();
-  while (EitherPlays()) co_await NextFrame();
+  while (couple_.EitherPlays()) co_await NextFrame();
 
   isCameraAnimPlaying = false;
   gameData->curDanceListSelectByIndexSignal.Dispatch(-100);
@@ -181,30 +185,14 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   gameData->showEffectRoseSingal.Dispatch(2);
 }
 
-bool GameShowSceneManager::EitherPlays() const {
-  const auto plays = [](const Ref<ClipPlayer>& clips, const Ref<NVCharacterAnimation>& animation) {
-    return clips && animation && clips->IsPlaying(animation->CurrAnimData().AnimName);
-  };
-  return plays(girlClips_, girlAnimation_) || plays(boyClips_, boyAnimation_);
-}
-
 Routine GameShowSceneManager::StartPlayCameraAnim() {
-  if (!cameraAnimParent || cameraAnimParent->ChildCount() == 0) co_return;
-  const Ref<ClipPlayer> clips = cameraAnimParent->GetInChildren<ClipPlayer>(Inactive::Include);
-  const Ref<Node> rig = cameraAnimParent->Child(0);
-  const Ref<Node> follow = rig->FindChild("camera"), target = rig->FindChild("cameratarget");
-  if (!clips || !follow || !target) co_return;
-  for (const char* name : {"dance_01", "dance_02", "dance_03", "dance_04", "dance_05", "dance_06"}) {
-    clips->Play(name);
-    co_await NextFrame();
-    while (clips && clips->IsPlaying(name)) {
-      if (Camera* camera = Camera::Main(); camera && follow && target) {
-        camera->GetNode().SetPosition(follow->Position());
-        camera->GetNode().SetRotation(LookRotation(target->Position() - follow->Position()));
-      }
-      co_await NextFrame();
-    }
-  }
+  return FollowShowCameraRig(
+      cameraAnimParent,
+      [] {
+        Camera* camera = Camera::Main();
+        return camera ? &camera->GetNode() : nullptr;
+      },
+      [] { return true; });
 }
 
 Routine GameShowSceneManager::StartRecordTime(int captureTick) {

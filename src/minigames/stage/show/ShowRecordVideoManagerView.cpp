@@ -70,12 +70,7 @@ void ShowRecordVideoManagerView::OnRegister() {
   LogVisit("Scene_Entry");
   if (showTargetParent) showTargetParent->SetLocalScale(Vec3(0));
   if (transitionParent) transitionParent->SetLocalScale(Vec3(0));
-  gameData->danceAnimationList = {gameData->CA_Girl_Dance01, gameData->CA_Girl_Dance02, gameData->CA_Girl_Dance03,
-                                  gameData->CA_Girl_Dance09, gameData->CA_Girl_Dance05, gameData->CA_Girl_Dance10,
-                                  gameData->CA_Girl_Dance07, gameData->CA_Girl_Dance08};
-  gameData->boyDanceAnimationList = {gameData->CA_Boy_Dance01, gameData->CA_Boy_Dance02, gameData->CA_Boy_Dance03,
-                                     gameData->CA_Boy_Dance09, gameData->CA_Boy_Dance05, gameData->CA_Boy_Dance10,
-                                     gameData->CA_Boy_Dance07, gameData->CA_Boy_Dance08};
+  SetShowDanceMoves(*gameData);
 }
 
 void ShowRecordVideoManagerView::LogVisit(const std::string& event) {
@@ -93,8 +88,8 @@ void ShowRecordVideoManagerView::OnUnRegister() {
   if (!gameData || !soundManager || !dressController || !boyDressController) return;
   UndoReplayState();
   if (environmentParent) environmentParent->Destroy();
-  if (girlAnimation_) girlAnimation_->DestroyComponent();
-  if (boyAnimation_) boyAnimation_->DestroyComponent();
+  if (couple_.girlAnimation) couple_.girlAnimation->DestroyComponent();
+  if (couple_.boyAnimation) couple_.boyAnimation->DestroyComponent();
   if (girl_) dressController->RemoveCharacterController(kGirlName);
   if (boy_) boyDressController->RemoveCharacterController(kBoyName);
   for (const auto& item : makeupDataList) item->CleanAll();
@@ -187,23 +182,23 @@ void ShowRecordVideoManagerView::BuildStage(const RecordVideoData& staged, const
     girl_->mCharacterRootTrans->SetLocalPosition(kShowGirlPlace);
     girl_->mCharacterTrans->SetLocalRotation(ShowFacingTurn(kShowGirlPlace));
     girl_->mCharacterTrans->SetActive(true);
-    girlClips_ = girl_->mCharacterTrans->GetOrAdd<ClipPlayer>();
-    for (const auto& clip : characterClips) girlClips_->AddClip(clip, clip->name);
-    girlAnimation_ = girl_->mCharacterTrans->Add<NVCharacterAnimation>();
-    girlAnimation_->SetAnimationData(std::make_shared<ShowAnimationData>());
+    couple_.girlClips = girl_->mCharacterTrans->GetOrAdd<ClipPlayer>();
+    for (const auto& clip : characterClips) couple_.girlClips->AddClip(clip, clip->name);
+    couple_.girlAnimation = girl_->mCharacterTrans->Add<NVCharacterAnimation>();
+    couple_.girlAnimation->SetAnimationData(std::make_shared<ShowAnimationData>());
     // She waits behind the curtain as she did in the show.
-    girlAnimation_->PlayAnimation(gameData->CA_Girl_IdleDance, kFade);
+    couple_.girlAnimation->PlayAnimation(gameData->CA_Girl_IdleDance, kFade);
   }
   if (boy_) {
     boy_->mCharacterRootTrans->SetParent(environmentParent.Get(), Keep::Local);
     boy_->mCharacterRootTrans->SetLocalPosition(kShowBoyPlace);
     boy_->mCharacterTrans->SetLocalRotation(ShowFacingTurn(kShowBoyPlace));
     boy_->mCharacterTrans->SetActive(true);
-    boyClips_ = boy_->mCharacterTrans->GetOrAdd<ClipPlayer>();
-    for (const auto& clip : boyCharacterClips) boyClips_->AddClip(clip, clip->name);
-    boyAnimation_ = boy_->mCharacterTrans->Add<NVCharacterAnimation>();
-    boyAnimation_->SetAnimationData(std::make_shared<BoyShowAnimationData>());
-    boyAnimation_->PlayAnimation(gameData->CA_Boy_IdleDance, kFade);
+    couple_.boyClips = boy_->mCharacterTrans->GetOrAdd<ClipPlayer>();
+    for (const auto& clip : boyCharacterClips) couple_.boyClips->AddClip(clip, clip->name);
+    couple_.boyAnimation = boy_->mCharacterTrans->Add<NVCharacterAnimation>();
+    couple_.boyAnimation->SetAnimationData(std::make_shared<BoyShowAnimationData>());
+    couple_.boyAnimation->PlayAnimation(gameData->CA_Boy_IdleDance, kFade);
   }
 
   makeupDataList.clear();
@@ -265,22 +260,6 @@ void ShowRecordVideoManagerView::TogglePause() {
 
 // ---- Playing
 
-void ShowRecordVideoManagerView::PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy) {
-  if (girlAnimation_) girlAnimation_->PlayAnimation(girl, kFade);
-  if (boyAnimation_) boyAnimation_->PlayAnimation(boy, kFade);
-}
-
-bool ShowRecordVideoManagerView::GirlPlays(const NVAnimationData& clip) const {
-  return girlClips_ && girlClips_->IsPlaying(clip.AnimName);
-}
-
-bool ShowRecordVideoManagerView::EitherPlays() const {
-  const auto plays = [](const Ref<ClipPlayer>& clips, const Ref<NVCharacterAnimation>& animation) {
-    return clips && animation && clips->IsPlaying(animation->CurrAnimData().AnimName);
-  };
-  return plays(girlClips_, girlAnimation_) || plays(boyClips_, boyAnimation_);
-}
-
 Routine ShowRecordVideoManagerView::PlayRecord() {
   if (!girl_) {
     // Nothing to stage: the replay gives the scene back at once rather than
@@ -313,7 +292,7 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
     while (curtain && curtain->CurrentState() != "Open") co_await NextFrame();
     co_await Seconds(2.67f);
   }
-  if (!girlClips_ || !boyClips_) co_return;
+  if (!couple_.girlClips || !couple_.boyClips) co_return;
 
   soundManager->PlaySound(CustomSoundMapping::Map().ShowBeforeCurtainOpen, SoundLayer::Main, false);
   const Ref<AudioSource> music = curMusicParent ? curMusicParent->GetInChildren<AudioSource>() : nullptr;
@@ -324,19 +303,19 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
     music->Play();
   }
   // The idle starts again from its beginning, as in the show.
-  girlClips_->Stop();
-  boyClips_->Stop();
-  PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
+  couple_.girlClips->Stop();
+  couple_.boyClips->Stop();
+  couple_.PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
   co_await Seconds(1.5f);
 
   Run(PlayCamera(), "PlayCamera");
-  PlayBoth(gameData->CA_Girl_BeginDance, gameData->CA_Boy_BeginDance);
+  couple_.PlayBoth(gameData->CA_Girl_BeginDance, gameData->CA_Boy_BeginDance);
   co_await NextFrame();
-  while (EitherPlays()) co_await NextFrame();
+  while (couple_.EitherPlays()) co_await NextFrame();
   for (int move : animIndexList) {
-    PlayBoth(gameData->danceAnimationList[move], gameData->boyDanceAnimationList[move]);
+    couple_.PlayBoth(gameData->danceAnimationList[move], gameData->boyDanceAnimationList[move]);
     co_await NextFrame();
-    while (EitherPlays()) co_await NextFrame();
+    while (couple_.EitherPlays()) co_await NextFrame();
   }
 
   if (musicOn)
@@ -345,15 +324,16 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
       music->volume = volume;
       if (volume <= 0) music->Stop();
     });
-  if (kiss_ == 1) PlayBoth(gameData->CA_Girl_Kiss01, gameData->CA_Boy_Kiss01);
-  if (kiss_ == 2) PlayBoth(gameData->CA_Girl_Kiss02, gameData->CA_Boy_Kiss02);
+  if (kiss_ == 1) couple_.PlayBoth(gameData->CA_Girl_Kiss01, gameData->CA_Boy_Kiss01);
+  if (kiss_ == 2) couple_.PlayBoth(gameData->CA_Girl_Kiss02, gameData->CA_Boy_Kiss02);
   soundManager->PlaySound(CustomSoundMapping::Map().ShowEndEffect, SoundLayer::Main, false);
   gameData->showEffectRoseSingal.Dispatch(0);
   co_await NextFrame();
-  while (GirlPlays(gameData->CA_Girl_Kiss01) || GirlPlays(gameData->CA_Girl_Kiss02)) co_await NextFrame();
-  PlayBoth(gameData->CA_Girl_EndDance, gameData->CA_Boy_EndDance);
+  while (couple_.GirlPlays(gameData->CA_Girl_Kiss01) || couple_.GirlPlays(gameData->CA_Girl_Kiss02))
+    co_await NextFrame();
+  couple_.PlayBoth(gameData->CA_Girl_EndDance, gameData->CA_Boy_EndDance);
   co_await NextFrame();
-  while (EitherPlays()) co_await NextFrame();
+  while (couple_.EitherPlays()) co_await NextFrame();
 
   isCameraAnimPlaying = false;
   soundManager->PlaySound(CustomSoundMapping::Map().ShowEndEffect, SoundLayer::Main, false);
@@ -389,25 +369,10 @@ Routine ShowRecordVideoManagerView::PlayEffects() {
 }
 
 Routine ShowRecordVideoManagerView::PlayCamera() {
-  if (!cameraAnimParent || cameraAnimParent->ChildCount() == 0) co_return;
-  const Ref<ClipPlayer> clips = cameraAnimParent->GetInChildren<ClipPlayer>(Inactive::Include);
-  const Ref<Node> rig = cameraAnimParent->Child(0);
-  const Ref<Node> follow = rig->FindChild("camera"), target = rig->FindChild("cameratarget");
-  if (!clips || !follow || !target) co_return;
   // The clips play once, as they did in the show, and the camera stays where the last one left it; starting them
   // again would film the kiss otherwise than the show did.
-  for (const char* name : {"dance_01", "dance_02", "dance_03", "dance_04", "dance_05", "dance_06"}) {
-    if (!clips || !isCameraAnimPlaying) co_return;
-    clips->Play(name);
-    co_await NextFrame();
-    while (clips && clips->IsPlaying(name)) {
-      if (mainCameraNode && follow && target) {
-        mainCameraNode->SetPosition(follow->Position());
-        mainCameraNode->SetRotation(LookRotation(target->Position() - follow->Position()));
-      }
-      co_await NextFrame();
-    }
-  }
+  return FollowShowCameraRig(
+      cameraAnimParent, [this] { return mainCameraNode.Get(); }, [this] { return isCameraAnimPlaying; });
 }
 
 void ShowRecordVideoManagerView::ApplyMakeup() {
@@ -457,8 +422,8 @@ Routine ShowRecordVideoManagerView::StopReplay() {
 
   for (const auto& item : makeupDataList) item->CleanAll();
   makeupDataList.clear();
-  girlClips_ = boyClips_ = {};
-  girlAnimation_ = boyAnimation_ = {};
+  couple_.girlClips = couple_.boyClips = {};
+  couple_.girlAnimation = couple_.boyAnimation = {};
   curCurtainParent = curMusicParent = cameraAnimParent = {};
   mainCamera = nullptr;
   if (screen) screen->texture = nullptr;

@@ -7,12 +7,12 @@
 #include "game/registry/NVAnimationData.h"
 #include "kernel/facade/IBackButtonService.h"
 #include "minigames/stage/show/RecordVideoData.h"
+#include "minigames/stage/show/ShowStage.h"
 #include "presentation/views/GameView.h"
 
 namespace nuvo {
 
 class Camera;
-class ClipPlayer;
 class GameBoyCharacterController;
 class GameBoyPlayerDressController;
 class GameCharacterController;
@@ -21,7 +21,6 @@ class GamePlayerDressController;
 class GamePluginManager;
 class GameRecordStateModel;
 class ItemConfigModel;
-class NVCharacterAnimation;
 class RawImage;
 class SoundManager;
 struct Clip;
@@ -71,9 +70,6 @@ class ShowRecordVideoManagerView : public GameView, public IBackButtonListener {
   Routine StopReplay();
   void ApplyMakeup();
   void UndoReplayState();
-  void PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy);
-  bool EitherPlays() const;
-  bool GirlPlays(const NVAnimationData& clip) const;
 
   Inject<GameData> gameData{this};
   Inject<GameRecordStateModel> recordStateModel{this};
@@ -94,8 +90,7 @@ class ShowRecordVideoManagerView : public GameView, public IBackButtonListener {
   Ref<Node> mainCameraNode;
   Ref<GameCharacterController> girl_;
   Ref<GameBoyCharacterController> boy_;
-  Ref<ClipPlayer> girlClips_, boyClips_;
-  Ref<NVCharacterAnimation> girlAnimation_, boyAnimation_;
+  ShowCouple couple_;
   std::vector<int> animIndexList;
   std::vector<RecordEffectData> effectDataList;
   std::vector<std::shared_ptr<NuvoAssetData>> makeupDataList;
