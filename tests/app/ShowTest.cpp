@@ -258,6 +258,28 @@ TEST_P(ShowLayoutTest, NothingOfTheInterfaceCoversTheCoupleWhileTheyDance) {
   }
 }
 
+TEST_P(ShowLayoutTest, TheStripOfMovesClearsThePauseButtonAndTheEffects) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToDesignDance");
+  RunSeconds(1);
+  for (int slot = 0; slot < 5; ++slot) data.initDanceListItemSignal.Dispatch(slot, nullptr, slot, false);
+  Get<GameCommonNameButtonSignal>().Dispatch("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  data.curDanceCategorySelectSignal.Dispatch(DanceStep::PlayDance, "UIPrefabs/Show/Show_Items_Particles");
+  RunSeconds(3);
+  const Rect strip = *ScreenRectOf(*Node::Find("/Canvas/DancePanel/Slots/Back"));
+  std::vector<Ref<Graphic>> around = Node::Find("/Canvas/RightEdge")->GetAllInChildren<Graphic>();
+  around.push_back(Node::Find("/Canvas/LeftEdge/Pause")->Get<Graphic>());
+  for (const Ref<Graphic>& graphic : around) {
+    const std::optional<Rect> rect = VisibleScreenRectOf(graphic->GetNode());
+    if (!rect || rect->width * rect->height <= 0) continue;
+    const bool apart = rect->Max().x <= strip.Min().x || strip.Max().x <= rect->Min().x ||
+                       rect->Max().y <= strip.Min().y || strip.Max().y <= rect->Min().y;
+    EXPECT_TRUE(apart) << graphic->GetNode().Path();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(FourThreeSixteenNineAndTwentyOneNine, ShowLayoutTest,
                          testing::Values(IVec2(1024, 768), IVec2(1366, 768), IVec2(1792, 768)));
 
@@ -493,6 +515,21 @@ TEST_F(ShowReplayTest, StoredTextThatIsNoRecordIsSkippedAndKept) {
   RunSeconds(1);
   EXPECT_EQ(Get<GameRecordStateModel>().ShowRecordList->front(), "not a record");
   EXPECT_NE(Get<GameRecordStateModel>().ShowRecordList->back().find("\"isNew\":false"), std::string::npos);
+}
+
+TEST_F(ShowReplayTest, AShortStripSitsInTheMiddleOfTheList) {
+  for (const int records : {0, 1}) {
+    if (records) Save("1_0", kClothes, "");
+    OpenList();
+    RunSeconds(0.2);
+    const Ref<Node> list = Node::Find("Content/Panel/List"), grid = Node::Find("Content/Panel/List/Grid");
+    ASSERT_EQ(grid->ChildCount(), records + 2);
+    const Rect shown = *ScreenRectOf(*list);
+    const Rect first = *ScreenRectOf(*grid->Child(0)), last = *ScreenRectOf(*grid->Child(grid->ChildCount() - 1));
+    EXPECT_NEAR(first.Min().x - shown.Min().x, shown.Max().x - last.Max().x, 1) << records << " records";
+    list->GetInParents<ShowRecordVideoManagerView>()->GetNode().Destroy();
+    RunSeconds(0.2);
+  }
 }
 
 /// What one frame of a performance shows, measured from the stage that it stands on: what each doll plays and where

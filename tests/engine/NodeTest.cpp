@@ -181,6 +181,16 @@ TEST_F(NodeTest, ASceneReplacesAllButTheKeptRoots) {
   EXPECT_TRUE(again->IsDone() && !again->failed);
 }
 
+TEST_F(NodeTest, WhatOnlyTheOldSceneHeldIsUnloadedOnceTheNewOneHasStarted) {
+  UseContent({{"Scenes/Next.jsonc", R"({"children": [{"name": "New"}]})"}, {"Notes/Old.txt", "old"}});
+  const std::weak_ptr<TextResource> dropped = Resources::Load<TextResource>("notes/old");
+  RunFrames(2);
+  ASSERT_FALSE(dropped.expired()) << "kept for whoever asks again";
+  Scenes::Load("next");
+  RunFrames(2);
+  EXPECT_TRUE(dropped.expired());
+}
+
 TEST_F(NodeTest, SearchesSeeActiveNodesInPreOrder) {
   const Ref<Node> root = Build(R"({"name": "A", "tag": "T", "DerivedProbe": {}, "children": [
       {"name": "B", "tag": "T", "children": [{"name": "C", "tag": "T"}]}, {"name": "C", "tag": "T"},

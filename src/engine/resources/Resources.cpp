@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <map>
 #include <typeindex>
@@ -7,12 +9,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 
 namespace nuvo {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A scene goes on loading and freeing for a while after it has come, and the drawing keeps what it frees for its next
+/// frame (see AdoptContext), so what a scene has let go of would otherwise stay with the process for good.
+constexpr double kTrimDelay = 1;
 
 struct Library {
   /// A folder's files: from the relative name in lower case to the name as it is.
@@ -21,6 +28,8 @@ struct Library {
   std::vector<fs::path> folders{Resources::DefaultFolder()};
   std::vector<Listing> listings;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
+  /// When to hand freed memory back, if it is due.
+  std::optional<double> trimAt;
 
   const Listing& ListingOf(size_t index) {
     while (listings.size() <= index) listings.push_back(Scan(folders[listings.size()]));
@@ -106,10 +115,28 @@ std::shared_ptr<void> LoadCached(const std::type_info& type, std::string_view pa
   }
 }
 
+namespace {
+
+void TrimWhenDue() {
+  Frame::Once(Phase::EndOfFrame, [] {
+    std::optional<double>& due = Service<Library>().trimAt;
+    if (!due) return;
+    if (Time::ExactReal() < *due) return TrimWhenDue();
+    due.reset();
+    malloc_trim(0);
+  });
+}
+
+}  // namespace
+
 void UnloadUnused() {
+  Library& library = Service<Library>();
   // Again and again, because a resource may hold others.
-  while (std::erase_if(Service<Library>().loaded, [](const auto& entry) { return entry.second.use_count() == 1; })) {
+  while (std::erase_if(library.loaded, [](const auto& entry) { return entry.second.use_count() == 1; })) {
   }
+  const bool waiting = library.trimAt.has_value();
+  library.trimAt = Time::ExactReal() + kTrimDelay;
+  if (!waiting) TrimWhenDue();
 }
 
 }  // namespace Resources

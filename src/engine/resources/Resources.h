@@ -82,7 +82,8 @@ std::shared_ptr<ResourceLoad<T>> LoadAsync(std::string path) {
   return load;
 }
 
-/// Forgets what nobody else holds.
+/// Forgets what nobody else holds, and a second later, once the driver has let go of their pictures, hands the memory
+/// that this freed back to the system.
 void UnloadUnused();
 
 }  // namespace Resources

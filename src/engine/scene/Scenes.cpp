@@ -62,7 +62,11 @@ class Loader {
       current = request.name;
     }
     scene->InstantiateChildren();
-    if (request.mode == Mode::Replace) World::Get().Broadcast(&Component::OnLevelLoaded);
+    if (request.mode == Mode::Replace) {
+      World::Get().Broadcast(&Component::OnLevelLoaded);
+      // Once the new scene has started and taken what it needs, what only the old one held can go.
+      Frame::Once(Phase::EndOfFrame, [] { Resources::UnloadUnused(); });
+    }
     loaded.Dispatch(request.name);
     return true;
   }

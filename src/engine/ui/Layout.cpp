@@ -5,6 +5,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
 
 namespace nuvo {
 namespace {
@@ -118,6 +119,17 @@ bool SizeFitter::Apply() {
   return rect.Size() != before;
 }
 
+bool FitCanvasWidth::Apply() {
+  const Ref<Canvas> canvas = Canvas::Of(GetNode());
+  const RectTransform* room = canvas ? canvas->GetNode().RectOrNull() : nullptr;
+  if (!room || width <= 0) return false;
+  const float scale = std::min(1.f, room->Size().x / width);
+  const Vec3 before = GetNode().LocalScale();
+  if (before.x == scale && before.y == scale) return false;
+  GetNode().SetLocalScale({scale, scale, before.z});
+  return true;
+}
+
 static void ReadJson(const Json& json, Padding& padding, const JsonOptions& options) {
   const auto sides = FromJson<Vec4>(json, options);
   padding = {sides.x, sides.y, sides.z, sides.w};
@@ -127,5 +139,6 @@ NUVO_COMPONENT(LayoutGroup, padding, align);
 NUVO_COMPONENT(GridLayout, cellSize, spacing, columns, rows);
 NUVO_COMPONENT(RowLayout, vertical, spacing);
 NUVO_COMPONENT(SizeFitter, width, height);
+NUVO_COMPONENT(FitCanvasWidth, width);
 
 }  // namespace nuvo

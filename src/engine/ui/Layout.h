@@ -102,4 +102,14 @@ class SizeFitter : public Layout {
   bool Apply() override;
 };
 
+/// Scales its node down, never up, so that `width` canvas units fit across the canvas that it is on: a row laid out
+/// for 16:9 still fits between the corners of a 4:3 window. It owns its node's scale.
+class FitCanvasWidth : public Layout {
+ public:
+  float width = 0;
+
+ private:
+  bool Apply() override;
+};
+
 }  // namespace nuvo

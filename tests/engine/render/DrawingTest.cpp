@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/TextureStorage.h"
 #include "tests/support/EngineTest.h"
 
 namespace nuvo {
@@ -154,6 +155,26 @@ TEST_F(DrawingTest, OneBatchShowsAPictureWholeAndShrunkAndAPlainColour) {
   for (const auto [x, y] : {std::pair(50, 50), {51, 50}, {56, 60}, {61, 57}})
     EXPECT_TRUE(Near(picture.At(x, y), {128, 128, 128, 255})) << x << ", " << y;
   EXPECT_TRUE(Near(picture.At(56, 8), kRed));
+}
+
+TEST_F(DrawingTest, PicturesOfTheSameBytesAreHeldOnceUntilOneIsDrawnOn) {
+  // Too big for the atlas, as a doll's pictures are.
+  const auto encode = [](Color32 color) { return EncodePng({320, 320, std::vector<Color32>(320 * 320, color)}); };
+  const auto left = Texture::FromBytes(encode(kRed)), right = Texture::FromBytes(encode(kRed));
+  const auto other = Texture::FromBytes(encode(kBlue));
+  AddSprite(kRed, {0, 0, 0}, {32, 64})->sprite = Sprite::Create(left);
+  AddSprite(kRed, {32, 0, 0}, {32, 64})->sprite = Sprite::Create(right);
+  TakeScreenshot();
+  const GLuint shared = gl::TextureStorage::Alone(*left).texture;
+  EXPECT_EQ(gl::TextureStorage::Alone(*right).texture, shared);
+  EXPECT_NE(gl::TextureStorage::Alone(*other).texture, shared);
+
+  std::ranges::fill(left->EditPixels(), kGreen);
+  left->MarkChanged();
+  const PixelBuffer picture = TakeScreenshot();
+  EXPECT_TRUE(Near(picture.At(10, 10), kGreen));
+  EXPECT_TRUE(Near(picture.At(50, 10), kRed));
+  EXPECT_NE(gl::TextureStorage::Alone(*left).texture, shared);
 }
 
 TEST_F(DrawingTest, ACaptureKeepsItsAlphaAndItsWayUpThroughAPng) {

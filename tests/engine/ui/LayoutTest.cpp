@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "tests/support/EngineTest.h"
@@ -41,6 +42,19 @@ TEST_F(LayoutTest, ARowFollowsItsLabelInTheSameFrame) {
     RunFrames();
     EXPECT_EQ(row->Child(1)->LocalPosition(), Vec3(width + 30, 0, 0));
     EXPECT_EQ(row->GetRect().Size().x, width + 50);
+  }
+}
+
+TEST_F(LayoutTest, AStripTooWideForTheCanvasShrinksToFitItAndNeverGrows) {
+  const Ref<Node> canvas = Build(R"({"Canvas": {}, "children": [
+    {"name": "Strip", "rect": {"size": [1200, 100]}, "FitCanvasWidth": {"width": 1200}}]})");
+  const Ref<Node> strip = canvas->FindChild("Strip");
+  for (const auto& [screen, scale] :
+       {std::pair{IVec2(1366, 768), 1.f}, {IVec2(1024, 768), 1024.f / 1200}, {IVec2(2560, 1080), 1.f}}) {
+    Screen::Resize(screen);
+    RunFrames();
+    EXPECT_FLOAT_EQ(strip->LocalScale().x, scale) << screen.x;
+    EXPECT_FLOAT_EQ(strip->LocalScale().y, scale) << screen.x;
   }
 }
 

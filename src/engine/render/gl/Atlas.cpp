@@ -1,15 +1,19 @@
 #include "engine/render/gl/Atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
+#include "engine/core/Time.h"
 #include "engine/render/gl/Target.h"
 
 namespace nuvo::gl {
 namespace {
 
-/// The largest that every OpenGL ES 3 driver takes, so that the pictures of one screen seldom straddle two pages.
+/// The largest that every OpenGL ES 3 driver takes, so that the pictures of one screen seldom straddle two pages. A
+/// page starts lower and grows as shelves need it, since one screen seldom fills it and the driver holds all of it.
 constexpr IVec2 kPageSize{2048, 2048};
+constexpr int kFirstPageHeight = 512;
 constexpr int kMaxPages = 2;
 constexpr int kLevels = 3;
 /// One pixel of the smallest level: the grid that slots stand on, and the rim that keeps neighbours from bleeding in.
@@ -53,8 +57,28 @@ class Gaps {
 }  // namespace
 
 struct Atlas::Page {
-  Object texture = CreateTexture(kPageSize, kLevels);
+  int height = kFirstPageHeight;
+  Object texture = CreateTexture({kPageSize.x, height}, kLevels);
   Gaps rows{kPageSize.y};
+
+  /// Makes the page reach down to `end` at least, with what it holds copied over. The old texture may still be drawn
+  /// with this frame, so it is only retired.
+  void Reach(int end, std::vector<Object>& retired) {
+    if (end <= height) return;
+    const int grown = std::min(std::bit_ceil(unsigned(end)), unsigned(kPageSize.y));
+    Object bigger = CreateTexture({kPageSize.x, grown}, kLevels);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const Object copier(Object::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copier);
+    for (int level = 0; level < kLevels; ++level) {
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+      glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, kPageSize.x >> level, height >> level);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    retired.push_back(std::exchange(texture, std::move(bigger)));
+    height = grown;
+  }
 };
 
 struct Atlas::Shelf {
@@ -70,7 +94,8 @@ Atlas::Slot::~Slot() { shelf_->columns.GiveBack(x_, WithRim(size_.x)); }
 GLuint Atlas::Slot::Page() const { return shelf_->page->texture; }
 
 Vec4 Atlas::Slot::UvWindow() const {
-  return Vec4(x_ + kRim, shelf_->y + kRim, size_.x, size_.y) / Vec4(kPageSize, kPageSize);
+  const Vec2 pageSize(kPageSize.x, shelf_->page->height);
+  return Vec4(x_ + kRim, shelf_->y + kRim, size_.x, size_.y) / Vec4(pageSize, pageSize);
 }
 
 void Atlas::Slot::Upload(const PixelBuffer& premultiplied) const {
@@ -81,6 +106,7 @@ void Atlas::Slot::Upload(const PixelBuffer& premultiplied) const {
 std::unique_ptr<Atlas::Slot> Atlas::Place(IVec2 size) {
   if (size.x > kMaxSize.x || size.y > kMaxSize.y || size.x * size.y > kMaxArea) return nullptr;
   const int height = RoundUp(WithRim(size.y), kShelfStep);
+  if (std::exchange(retiredIn_, Time::FrameCount()) != Time::FrameCount()) retired_.clear();
   RemoveEmptyShelves();
   auto placeOn = [&](const std::shared_ptr<Shelf>& shelf) -> std::unique_ptr<Slot> {
     const std::optional<int> x = shelf ? shelf->columns.Take(WithRim(size.x)) : std::nullopt;
@@ -97,11 +123,15 @@ std::unique_ptr<Atlas::Slot> Atlas::Place(IVec2 size) {
 
 std::shared_ptr<Atlas::Shelf> Atlas::AddShelf(int height) {
   for (const auto& page : pages_)
-    if (const std::optional<int> y = page->rows.Take(height))
+    if (const std::optional<int> y = page->rows.Take(height)) {
+      page->Reach(*y + height, retired_);
       return shelves_.emplace_back(std::make_shared<Shelf>(page, *y, height));
+    }
   if (std::ssize(pages_) == kMaxPages) return nullptr;
   const auto& page = pages_.emplace_back(std::make_shared<Page>());
-  return shelves_.emplace_back(std::make_shared<Shelf>(page, *page->rows.Take(height), height));
+  const int y = *page->rows.Take(height);
+  page->Reach(y + height, retired_);
+  return shelves_.emplace_back(std::make_shared<Shelf>(page, y, height));
 }
 
 void Atlas::RemoveEmptyShelves() {

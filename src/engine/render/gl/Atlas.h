@@ -45,6 +45,9 @@ class Atlas {
 
   std::vector<std::shared_ptr<Page>> pages_;
   std::vector<std::shared_ptr<Shelf>> shelves_;
+  /// Textures of pages that have grown, kept until the frame that may still draw with them is over.
+  std::vector<Object> retired_;
+  int64_t retiredIn_ = 0;
 };
 
 }  // namespace nuvo::gl

@@ -20,11 +20,12 @@ struct TextureStorage {
   static Placement Shared(Texture& texture);
   static Target& TargetOf(Texture& texture);
 
-  Object alone;
+  /// Shared with other pictures of the same bytes until this one is drawn on.
+  std::shared_ptr<const Object> alone;
   std::unique_ptr<Atlas::Slot> slot;
   Target target;
   int levels = 1;
-  bool opaque = false, isHalf = false, repeats = false;
+  bool opaque = false, isHalf = false, repeats = false, sharesAlone = false;
 
  private:
   /// Uploads what has changed to the copies that exist.

@@ -54,23 +54,17 @@ Dab::Dab(Vec2 corner, IVec2 canvas, const NuvoMakeupBrush& brush, const NuvoMake
       mix_(brush.MixColor),
       shape_(brush.mMaskAlphas, brush.mMaskWidth, ShapeStart(brush, corner), StepOverDab(brush, brush), area_.width),
       gate_(OverCanvas(paintArea.mMaskAlphas, SizeOf(paintArea), canvas, area_)),
-      colors_(PatternRows(pattern, brush, corner, canvas, area_)),
-      coverage_(area_.width) {}
+      colors_(PatternRows(pattern, brush, corner, canvas, area_)) {}
 
-void Dab::Paint(std::span<Color32> layer) {
-  for (int row = 0; row < area_.height; ++row)
-    if (const uint8_t* coverage = Coverage(row))
-      PaintRows::Paint(RowOf(layer, row), coverage, colors_.Row(row), mix_, area_.width);
-}
-
-void Dab::Erase(std::span<Color32> layer) {
-  for (int row = 0; row < area_.height; ++row)
-    if (const uint8_t* coverage = Coverage(row)) PaintRows::Erase(RowOf(layer, row), coverage, area_.width);
-}
-
-const uint8_t* Dab::Coverage(int row) {
-  const uint8_t *shape = wholeShape_ ? wholeShape_ + size_t(row) * side_ : shape_.Row(row), *gate = gate_.Row(row);
-  return PaintRows::Cover(coverage_.data(), shape, gate, area_.width) ? coverage_.data() : nullptr;
+void Dab::Touch(std::span<Color32> layer, bool erases) {
+  for (int row = 0; row < area_.height; ++row) {
+    const uint8_t* shape = wholeShape_ ? wholeShape_ + size_t(row) * side_ : shape_.Row(row);
+    const PaintRows::DabRow dab{shape, gate_.Row(row), erases ? nullptr : colors_.Row(row), mix_};
+    if (erases)
+      PaintRows::Erase(RowOf(layer, row), dab, area_.width);
+    else
+      PaintRows::Paint(RowOf(layer, row), dab, area_.width);
+  }
 }
 
 Color32* Dab::RowOf(std::span<Color32> layer, int row) const {

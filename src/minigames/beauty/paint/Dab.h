@@ -21,12 +21,11 @@ class Dab {
   PixelRect Area() const { return area_; }
 
   /// A layer has the canvas's size.
-  void Paint(std::span<Color32> layer);
-  void Erase(std::span<Color32> layer);
+  void Paint(std::span<Color32> layer) { Touch(layer, false); }
+  void Erase(std::span<Color32> layer) { Touch(layer, true); }
 
  private:
-  /// The brush's alpha where the paint area is open; null for a row in which that is 0 throughout.
-  const uint8_t* Coverage(int row);
+  void Touch(std::span<Color32> layer, bool erases);
   Color32* RowOf(std::span<Color32> layer, int row) const;
 
   IVec2 canvas_;
@@ -37,7 +36,6 @@ class Dab {
   Color32 mix_;
   StretchedRows<uint8_t> shape_, gate_;
   StretchedRows<Color32> colors_;
-  std::vector<uint8_t> coverage_;
 };
 
 }  // namespace nuvo

@@ -8,7 +8,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "minigames/beauty/paint/Dab.h"
-#include "minigames/beauty/paint/PaintRows.h"
 
 namespace nuvo {
 
@@ -126,16 +125,10 @@ PixelRect NuvoMakeupPaintKit::Clear(NuvoMakeupCanvasLayer& layer) {
 
 void NuvoMakeupPaintKit::UpdateTargetPixels(PixelRect area) {
   if (area.Empty()) return;
-  const size_t width = Size().x;
-  const std::span<Color32> target = mTargetTexture_->EditPixels();
-  std::vector<const Color32*> rows;
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    const size_t first = y * width + area.x;
-    rows.clear();
-    for (const auto& [id, layer] : mCanvasLayers_)
-      if (y >= layer.painted.y && y < layer.painted.y + layer.painted.height) rows.push_back(&layer.LayerPixels[first]);
-    PaintRows::Composite(&target[first], rows, &mTargetOriginPixels_[first], area.width);
-  }
+  shown_.Start(mTargetTexture_->EditPixels(), mTargetOriginPixels_.data(), Size().x);
+  for (const auto& [id, layer] : mCanvasLayers_)
+    shown_.Add(layer.LayerPixels.data(), layer.painted.y, layer.painted.y + layer.painted.height);
+  shown_.Show(area);
   unsaved_ = Union(unsaved_, area);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Pixels.h"
 #include "minigames/beauty/paint/MakeupStepData.h"
+#include "minigames/beauty/paint/ShownRows.h"
 
 namespace nuvo {
 
@@ -95,6 +96,8 @@ class NuvoMakeupPaintKit {
   /// In pixels; set while a stroke is under way.
   std::optional<Vec2> mLastPaintPos_;
   PixelRect unsaved_;
+  /// Kept to spare an allocation for each update.
+  ShownRows shown_;
 };
 
 }  // namespace nuvo

@@ -40,8 +40,6 @@ Vector Load(const T* from, int count) {
 
 void Store(Color32* to, Block pixels, int count) { std::memcpy(static_cast<void*>(to), &pixels, count * sizeof *to); }
 
-Block LoadCoverage(const uint8_t* from, int count) { return __builtin_convertvector(Load<Bytes>(from, count), Block); }
-
 Channels RedAndBlue(Block pixels) { return Channels(pixels) & 255; }
 Channels GreenAndAlpha(Block pixels) { return Channels(pixels) >> 8; }
 Block Alpha(Block pixels) { return pixels >> 24; }
@@ -56,9 +54,10 @@ Vector Min(Vector a, Vector b) {
 }
 
 Channels Overlay(Channels base, Channels top) {
-  // The light half is the dark half's formula on inverted values.
-  const Channels invert = Channels(SmallChannels(base) > 127) & 255;
-  return (2 * (base ^ invert) * (top ^ invert) / 255) ^ invert;
+  // The light half is the dark half's formula on inverted values. Both factors for the top are the same over a row,
+  // and so are worked out once.
+  const Channels isLight = Channels(SmallChannels(base) > 127), invert = isLight & 255;
+  return ((base ^ invert) * (isLight ? 2 * (top ^ 255) : 2 * top) / 255) ^ invert;
 }
 
 /// Calls `step(first, count)` with counts that the compiler knows, so that loads and stores are single instructions.
@@ -69,37 +68,40 @@ template <class Step>
   for (; first < count; ++first) step(first, std::integral_constant<int, 1>());
 }
 
+/// Changes the layer where the dab covers it, to `touch(old, coverage, x, n)`. A block that the dab leaves alone is
+/// neither computed nor written, which spares the transparent corners of a round brush.
+template <class Touch>
+[[gnu::always_inline]] inline void TouchRow(Color32* layer, const DabRow& dab, int count, Touch touch) {
+  // Copies, which the stores cannot change, so that the compiler keeps them in registers.
+  const uint8_t *const shape = dab.shape, *const gate = dab.gate;
+  InBlocks(count, [&](int x, auto n) __attribute__((always_inline)) {
+    const Bytes coverage = Load<Bytes>(shape + x, n) & Bytes(Load<Bytes>(gate + x, n) != 0);
+    if (std::bit_cast<uint64_t>(coverage) != 0)
+      Store(layer + x, touch(Load<Block>(layer + x, n), __builtin_convertvector(coverage, Block), x, n), n);
+  });
+}
+
 }  // namespace
 
-NUVO_ROW_FUNCTION bool Cover(uint8_t* __restrict coverage, const uint8_t* shape, const uint8_t* gate, int count) {
-  uint8_t any = 0;
-  for (int x = 0; x < count; ++x) {
-    coverage[x] = shape[x] & (gate[x] ? 255 : 0);
-    any |= coverage[x];
-  }
-  return any != 0;
-}
-
-NUVO_ROW_FUNCTION void Paint(Color32* layer, const uint8_t* coverage, const Color32* pattern, Color32 mix, int count) {
-  const Block top = Block{} + std::bit_cast<uint32_t>(mix);
-  InBlocks(count, [=](int x, auto n) __attribute__((always_inline)) {
-    const Block cover = LoadCoverage(coverage + x, n), old = Load<Block>(layer + x, n),
-                base = Load<Block>(pattern + x, n);
+NUVO_ROW_FUNCTION void Paint(Color32* layer, const DabRow& dab, int count) {
+  const Block top = Block{} + std::bit_cast<uint32_t>(dab.mix);
+  const Color32* const pattern = dab.pattern;
+  TouchRow(layer, dab, count, [&](Block old, Block cover, int x, auto n) __attribute__((always_inline)) {
+    const Block base = Load<Block>(pattern + x, n);
     const Block color =
         Join(Overlay(RedAndBlue(base), RedAndBlue(top)), Overlay(GreenAndAlpha(base), GreenAndAlpha(top)));
-    Store(layer + x, cover == 0 ? old : WithAlpha(color, Min(Alpha(base), Alpha(old) + cover)), n);
+    return cover == 0 ? old : WithAlpha(color, Min(Alpha(base), Alpha(old) + cover));
   });
 }
 
-NUVO_ROW_FUNCTION void Erase(Color32* layer, const uint8_t* coverage, int count) {
-  InBlocks(count, [=](int x, auto n) __attribute__((always_inline)) {
-    const Block old = Load<Block>(layer + x, n);
-    Store(layer + x, WithAlpha(old, Alpha(old) - Min(Alpha(old), LoadCoverage(coverage + x, n))), n);
+NUVO_ROW_FUNCTION void Erase(Color32* layer, const DabRow& dab, int count) {
+  TouchRow(layer, dab, count, [](Block old, Block cover, int, auto) __attribute__((always_inline)) {
+    return WithAlpha(old, Alpha(old) - Min(Alpha(old), cover));
   });
 }
 
-NUVO_ROW_FUNCTION void Composite(Color32* target, std::span<const Color32* const> layers, const Color32* origin,
-                                 int count) {
+NUVO_ROW_FUNCTION void Composite(const ShownRow& shown, int count) {
+  const auto [target, layers, origin] = shown;
   InBlocks(count, [=](int x, auto n) __attribute__((always_inline)) {
     Channels redAndBlue{}, greenAndAlpha{}, left = Channels{} + 255;
     const auto add = [&](Block pixels, Channels weight) {

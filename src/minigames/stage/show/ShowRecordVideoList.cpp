@@ -1,5 +1,7 @@
 #include "minigames/stage/show/ShowRecordVideoList.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
@@ -17,10 +19,13 @@
 namespace nuvo {
 namespace {
 
+// Never narrower than the list that shows it, so that a short strip sits in its middle, as the grid aligns it,
+// rather than leaving the list's right side empty. The padding keeps the first tile's "new" star inside the list.
 void SetGridWidth(Node& holder, int cells) {
   const Ref<GridLayout> grid = holder.Get<GridLayout>();
   if (!grid || cells <= 0) return;
-  const float width = grid->cellSize.x * float(cells) + grid->spacing.x * float(cells - 1);
+  float width = grid->cellSize.x * float(cells) + grid->spacing.x * float(cells - 1) + grid->padding.Total().x;
+  if (const Ref<Node> list = holder.Parent()) width = std::max(width, list->GetRect().SizeDelta().x);
   holder.GetRect().SetSizeDelta({width, holder.GetRect().SizeDelta().y});
 }
 
