@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextureStorage.h"
 
@@ -16,6 +17,54 @@ bool StaysInsideTexture(std::span<const BatchVertex> vertices) {
   return std::ranges::all_of(vertices, [](const BatchVertex& vertex) {
     return std::min(vertex.uv.x, vertex.uv.y) >= -kSlack && std::max(vertex.uv.x, vertex.uv.y) <= 1 + kSlack;
   });
+}
+
+/// Below this many texels to a pixel the flat shader, with its bias, reads only the largest level, so the texture is
+/// read without the cost of choosing one. The smallest level that a bigger shrink picks is at 2^1.2 = 2.3.
+constexpr float kLargestLevelShrink = 2.2f;
+
+/// How many texels a pixel of the screen spans at most, the most of its triangles; infinite if perspective makes that
+/// change within one.
+float Shrink(std::span<const BatchVertex> vertices, std::span<const uint16_t> indices, const Viewpoint& view,
+             Vec2 texels) {
+  float most = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Vec2 pixel[3], texel[3];
+    float w[3];
+    for (int k = 0; k < 3; ++k) {
+      const BatchVertex& vertex = vertices[indices[i + k]];
+      const Vec4 clip = view.worldToClip * Vec4(vertex.position, 1);
+      w[k] = clip.w;
+      pixel[k] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(view.size);
+      texel[k] = vertex.uv * texels;
+    }
+    if (std::abs(w[1] - w[0]) > 1e-5f * std::abs(w[0]) || std::abs(w[2] - w[0]) > 1e-5f * std::abs(w[0]))
+      return INFINITY;
+    const glm::mat2 onScreen(pixel[1] - pixel[0], pixel[2] - pixel[0]);
+    const float area = glm::determinant(onScreen);
+    if (std::abs(area) < 1e-6f) continue;  // Covers no pixel.
+    const glm::mat2 perPixel = glm::mat2(texel[1] - texel[0], texel[2] - texel[0]) * glm::inverse(onScreen);
+    most = std::max({most, glm::length(perPixel[0]), glm::length(perPixel[1])});
+  }
+  return most;
+}
+
+/// Reads the largest level alone, wrapping as the texture bound to unit 0 does.
+GLuint LargestLevelSampler() {
+  struct Samplers {
+    gl::Object clamped, repeating;
+  };
+  Samplers& samplers = gl::PerContext<Samplers>();
+  GLint wrap = GL_CLAMP_TO_EDGE;
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrap);
+  gl::Object& sampler = wrap == GL_REPEAT ? samplers.repeating : samplers.clamped;
+  if (!sampler) {
+    sampler = gl::Object(gl::Object::Kind::Sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(sampler, axis, wrap);
+  }
+  return sampler;
 }
 
 Color32 Pack(Color color, float alpha, bool additive) {
@@ -44,6 +93,8 @@ void Batcher::DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex
   const State state{placement.texture, !placement.opaque || color.a < 255, clips_.back()};
   if (state != state_) Flush();
   state_ = state;
+  sampling_.white = sampling_.white && &texture == Texture::White().get();
+  sampling_.shrunk = sampling_.shrunk || Shrink(vertices, indices, view_, texture.Size()) > kLargestLevelShrink;
 
   const Vec2 corner(placement.uvWindow.x, placement.uvWindow.y), extent(placement.uvWindow.z, placement.uvWindow.w);
   for (const uint16_t index : indices) indices_.push_back(uint32_t(vertices_.size()) + index);
@@ -74,10 +125,11 @@ void Batcher::PopClip() {
 
 void Batcher::Flush() {
   if (indices_.empty()) return;
-  const auto program = gl::Program::Use(gl::kFlatShader);
+  const auto program = gl::Program::Use(gl::kFlatShader, sampling_.white ? gl::kUntextured : 0);
   program.Set("toClip", view_.worldToClip);
   program.Set("depthScale", depth_ == Depth::Tested ? 1.f : 0.f);
   program.SetTexture("map", 0, state_.texture);
+  glBindSampler(0, sampling_.shrunk ? 0 : LargestLevelSampler());
   gl::SetEnabled(GL_DEPTH_TEST, depth_ == Depth::Tested);
   gl::SetEnabled(GL_BLEND, state_.blended);
   glDepthMask(false);
@@ -92,8 +144,10 @@ void Batcher::Flush() {
   glDrawRangeElements(GL_TRIANGLES, 0, GLuint(vertices_.size() - 1), GLsizei(indices_.size()), GL_UNSIGNED_INT,
                       indices_.data());
   glDisable(GL_SCISSOR_TEST);
+  glBindSampler(0, 0);
   vertices_.clear();
   indices_.clear();
+  sampling_ = {};
   ++batchCount;
 }
 

@@ -74,10 +74,16 @@ class Batcher {
     PixelRect clip;
     bool operator==(const State&) const = default;
   };
+  /// What the triangles collected so far ask of the texture; they never start a new batch.
+  struct Sampling {
+    bool shrunk = false;  ///< Some are drawn small enough to read a smaller level.
+    bool white = true;    ///< All show the white texture, so it need not be read.
+  };
 
   Viewpoint view_;
   Depth depth_;
   State state_;
+  Sampling sampling_;
   std::vector<PixelRect> clips_;
   std::vector<PackedVertex> vertices_;
   std::vector<uint32_t> indices_;

@@ -138,6 +138,25 @@ TEST_F(DrawingTest, AScreenOfButtonsWithDifferentIconsIsOneBatch) {
   EXPECT_TRUE(Near(picture.At(2, 2), kRed));
 }
 
+TEST_F(DrawingTest, OneBatchShowsAPictureWholeAndShrunkAndAPlainColour) {
+  PixelBuffer checks{48, 48, std::vector<Color32>(48 * 48)};
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) checks.pixels[y * 48 + x] = (x + y) % 2 ? kWhite : Color32{0, 0, 0, 255};
+  const auto texture = Texture::Create(checks);
+  const auto overlay = Node::Create("Overlay")->Add<PaintedOverlay>();
+  overlay->paint = [&](Batcher& batcher) {
+    batcher.DrawRect({texture.get()}, Mat4(1), {0, 0}, {48, 48});
+    batcher.DrawRect({texture.get()}, Mat4(1), {48, 48}, {64, 64});  // Three texels to a pixel.
+    batcher.DrawRect({.color = kRed.ToColor()}, Mat4(1), {48, 0}, {64, 16});
+  };
+
+  const PixelBuffer picture = TakeScreenshot();
+  EXPECT_NE(picture.At(10, 10).r, picture.At(11, 10).r);
+  for (const auto [x, y] : {std::pair(50, 50), {51, 50}, {56, 60}, {61, 57}})
+    EXPECT_TRUE(Near(picture.At(x, y), {128, 128, 128, 255})) << x << ", " << y;
+  EXPECT_TRUE(Near(picture.At(56, 8), kRed));
+}
+
 TEST_F(DrawingTest, PicturesOfTheSameBytesAreHeldOnceUntilOneIsDrawnOn) {
   // Too big for the atlas, as a doll's pictures are.
   const auto encode = [](Color32 color) { return EncodePng({320, 320, std::vector<Color32>(320 * 320, color)}); };

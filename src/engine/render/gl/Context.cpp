@@ -72,6 +72,9 @@ Object::Object(Kind kind) : kind_(kind), context_(currentContext) {
     case Kind::Program:
       name_ = glCreateProgram();
       break;
+    case Kind::Sampler:
+      glGenSamplers(1, &name_);
+      break;
   }
 }
 
@@ -96,6 +99,9 @@ Object::~Object() {
       break;
     case Kind::Program:
       glDeleteProgram(name_);
+      break;
+    case Kind::Sampler:
+      glDeleteSamplers(1, &name_);
       break;
   }
 }

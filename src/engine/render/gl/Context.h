@@ -21,7 +21,7 @@ bool IsSoftwareRenderer();
 /// Owns one object of the driver. It reads as 0 once its context is gone.
 class Object {
  public:
-  enum class Kind { Texture, Framebuffer, Renderbuffer, Program };
+  enum class Kind { Texture, Framebuffer, Renderbuffer, Program, Sampler };
 
   Object() = default;
   explicit Object(Kind kind);

@@ -95,7 +95,14 @@ void main() {
 uniform sampler2D map;
 in vec2 mapUv;
 in vec4 vertexColor;
-void main() { pixel = texture(map, mapUv, -.7) * vertexColor; })",
+void main() {
+#ifdef UNTEXTURED
+  pixel = vertexColor;
+#else
+  pixel = texture(map, mapUv, -.7) * vertexColor;
+#endif
+})",
+    .features = {"UNTEXTURED"},
 };
 
 const ProgramSource kScreenShader{

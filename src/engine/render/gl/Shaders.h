@@ -9,6 +9,7 @@ enum SurfaceFeature : unsigned { kTextured = 1, kPrinted = 2, kFace = 4, kCutout
 
 extern const ProgramSource kSurfaceShader;  ///< Meshes.
 extern const ProgramSource kFlatShader;     ///< A texture times the vertex colour.
+constexpr unsigned kUntextured = 1;         ///< The vertex colour alone, for the white texture.
 extern const ProgramSource kScreenShader;   ///< A picture over a part of the target, mixed with a second one.
 constexpr unsigned kMixed = 1;
 
