@@ -1,8 +1,10 @@
 """Starts the game in a window of a display of its own, several times, and prints the medians of what a player waits for
 and what the game costs the machine: `python3 bench/startup.py build/nuvo [RUNS]`. Each run also starts the bare quad
 (bench/bare_quad.c) in the same way, and the first picture and the settled memory are compared with its own."""
+import ctypes
 import os
 import pathlib
+import signal
 import statistics
 import struct
 import subprocess
@@ -16,6 +18,16 @@ BARE = GAME.parent / "nuvo-bare-quad"
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 WIDTH, HEIGHT = 1366, 768
 COVER_LOADED = "FirstSceneLoadedCommand - Scene name :CoverPage"
+
+
+def ends_with_us():
+    """Run in each child before it starts: it is ended when this script is, even by a SIGKILL, so that no window is left
+    running on a display nobody sees."""
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+def start(command, **options):
+    return subprocess.Popen(command, preexec_fn=ends_with_us, **options)
 
 
 def processor_seconds(pid):
@@ -47,8 +59,8 @@ def wait_for(condition, seconds=60):
 
 
 def start_display(folder, env):
-    display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    display = start(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder],
+                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     env["DISPLAY"] = ":" + display.stdout.readline().strip()
     return display
 
@@ -58,7 +70,7 @@ def bare_start(folder):
     env = {"PATH": os.environ["PATH"], "HOME": str(folder)}
     display = start_display(folder, env)
     began = time.monotonic()
-    bare = subprocess.Popen([BARE, "--size", f"{WIDTH}x{HEIGHT}"], env=env, stdout=subprocess.DEVNULL)
+    bare = start([BARE, "--size", f"{WIDTH}x{HEIGHT}"], env=env, stdout=subprocess.DEVNULL)
     try:
         picture = wait_for(lambda: centre_pixel(folder) != 0) - began
         time.sleep(3)
@@ -75,8 +87,8 @@ def one_start(folder):
     display = start_display(folder, env)
     lines = {}
     began = time.monotonic()
-    game = subprocess.Popen([GAME, "--size", f"{WIDTH}x{HEIGHT}"], env=env, cwd=folder, stderr=subprocess.PIPE,
-                            stdout=subprocess.DEVNULL, text=True)
+    game = start([GAME, "--size", f"{WIDTH}x{HEIGHT}"], env=env, cwd=folder, stderr=subprocess.PIPE,
+                 stdout=subprocess.DEVNULL, text=True)
 
     def read_log():
         for line in game.stderr:
