@@ -38,7 +38,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
+  # Paths relative to the source folder, so that two checkouts of the tree share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER env
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
-      ${CCACHE})
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE})
 endif()
