@@ -67,9 +67,10 @@ double Game::RunFrame() {
   return step;
 }
 
-void Game::RunSeconds(double seconds) {
+void Game::RunSeconds(double seconds, int leastFrames) {
   if (seconds < 0 || seconds > 1e7) throw std::runtime_error("that is no length of time");
-  for (double elapsed = 0; !Reaches(elapsed, seconds) && !HasQuit();) elapsed += RunFrame();
+  double elapsed = 0;
+  for (int frame = 0; (frame < leastFrames || !Reaches(elapsed, seconds)) && !HasQuit(); ++frame) elapsed += RunFrame();
 }
 
 bool Game::HasQuit() const { return !engine_ || Service<Application>().QuitRequested(); }

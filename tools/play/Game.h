@@ -39,8 +39,8 @@ class Game {
   void RunFrames(int count = 1);
   /// Runs one frame; the seconds that it covered, 0 once the game has quit.
   double RunFrame();
-  /// Frames until their steps add up to `seconds`, to the nearest frame.
-  void RunSeconds(double seconds);
+  /// Frames until their steps add up to `seconds`, to the nearest frame, and at least `leastFrames`.
+  void RunSeconds(double seconds, int leastFrames = 0);
   /// The step of the frame that runs next.
   double NextStep() const { return steps_.Next(); }
   bool Reaches(double elapsed, double seconds) const { return steps_.Reaches(elapsed, seconds); }

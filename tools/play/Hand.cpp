@@ -13,15 +13,18 @@ namespace nuvo::play {
 
 namespace {
 
-/// How long a button or key is down, and how long the game gets to answer.
-constexpr int kBeatFrames = 3;
+/// How long a button or key is down, and how long the game gets to answer: as long as a child's, but never less
+/// than a frame, which a slow machine may make longer.
+constexpr double kBeatSeconds = 0.05;
+
+void Beat(Game& game) { game.RunSeconds(kBeatSeconds, 1); }
 
 Vec2 Middle(const Game& game) { return Vec2(game.Options().size) / 2.f; }
 
 void Strike(Game& game, Key key) {
   for (const bool down : {true, false}) {
     InputFeed::SetKey(key, down);
-    game.RunFrames(kBeatFrames);
+    Beat(game);
   }
 }
 
@@ -36,7 +39,7 @@ void Hand::Press(Vec2 point) {
   point_ = point;
   InputFeed::MoveMouse(point);
   InputFeed::SetMouseButton(MouseButton::Left, true);
-  game_.RunFrames(kBeatFrames);
+  Beat(game_);
 }
 
 void Hand::Move(Vec2 to, double seconds) {
@@ -56,7 +59,7 @@ void Hand::Release() {
   if (!pressed_) throw std::runtime_error("nothing is pressed");
   pressed_ = false;
   InputFeed::SetMouseButton(MouseButton::Left, false);
-  game_.RunFrames(kBeatFrames);
+  Beat(game_);
 }
 
 void Hand::Tap(Vec2 point) {
@@ -76,10 +79,10 @@ void Hand::TwoFingerDrag(Vec2 from, Vec2 to, double seconds) {
   point_ = from;
   InputFeed::MoveMouse(from);
   InputFeed::SetMouseButton(MouseButton::Right, true);
-  game_.RunFrames(kBeatFrames);
+  Beat(game_);
   Move(to, seconds);
   InputFeed::SetMouseButton(MouseButton::Right, false);
-  game_.RunFrames(kBeatFrames);
+  Beat(game_);
 }
 
 void Hand::Wheel(float notches) {
@@ -87,7 +90,7 @@ void Hand::Wheel(float notches) {
   InputFeed::MoveMouse(point_);
   for (float left = std::abs(notches); left > 0; --left) {
     InputFeed::TurnWheel(std::copysign(std::min(left, 1.f), notches));
-    game_.RunFrames(kBeatFrames);
+    Beat(game_);
   }
 }
 
@@ -102,7 +105,7 @@ void Hand::Type(std::string_view text) {
   for (const auto line : std::views::split(text, '\n')) {
     if (!std::exchange(first, false)) Strike(game_, Key::Enter);
     InputFeed::Type({line.begin(), line.end()});
-    game_.RunFrames(kBeatFrames);
+    Beat(game_);
   }
 }
 
