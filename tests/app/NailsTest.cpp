@@ -151,22 +151,6 @@ TEST_F(NailsTest, WhileSheIsChangingAShapeOrABraceletChangesRecordsAndPaysNothin
   EXPECT_THAT(Get<GameData>().listNailOverCategory, ElementsAre(Nail_Accessories));
 }
 
-TEST_F(NailsTest, AShapeDraggedAcrossANailBetweenTwoFramesGoesOnIt) {
-  Enter();
-  const std::string before = Get<GameData>().getCurShapeId("nail_collider02");
-  Press(MiddleOf("nail_nailshape_item_003"));
-  Move({-60, 0}, 6);
-  MoveOver("nail_nailshape_item_003", "nail_collider02", 20, {0, 120});
-  RunSeconds(1);
-  ASSERT_EQ(Get<GameData>().getCurShapeId("nail_collider02"), before);
-  // As a quick hand on a slow machine: the nail lies between where the item was seen in one frame and the next.
-  MoveOver("nail_nailshape_item_003", "nail_collider02", 1, {0, -120});
-  Release();
-  RunSeconds(2);
-  EXPECT_EQ(Get<GameData>().getCurShapeId("nail_collider02"),
-            GameData::getNailNailModel("nail_nailshape_item_003", "nail_collider02"));
-}
-
 TEST_F(NailsTest, PolishPaysOnlyWhenItReallyPainted) {
   Enter();
   Open("Nail_Color", "nail_nailpolish_item_001");

@@ -19,8 +19,9 @@ namespace nuvo::play {
 
 namespace {
 
-/// The real time that a server gets for each frame in which the game waits for it.
-constexpr std::chrono::milliseconds kServerTimePerFrame{2};
+/// The real time that a server gets for each second of the game's in which the game waits for it: 2 ms a frame at
+/// 60 frames a second, and as much for a second of longer frames.
+constexpr double kServerShareOfTime = 0.12;
 
 }  // namespace
 
@@ -63,7 +64,7 @@ double Game::RunFrame() {
   frameTimes.Add(std::chrono::steady_clock::now() - began);
   if (HasQuit()) engine_->NotifyQuit();
   ThrowIfErrorLogged();
-  WaitForHttp(kServerTimePerFrame);
+  WaitForHttp(std::chrono::milliseconds(std::lround(step * kServerShareOfTime * 1000)));
   return step;
 }
 

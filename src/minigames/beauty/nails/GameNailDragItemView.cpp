@@ -1,7 +1,6 @@
 #include "minigames/beauty/nails/GameNailDragItemView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "characters/dressing/GamePlayerDressController.h"
 #include "characters/panel/PanelSignals.h"
@@ -34,8 +33,6 @@ using enum AssetCategoryType;
 /// While it is dragged, the item stands so far left of and above the finger.
 constexpr Vec3 kPullOut{45, -45, 0};
 constexpr float kIconPixelsPerUnit = 2;
-/// How finely the way of a dragged item is searched for spots, in pixels.
-constexpr float kWayStepPixels = 8;
 constexpr const char* kNoRing = "nail_ring_item_000";
 constexpr const char* kNoAccessory = "nail_accessories_item_000";
 
@@ -129,7 +126,6 @@ void GameNailDragItemView::OnButtonPress(bool pressed) {
 
 void GameNailDragItemView::OnStartDarg(const PointerEvent&) {
   GetNode().SetLocalPosition(GetNode().LocalPosition() + kPullOut);
-  lastItemPixel_.reset();
   soundManager->PlaySound(CustomSoundMapping::Map().CategoryItemButtonClick, SoundLayer::Main, false);
   showToolTipSignal->Dispatch(Category(), true);
   mIsCanDrag = true;
@@ -161,22 +157,10 @@ void GameNailDragItemView::RegisterPaintTargets() {
 
 bool GameNailDragItemView::IsPulledOut() const { return IsFollowing() && CurMoveType == m_DefaultDragType; }
 
-void GameNailDragItemView::FollowItemOnScreen() {
-  itemWay_.clear();
-  if (!mUICamera) return;
-  const Vec2 pixel(mUICamera->WorldToScreenPoint(Position()));
-  const Vec2 from = lastItemPixel_.value_or(pixel);
-  const int steps = std::max(1, int(std::ceil(glm::distance(from, pixel) / kWayStepPixels)));
-  for (int step = 1; step <= steps; ++step) itemWay_.push_back(Lerp(from, pixel, float(step) / float(steps)));
-  lastItemPixel_ = pixel;
-}
-
 std::vector<Ref<NailColliderObject>> GameNailDragItemView::SpotsUnderItem() const {
-  std::vector<Ref<NailColliderObject>> met;
-  for (const Vec2 pixel : itemWay_)
-    for (const Ref<NailColliderObject>& spot : NVCollider::GetComponents<NailColliderObject>(Camera::Main(), pixel))
-      if (std::ranges::find(met, spot) == met.end()) met.push_back(spot);
-  return met;
+  if (!mUICamera) return {};
+  const Vec2 pixel(mUICamera->WorldToScreenPoint(Position()));
+  return NVCollider::GetComponents<NailColliderObject>(Camera::Main(), pixel);
 }
 
 Ref<GameCharacterController> GameNailDragItemView::ReadyGirl() const {
@@ -202,7 +186,6 @@ void GameNailDragItemView::OnDrag(const PointerEvent& event) {
   NVScrollDragButton::OnDrag(event);
   if (!makeupAssetData || !IsPulledOut()) return;
   GetNode().SetLocalPosition(GetNode().LocalPosition() - kPullOut);
-  FollowItemOnScreen();
   switch (Category()) {
     case Nail_Ring:
       return DragRing();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "characters/assets/ItemAssetSignals.h"
@@ -59,11 +58,8 @@ class GameNailDragItemView : public NVScrollDragButton {
 
   AssetCategoryType Category() const;
   bool IsPulledOut() const;
-  /// The spots of the hand that the item went over since the last frame, each once, in the order it met them and
-  /// nearest first: a quick drag on a slow machine passes over a finger between two frames.
+  /// The spots of the hand under the item, nearest first.
   std::vector<Ref<NailColliderObject>> SpotsUnderItem() const;
-  /// Where the item was seen, and the way it went since the frame before.
-  void FollowItemOnScreen();
   /// Null while she is missing, or busy changing, when nothing may be put on her.
   Ref<GameCharacterController> ReadyGirl() const;
   void ShowIcon(int index, float degrees);
@@ -80,8 +76,6 @@ class GameNailDragItemView : public NVScrollDragButton {
 
   Item makeupAssetData;
   Ref<Camera> mUICamera;
-  std::optional<Vec2> lastItemPixel_;
-  std::vector<Vec2> itemWay_;
   Ref<ParticleSystem> mParticleStar01, mParticleStar02;
   bool mIsCanDrag = true, mIsSelect = false, isChangeWork = false, paintWorked = false, isDownMaterial = false,
        isChangePattern = false, isChangeShape = false, initMakeupTargetCharacter = false, finishedInitPaintData = false;
