@@ -30,6 +30,7 @@ void Play(const CommonOptions& options, bool fullscreen) {
   const Speakers speakers;
   Engine engine({.extraContent = extraContent});
   Service<Application>().urlOpener = OpenOnDesktop;
+  Service<Application>().faultShower = [](const std::string& text) { ShowFailureBox("Nuvo", text); };
   Service<Application>().isDevelopmentBuild = NUVO_DEVELOPMENT_BUILD;
   ShowIcon(window);
   LaunchGame(DesktopLanguageCode());
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
   parser.footer(
       "The game speaks the desktop's language, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG gives it, and English where\n"
       "it has no texts in it: en, ja, ko, ru, zh_CN and zh_TW. To play in another, set LANGUAGE for the one start,\n"
-      "as in \"LANGUAGE=ja nuvo\".");
+      "as in \"LANGUAGE=ja nuvo\"; a list such as \"LANGUAGE=fr:ja\" gives the first of it that the game has.");
   const auto showFailure = [](const std::string& reason) { nuvo::ShowFailureBox("Nuvo cannot start", reason); };
   return nuvo::RunProgram(
       parser,
