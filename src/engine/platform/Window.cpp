@@ -77,6 +77,7 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
     throw std::runtime_error(fmt::format("the game needs OpenGL ES 3, which this display lacks ({})", SDL_GetError()));
   }
   AdoptGlContext();
+  if (options.icon) SetIcon(*options.icon);
   SDL_SetWindowMinimumSize(handles_->window, kSmallestSize.x, kSmallestSize.y);
   // Only now, since setting the limit puts the window back where it began.
   SDL_ShowWindow(handles_->window);

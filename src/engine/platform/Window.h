@@ -14,6 +14,8 @@ struct WindowOptions {
   std::string title;
   std::optional<IVec2> size;  ///< Without one, the design size or as much of it as the desktop has room for.
   bool fullscreen = false;
+  /// Set before the window is shown, so that no taskbar ever sees it without one.
+  std::optional<PixelBuffer> icon;
 };
 
 struct NoDisplayError : std::runtime_error {
@@ -32,7 +34,6 @@ class Window {
   explicit Window(const WindowOptions& options);
   ~Window();
 
-  void SetIcon(const PixelBuffer& picture);
   void ShowBusyPointer(bool busy);
   void Present();
 
@@ -46,6 +47,8 @@ class Window {
 
  private:
   struct Handles;
+  void SetIcon(const PixelBuffer& picture);
+
   std::unique_ptr<Handles> handles_;
 };
 
