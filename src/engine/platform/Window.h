@@ -37,6 +37,8 @@ class Window {
   void ShowBusyPointer(bool busy);
   void Present();
 
+  /// Asks the window system for the window's size, which the rest reads; after each change of size.
+  void MeasureSize();
   IVec2 PixelSize() const;
   /// The size of the picture: the window's, less the bars that keep its shape between 4:3 and 21:9.
   IVec2 PictureSize() const;
