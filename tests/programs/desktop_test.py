@@ -6,7 +6,7 @@ import unittest
 
 from programs import BUILD, STAND_IN, ProgramTest, wait_for
 
-GAME = BUILD / "nuvo"
+GAME, PLAY = BUILD / "nuvo", BUILD / "nuvo-play"
 RED, GREEN = 0xFF0000, 0x00FF00
 
 
@@ -59,6 +59,16 @@ class DesktopTest(ProgramTest):
             # And so after a change of size.
             self.xdotool("windowsize", window, 1024, 768)
             self.wait_for_pixel(x + 964, y + 60, GREEN)
+
+    def test_a_window_narrower_than_four_to_three_shows_the_whole_picture_with_bars(self):
+        script = ("until node Skip\nwait 1\ntap Skip\nuntil gone GameAgeGatePopup(Clone)\nuntil gone FakeBg\n"
+                  "tap Play\nuntil scene Map\nshot map.png\n")
+        for size, picture in [("600x1000", (600, 450)), ("200x1600", (200, 150)), ("1024x768", (1024, 768))]:
+            with self.subTest(size):
+                result = self.run_program(PLAY, "--size", size, "-", script=script)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                with open(self.folder / "map.png", "rb") as shot:
+                    self.assertEqual(struct.unpack(">8x4x4sII", shot.read(24)), (b"IHDR", *picture))
 
     def test_a_scene_that_cannot_load_at_the_start_ends_the_game_with_its_file_and_reason(self):
         self.start_display()

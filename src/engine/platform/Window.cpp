@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/Context.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr IVec2 kDesignSize{1366, 768};
 constexpr IVec2 kSmallestSize{480, 270};
-constexpr float kNarrowest = 4.f / 3;
-constexpr float kWidest = 43.f / 18;  // What is sold as 21:9.
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -141,10 +140,7 @@ void Window::MeasureSize() {
 
 IVec2 Window::PixelSize() const { return handles_->pixels; }
 
-IVec2 Window::PictureSize() const {
-  const Vec2 size = PixelSize();
-  return glm::round(glm::min(size, Vec2(size.y * kWidest, size.x / kNarrowest)));
-}
+IVec2 Window::PictureSize() const { return Screen::PictureIn(PixelSize()); }
 
 Vec2 Window::FractionToScreen(Vec2 fraction) const {
   return Vec2(fraction.x, 1 - fraction.y) * Vec2(PixelSize()) - Vec2((PixelSize() - PictureSize()) / 2);
