@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/platform/Application.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "tests/app/GameCoreTest.h"
 
@@ -32,6 +35,24 @@ TEST_F(ParentsPagesTest, APageThatNothingCouldOpenIsToldOfWithWhereItLies) {
   application.urlNotOpened.Dispatch("https://example.com/");
   RunSeconds(1);
   EXPECT_EQ(shownMessage(), "");
+}
+
+TEST_F(ParentsPagesTest, ThePrivacyPageTellsInEachLanguageWherePhotosGoAndOfTheCamera) {
+  const auto page = Resources::Read("Pages/privacy_policy_none_multiview", {".html"});
+  ASSERT_TRUE(page);
+  for (const auto& [language, camera] : {std::pair{"en", "camera"},
+                                         {"ja", "カメラ"},
+                                         {"ko", "카메라"},
+                                         {"ru", "камер"},
+                                         {"zh-Hans", "摄像头"},
+                                         {"zh-Hant", "相機"}}) {
+    SCOPED_TRACE(language);
+    const size_t start = page->find(fmt::format(R"(<section id="{}")", language));
+    ASSERT_NE(start, std::string::npos);
+    const std::string section = page->substr(start, page->find("</section>", start) - start);
+    for (const char* words : {"~/Pictures/Nuvo", "~/.local/share/nuvo", "~/.cache/nuvo", camera})
+      EXPECT_THAT(section, testing::HasSubstr(words));
+  }
 }
 
 }  // namespace
