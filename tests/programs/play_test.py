@@ -61,6 +61,22 @@ class PlayTest(ProgramTest):
         self.assertLess(dragged, resting - 100)
         self.assertLess(wheeled, dragged - 100)
 
+    def test_frames_of_any_step_cover_the_waits_and_the_drags(self):
+        for step, fewest, most in [("0.05", 200, 200), ("irregular", 20, 300)]:
+            with self.subTest(step):
+                output = self.output("frames\nwait 10\nframes\ntree\ndrag List 0.85,0.3 0.3\nwait 3\ntree",
+                                     "--frame-step", step)
+                frames = int(re.findall(r"frames (\d+)", output)[1])
+                self.assertTrue(fewest <= frames <= most, frames)
+                resting, dragged = map(int, re.findall(r"Rows \[\d+,(-?\d+)", output))
+                self.assertLess(dragged, resting - 100)
+        trees = [self.output("monkey 20\ntree\n" * 3, "--frame-step", "irregular", "--seed", seed) for seed in "778"]
+        self.assertEqual(trees[0], trees[1])
+        self.assertNotEqual(trees[0], trees[2])
+        for step in ("0", "2", "fast"):
+            with self.subTest(step):
+                self.assert_fails_in_one_line(self.play("wait 1", "--frame-step", step), "frame step")
+
     def test_a_false_step_fails_at_its_line(self):
         saves = self.write_saves()
         for step, reason in [("tap Buried", "Canvas/Lid would get"), ("tap Lamp", "no active node"),

@@ -59,7 +59,8 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
 void ScrollView::StopMovement() { velocity = wheelTravel_ = Vec2(0); }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-  const auto pointer = ScreenToLocal(GetNode(), event.position);
+  // Held where the finger came down: a drag begins only after some way, which in a long frame may be all of it.
+  const auto pointer = ScreenToLocal(GetNode(), event.pressPosition);
   if (!content || !pointer || !IsActiveAndEnabled()) return;
   StopMovement();
   grab_ = Grab{*pointer, content->GetRect().AnchoredPosition()};

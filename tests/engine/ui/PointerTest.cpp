@@ -213,6 +213,21 @@ TEST_F(PointerTest, AListScrollsGlidesAndPullsItsContentBack) {
   EXPECT_NEAR(grid.AnchoredPosition().y, 0, 0.01) << "short content rests at the top";
 }
 
+TEST_F(PointerTest, AListFollowsTheWholeWayOfADragThatComesInFewFrames) {
+  Show(
+      R"({"name": "List", "rect": {"size": [200, 400]}, "TouchArea": {}, "ScrollView": {"content": "Grid"}, "children": [
+            {"name": "Grid", "rect": {"anchor": "top", "pivot": [0.5, 1], "size": [200, 20000]}}]})");
+  RectTransform& grid = Node::Find("Grid")->GetRect();
+  for (const int frames : {1, 2, 10}) {
+    const float start = grid.AnchoredPosition().y;
+    Press(MiddleOf("List"));
+    Move({0, 150}, frames);
+    EXPECT_NEAR(grid.AnchoredPosition().y, start + 150, 1) << frames;
+    Release();
+    RunSeconds(3);
+  }
+}
+
 TEST_F(PointerTest, WithoutMultiTouchASecondFingerIsIgnoredToItsEnd) {
   Show(R"({"name": "Left", "rect": {"position": [-200, 0], "size": [100, 100]}, "Image": {}, "TapProbe": {}},
           {"name": "Right", "rect": {"position": [200, 0], "size": [100, 100]}, "Image": {}, "TapProbe": {}})");
