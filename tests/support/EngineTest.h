@@ -61,8 +61,6 @@ class EngineTest : public testing::Test {
 
   /// Every message so far, of any level.
   std::vector<std::string> logged;
-  /// What each frame covers; a test may make them a slow machine's.
-  FrameSteps steps{Engine::kFrameSeconds};
 
  private:
   std::vector<std::string> errors_;
@@ -73,6 +71,8 @@ class EngineTest : public testing::Test {
 
  protected:
   Engine engine;
+  /// What each frame covers; a test may make them a slow machine's.
+  FrameSteps steps{Engine::kFrameSeconds};
 };
 
 }  // namespace nuvo
