@@ -51,6 +51,12 @@ void Animator::CrossFade(const std::string& name, float seconds) {
   clip_ ? driver_.Start(GetNode(), clip_, seconds) : driver_.Stop();
 }
 
+float Animator::SecondsLeft() const {
+  if (!clip_ || !machine || !machine->states.contains(state_)) return 0;
+  const float rate = std::abs(speed * machine->states.at(state_).speed);
+  return std::max(clip_->length - time_, 0.f) / (rate > 0 ? rate : 1);
+}
+
 void Animator::OnCreate() {
   StepWithClips(*this, [this] { Step(); });
 }
