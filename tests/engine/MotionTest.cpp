@@ -188,6 +188,30 @@ TEST_F(MotionTest, TheAnimatorFollowsItsParametersAndYieldsToTheClipPlayer) {
   EXPECT_EQ(X(), 10);
 }
 
+TEST_F(MotionTest, AWaitForAnAnimatorsNextStateIsGivenWhatIsLeftOfItsClip) {
+  const Ref<Animator> animator = doll->Add<Animator>();
+  animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Act", "states": {
+      "Act": {"transitions": [{"to": "Rest", "atEnd": true}]}, "Rest": {}}})"));
+  animator->machine->states["Act"].clips = {wave};
+  RoutineHost host;
+  for (const auto& [speed, state, seconds] :
+       std::vector<std::tuple<float, std::string, double>>{{1, "Rest", 0.5}, {2, "Rest", 0.25}, {2, "Never", 2.25}}) {
+    animator->speed = speed;
+    animator->Play("Act");
+    RunSeconds(0.5 / speed);
+    const double began = Time::Exact();
+    double waited = -1;
+    host.Run([&]() -> Routine {
+      co_await Until([&] { return animator->CurrentState() == state; },
+                     {"the state " + state, animator->SecondsLeft() + kBoundMarginSeconds});
+      waited = Time::Exact() - began;
+    });
+    RunSeconds(3);
+    EXPECT_NEAR(waited, seconds, 0.1) << state << " at " << speed;
+  }
+  EXPECT_EQ(std::ranges::count(logged, "gave up waiting for the state Never after 2.25 s"), 1);
+}
+
 TEST_F(MotionTest, AFloatParameterLeadsOnlyBeyondItsBound) {
   const Ref<Animator> animator = doll->Add<Animator>();
   animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Spin", "states": {
