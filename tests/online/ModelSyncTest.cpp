@@ -192,6 +192,36 @@ TEST_F(ModelSyncTest, TheTokenAndTheServersLineBreaksStayOutOfTheLog) {
   EXPECT_THAT(logged, Contains(HasSubstr("\\r\\nerror: forged")));
 }
 
+// A hostile server quotes a known token back where a log line is cut: the download's line at 200 characters, a row's
+// line at 200 and an unreadable date's at 60. No piece of the token may reach the log.
+TEST_F(ModelSyncTest, ATokenThatALogLineCutsIsMaskedWhole) {
+  const std::string token = "TOK-7f3a9c-S5e1dQ";
+  server.On("/players/login", {.body = R"({"playerId": 77, "token": ")" + token + R"("})"});
+  // The token begins 12 characters before the cut.
+  const auto cutAt = [&](const std::string& before, size_t cut) {
+    return before + std::string(cut - 12 - before.size(), '.') + token;
+  };
+  const std::string answers[] = {
+      cutAt(R"({"playerData": {"settingsState": {"language": ")", 200) + R"("}}})",
+      R"({"gameData": {"general_parameter_config": [)" + cutAt(R"({"id":"Hello","type":"string","value":")", 200) +
+          R"("}]}})",
+      R"({"lastConfigUpdate": ")" + cutAt("", 60) + R"("})",
+  };
+  for (const std::string& answer : answers) {
+    server.On("/players/77", {.body = answer});
+    const size_t asked = server.RequestLines("/players/77").size();
+    if (asked == 0) {
+      Connect();
+    } else {
+      Sync().RestartFlow(false);
+      ServeUntil(Connected);
+    }
+    EXPECT_GT(server.RequestLines("/players/77").size(), asked) << answer;
+  }
+  TakeErrors("is not a date");
+  for (const std::string& line : logged) EXPECT_THAT(line, Not(HasSubstr(token.substr(0, 5)))) << line;
+}
+
 // However long the setting, the start gives up on a silent server before its watchdog (45 s) would end the game.
 TEST_F(ModelSyncTest, ASilentServerHoldsTheStartLessThanItsWatchdog) {
   Configure({{"syncLoopLength", 60}});
