@@ -33,6 +33,18 @@ TEST_F(RecordTest, EveryChangeIsStoredAndAnOlderRowKeepsTheDefaults) {
   EXPECT_FALSE(Load()->AppIsNewInstalled());
 }
 
+// One value out of range costs that value alone: the rest of the record is played on, and nothing is set aside.
+TEST_F(RecordTest, AValueOutOfRangeCostsOnlyItself) {
+  db->UpdateState("GameRecordState", R"({"fansValue": 9.9e307, "levelValue": 4})");
+  const auto record = Load();
+  EXPECT_EQ(record->fansValue, 0);
+  EXPECT_EQ(record->levelValue, 4);
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("GameRecordData.fansValue is left at its default")));
+  record->fansValue += 5;
+  EXPECT_EQ(ParseJson(StoredState("GameRecordState"))["levelValue"], 4);
+  EXPECT_EQ(TakeErrors(), 0);
+}
+
 TEST_F(RecordTest, FirstTimesGoByWholeNames) {
   const auto record = Load();
   record->SetFirstEnteredScene(GameSceneId::BoyDress, false);

@@ -1,3 +1,4 @@
+#include "data/items/ItemConfigModel.h"
 #include "data/settings/GeneralParameterConfigModel.h"
 #include "data/settings/SettingsStateModel.h"
 #include "data/time/ServerTime.h"
@@ -109,6 +110,29 @@ TEST_F(ModelSyncTest, AnAnswerWithOneBadPartWritesNothing) {
     EXPECT_EQ(StoredState("settingsState"), saved) << flaw;
     EXPECT_EQ(db->LoadSyncInfo("lastStateUpdate"), FakeGameServer::kNow) << flaw;
   }
+}
+
+// A row that the game could not use is left out with a warning, and the local one stays; the rest is stored.
+TEST_F(ModelSyncTest, ARowThatTheGameCannotUseLeavesTheLocalOne) {
+  AddConfigs("item_config", R"([{"id": "body", "category": "Basic_Body", "assets": [{"id": "Model", "value": "b/1"}]},
+                                {"id": "ear", "category": "Basic_Head", "assets": [{"id": "Icon", "value": "e/1"}]},
+                                {"id": "hat"}])");
+  Settings().SetLanguage("English");
+  const std::string settings = StoredState("settingsState");
+  server.On("/players/77", {.body = R"({"gameData": {"item_config": [
+                                          {"id": "body", "assets": [{"id": "Model", "value": "b/../../../2"}]},
+                                          {"id": "ear", "assets": [{"id": "Icon", "value": "/e/2"}]},
+                                          {"id": "hat", "category": "Dressup_Hair"}]},
+                                        "playerData": {"settingsState": {"language": 5}}})"});
+  ASSERT_TRUE(Connect());
+  const auto& items = Get<ItemConfigModel>();
+  EXPECT_EQ(items.GetConfig("body").assets.at(0).value, "b/1");
+  EXPECT_EQ(items.GetConfig("ear").assets.at(0).value, "e/1");
+  EXPECT_EQ(items.GetConfig("hat").category, "Dressup_Hair");
+  EXPECT_EQ(StoredState("settingsState"), settings);
+  EXPECT_EQ(
+      std::ranges::count_if(logged, [](const std::string& line) { return line.find("cannot be used") != line.npos; }),
+      3);
 }
 
 TEST_F(ModelSyncTest, AStampIsNotStoredWithoutItsRows) {
