@@ -29,6 +29,7 @@ TEST_F(RecordTest, EveryChangeIsStoredAndAnOlderRowKeepsTheDefaults) {
   EXPECT_EQ(stored["SceneCompletCount"]["Spa"], 1);
   // One version everywhere: what --version prints, the record keeps and the cover page shows.
   EXPECT_EQ(NuvoCurrentBundleVersion::version, Version());
+  EXPECT_EQ(Version(), "1.0");
   EXPECT_EQ(stored["appVersion"], std::string(Version()));
   EXPECT_FALSE(Load()->AppIsNewInstalled());
 }
