@@ -48,8 +48,8 @@ void DropUnusable(std::string_view kind, Entries& rows) {
   std::erase_if(rows, [kind](const ServerUpdate::Entry& row) {
     const std::string why = UnusableRow(row.name, row.text);
     if (!why.empty())
-      Log::Warning("{}: The server's {} {} {} cannot be used, so the local one stays: {}", kSyncTag, kind, row.name,
-                   row.id, AnswerForLog(why, kShortLogLength));
+      Log::Warning("{}: The server's {} {}{}{} cannot be used, so the local one stays: {}", kSyncTag, kind, row.name,
+                   row.id.empty() ? "" : " ", row.id, AnswerForLog(why, kShortLogLength));
     return !why.empty();
   });
 }
