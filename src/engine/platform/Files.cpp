@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,12 +20,12 @@ namespace {
 
 // Writes a synced draft beside `file` under a hidden name of its own, so that two writers of one file never rename
 // each other's draft away and a draft cut short by a kill is no file that a listing of the folder shows; empty when the
-// draft could not be made.
-std::string WriteDraft(const fs::path& file, std::string_view bytes) {
+// draft could not be made. The draft is the owner's alone unless `mode` says otherwise.
+std::string WriteDraft(const fs::path& file, std::string_view bytes, mode_t mode = 0600) {
   std::string draft = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
   const FileDescriptor out(mkostemp(draft.data(), O_CLOEXEC));
   if (!out) return {};
-  bool written = true;
+  bool written = mode == 0600 || fchmod(out.Number(), mode) == 0;
   while (written && !bytes.empty()) {
     const ssize_t count = write(out.Number(), bytes.data(), bytes.size());
     if (count < 0 && errno != EINTR) written = false;
@@ -76,7 +77,8 @@ fs::path WriteNewFileAtomically(const fs::path& folder, const std::function<std:
                                 std::string_view bytes) {
   std::error_code ignored;  // A folder that cannot be made shows when the draft is opened.
   fs::create_directories(folder, ignored);
-  const std::string draft = WriteDraft(folder / nameOf(1), bytes);
+  // As a new file of the user's that other programs show.
+  const std::string draft = WriteDraft(folder / nameOf(1), bytes, 0644);
   if (draft.empty()) ThrowWriteError(errno, folder / nameOf(1));
   fs::path name;
   for (int number = 1; number <= kMostNamesTried; ++number) {

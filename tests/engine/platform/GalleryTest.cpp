@@ -77,6 +77,8 @@ TEST_F(Gallery, SavesACopyUnderAFreeNameAndNeverOverwrites) {
   EXPECT_EQ(MeasurePicture(ReadFile(saved / "Cover shoot.png").value()), IVec2(8, 6));
   EXPECT_EQ(MeasurePicture(ReadFile(saved / "Cover shoot 2.png").value()), IVec2(2, 2));
   EXPECT_TRUE(fs::exists(saved / "______escape.png"));
+  // Other programs of the user's show it.
+  EXPECT_EQ(fs::status(saved / "Cover shoot.png").permissions() & fs::perms::others_read, fs::perms::others_read);
   EXPECT_EQ(std::distance(fs::directory_iterator(saved), fs::directory_iterator()), 3);
 }
 
