@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How many names WriteNewFileAtomically tries before it gives up.
+constexpr int kMostNamesTried = 9999;
+
 // Writes a synced draft beside `file` under a hidden name of its own, so that two writers of one file never rename
 // each other's draft away and a draft cut short by a kill is no file that a listing of the folder shows; empty when the
 // draft could not be made. The draft is the owner's alone unless `mode` says otherwise.

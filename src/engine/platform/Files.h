@@ -17,12 +17,10 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 
 /// Writes a new file under the first name of `nameOf(1)`, `nameOf(2)`, ... that no file of `folder` has, and never
 /// replaces one: the bytes go to a hidden draft in the folder, are synced and only then take the name, so that the name
-/// only ever holds the whole file, which all may read. The folder is made when missing. Returns the path taken; throws std::system_error,
-/// naming the file.
+/// only ever holds the whole file, which all may read. The folder is made when missing. Returns the path taken; throws
+/// std::system_error, naming the file.
 std::filesystem::path WriteNewFileAtomically(const std::filesystem::path& folder,
                                              const std::function<std::string(int)>& nameOf, std::string_view bytes);
-/// How many names WriteNewFileAtomically tries before it gives up.
-inline constexpr int kMostNamesTried = 9999;
 
 /// Renames a damaged file to a free name ending in ".broken", so that nothing readable in it is lost.
 /// Returns the new name, or nothing when the file could not be moved.
