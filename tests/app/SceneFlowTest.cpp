@@ -1,3 +1,4 @@
+#include "engine/input/InputFeed.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/NativeBridge.h"
@@ -37,6 +38,22 @@ TEST_F(SceneFlowTest, AChangeWaitsForBothHoldsAndDropsOtherRequests) {
 
   for (const GameSceneId scene : {GameSceneId::Map, GameSceneId::Spa, GameSceneId::Map}) GoTo(scene);
   EXPECT_THAT(Get<GameData>().RateusSceneList, ElementsAre(GameSceneId::Spa));
+}
+
+TEST_F(SceneFlowTest, AHoldThatIsNeverLetGoGivesWayPastItsBoundAndTheBackKeyWorksInTheNewScene) {
+  Get<GameLoadLevelSignal>().Dispatch(GameSceneId::Spa);
+  RunFrames(1);
+  // As a scene does while its doll's clothes load, which here never finish.
+  Get<GameDelayLoadLevelSignal>().Dispatch(true);
+  RunSeconds(kDownloadBoundSeconds - 5);
+  EXPECT_EQ(Scenes::Current(), "CoverPage");
+  ASSERT_TRUE(RunUntil([] { return Get<GameMainController>().SceneTranstionFinished; }, 20));
+  EXPECT_EQ(Scenes::Current(), "Spa");
+  EXPECT_EQ(std::ranges::count(logged, "gave up waiting for what holds the change of scene after 90 s"), 1);
+
+  InputFeed::SetKey(Key::Escape, true);
+  InputFeed::SetKey(Key::Escape, false);
+  ASSERT_TRUE(RunUntil([] { return Get<GameMainController>().SceneTranstionFinished && Scenes::Current() == "Map"; }));
 }
 
 TEST_F(SceneFlowTest, AnIdWithoutASceneIsRefusedAndTheNextChangeWorks) {

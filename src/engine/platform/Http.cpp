@@ -71,13 +71,17 @@ class HttpClient {
   std::shared_ptr<HttpRequest> Start(HttpOptions options) {
     auto request = std::make_shared<HttpRequest>();
     request->url = options.url;
+    // The transfer fails by itself once its time is up; the bound only catches a transfer that never reports.
+    request->bound = {fmt::format("the request to {}", Log::Printable(options.url.substr(0, 200))),
+                      options.timeoutSeconds + kBoundMarginSeconds, Bound::Clock::Real};
     if (options.allowLocalFile && options.url.starts_with(kFileScheme)) {
       ReadLocalFile(*request);
       answered_.push_back(request);
     } else if (request->error = Refusal(options); !request->error.empty()) {
       // An empty address is a server that is not set up, which is no fault.
       if (!options.url.empty())
-        Log::Warning("Not sending a request to {}: {}", Log::Printable(options.url.substr(0, 200)), request->error);
+        Log::Warning("Not sending a request to {}: {}", Log::Printable(Log::WithoutSecrets(options.url).substr(0, 200)),
+                     request->error);
       answered_.push_back(request);
     } else {
       if (!multi_) multi_.reset(curl_multi_init());

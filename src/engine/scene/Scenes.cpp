@@ -32,7 +32,9 @@ class Loader {
   }
 
   std::shared_ptr<SceneLoad> Request(std::string name, Mode mode, int64_t frame) {
-    requests_.push_back({std::move(name), mode, frame, std::make_shared<SceneLoad>()});
+    auto load = std::make_shared<SceneLoad>();
+    load->bound.what = "the scene " + name;
+    requests_.push_back({std::move(name), mode, frame, std::move(load)});
     return requests_.back().load;
   }
 

@@ -48,11 +48,14 @@ Routine GameLoadLevelButtonCommand::ChangeScene(std::string sceneName) {
   if (cover) cover->KeepAcrossScenes();
   mainCtrl->SceneEndSignl.Dispatch(*targetSceneId);
 
-  co_await Until([this] { return !mainCtrl->DelaySceneEndSignal; });
+  // The scene that ends and the one that starts hold the change while they wait for clothes, which may be downloads.
+  co_await Until([this] { return !mainCtrl->DelaySceneEndSignal; },
+                 {"the end of the scene", kDownloadBoundSeconds, Bound::Clock::Real});
   soundManager->StopSoundLayer(SoundLayer::Main);
   co_await NextFrame();
   co_await Seconds(kCoverSeconds);
-  co_await Until([this] { return !isHeld_; });
+  co_await Until([this] { return !isHeld_; },
+                 {"what holds the change of scene", kDownloadBoundSeconds, Bound::Clock::Real});
 
   ISceneManager& sceneManager = GameApplication::Instance()->GetSceneManager();
   sceneManager.SceneLoaded().ListenOnce(this, [this](const std::string& name) {
@@ -62,7 +65,8 @@ Routine GameLoadLevelButtonCommand::ChangeScene(std::string sceneName) {
   Scenes::Failed().Listen(this,
                           [this](const std::string& name, const std::string& reason) { GoBackToMap(name, reason); });
   sceneManager.SwitchScene(sceneName);
-  co_await Until([this] { return isNewSceneLoaded_; });
+  co_await Until([this] { return isNewSceneLoaded_; },
+                 {"the scene " + sceneName, kLoadBoundSeconds, Bound::Clock::Real});
   if (cover) cover->Destroy();
   co_await NextFrame();
 

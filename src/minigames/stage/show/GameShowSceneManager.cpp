@@ -19,6 +19,7 @@
 #include "game/flow/NVCharacterAnimation.h"
 #include "game/flow/SceneSignals.h"
 #include "game/platform/GamePluginManager.h"
+#include "game/platform/SceneVisitEvents.h"
 #include "game/record/GameRecordStateModel.h"
 #include "game/registry/GameData.h"
 #include "game/rewards/RewardSignals.h"
@@ -110,13 +111,23 @@ void GameShowSceneManager::OnRegister() {
   Run(InitCharacter());
   SetShowDanceMoves(*gameData);
 
+  LogEntrySource("Scene_Entry");
   if (recordStateModel->IsInTutorial())
     pluginManager->LogEvent("First_Time_Flow_Go_To_Dance");
   else
-    pluginManager->LogEvent("Scene_Entry", fmt::format("{}_Progress", gameData->sceneEntryType),
-                            fmt::format("{}", *recordStateModel->CountClickNextTimes));
+    SceneVisitEvents::LogProgress(*pluginManager, "Scene_Entry", *recordStateModel);
   pluginManager->StartCurSceneDurationFlurry(kScene);
   pluginManager->SceneEntryFlurry(kScene);
+}
+
+void GameShowSceneManager::LogEntrySource(const std::string& event) {
+  SceneVisitEvents::LogEntrySourceMarkingNext(*pluginManager, event, "school dance_unlocked", *recordStateModel);
+}
+
+void GameShowSceneManager::ReportAppClosed() {
+  if (!pluginManager || !recordStateModel) return;
+  LogEntrySource("App_Closed");
+  if (!recordStateModel->IsInTutorial()) SceneVisitEvents::LogProgress(*pluginManager, "App_Closed", *recordStateModel);
 }
 
 Routine GameShowSceneManager::InitCharacter() {
@@ -243,7 +254,7 @@ void GameShowSceneManager::ProcessDanceStepEvent(DanceStep step) {
 }
 
 Routine GameShowSceneManager::WaitForSceneThenDesign() {
-  while (!mainController->SceneTranstionFinished) co_await NextFrame();
+  co_await mainController->UntilSceneChanged();
   isWaitingForScene_ = false;
   processDanceStepSignal->Dispatch(DanceStep::DesignStage);
 }
@@ -277,8 +288,9 @@ void GameShowSceneManager::ProcessNameButtonClick(const std::string& name) {
     // Today's performance, which may not be saved yet, or may have been deleted
     // since.
     const std::string& showName = gameData->curRecordVideoData ? gameData->curRecordVideoData->showName : "";
-    gameData->playRecordVideoSignal.Dispatch(showName.empty() ? "1_0" : showName, true);
+    // Put away first: a replay with nothing to stage gives the stage back ("VideoBack") before it returns.
     if (environmentParent) environmentParent->SetActive(false);
+    gameData->playRecordVideoSignal.Dispatch(showName.empty() ? "1_0" : showName, true);
   } else if (name == "VideoBack") {
     if (environmentParent) environmentParent->SetActive(true);
   }
@@ -385,7 +397,7 @@ void GameShowSceneManager::StopMovePreview() {
 Routine GameShowSceneManager::StartTurn01() {
   playStatus = PlayPreviewStatus::PlayTurn01;
   couple_.PlayBoth(gameData->CA_Girl_Turn01, gameData->CA_Boy_Turn01);
-  while (couple_.GirlPlays(gameData->CA_Girl_Turn01)) co_await NextFrame();
+  co_await couple_.UntilGirlEnds(gameData->CA_Girl_Turn01);
   co_await PlayMovePreview();
 }
 
@@ -395,19 +407,19 @@ Routine GameShowSceneManager::PlayMovePreview() {
   playStatus = PlayPreviewStatus::PlayDanceStep;
   const NVAnimationData move = gameData->danceAnimationList[curAnimIndex];
   couple_.PlayBoth(move, gameData->boyDanceAnimationList[curAnimIndex]);
-  while (couple_.GirlPlays(move)) co_await NextFrame();
+  co_await couple_.UntilGirlEnds(move);
   co_await PlayTurn02Preview();
 }
 
 Routine GameShowSceneManager::PlayTurn02Preview() {
   playStatus = PlayPreviewStatus::PlayTurn02;
   couple_.PlayBoth(gameData->CA_Girl_Turn02, gameData->CA_Boy_Turn02);
-  while (couple_.GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
+  co_await couple_.UntilGirlEnds(gameData->CA_Girl_Turn02);
   playStatus = PlayPreviewStatus::None;
 }
 
 Routine GameShowSceneManager::StartTurn02() {
-  while (couple_.GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
+  co_await couple_.UntilGirlEnds(gameData->CA_Girl_Turn02);
   playStatus = PlayPreviewStatus::None;
   couple_.PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
   Run(StartTurn01(), "StartTurn01");

@@ -83,7 +83,7 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   if (const Ref<Animator> curtain = CurtainAnimator()) {
     curtain->Play("Open");
     soundManager->PlaySound(CustomSoundMapping::Map().ShowCurtainOpen, SoundLayer::Main, false);
-    while (curtain && curtain->CurrentState() != "Open") co_await NextFrame();
+    co_await UntilCurtainIs(curtain, "Open");
     gameData->canPlayDanceEffect = true;
     co_await Seconds(2.67f);
   }
@@ -115,7 +115,7 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   Run(StartPlayCameraAnim(), "StartPlayCameraAnim");
   couple_.PlayBoth(gameData->CA_Girl_BeginDance, gameData->CA_Boy_BeginDance);
   co_await NextFrame();
-  while (couple_.EitherPlays()) co_await NextFrame();
+  co_await couple_.UntilBothEnd();
 
   isProcessDance = true;
   int played = 0;
@@ -126,10 +126,9 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
     couple_.PlayBoth(gameData->danceAnimationList[move], gameData->boyDanceAnimationList[move]);
     const Ref<Image> bar = ProgressBar(played);
     co_await NextFrame();
-    while (couple_.EitherPlays()) {
+    co_await couple_.UntilBothEnd([this, bar] {
       if (bar) bar->fillAmount = couple_.GirlProgress();
-      co_await NextFrame();
-    }
+    });
     if (bar) bar->fillAmount = 1;
     gameData->curDanceListSelectByIndexSignal.Dispatch(slot);
     ++played;
@@ -149,24 +148,38 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   co_await Seconds(1);
 
   soundManager->PlaySound(CustomSoundMapping::Map().ShowEndEffect, SoundLayer::Main, false);
-  while (couple_.GirlPlays(gameData->CA_Girl_Kiss01) || couple_.GirlPlays(gameData->CA_Girl_Kiss02))
-    co_await NextFrame();
+  co_await Until(
+      [this] { return !couple_.GirlPlays(gameData->CA_Girl_Kiss01) && !couple_.GirlPlays(gameData->CA_Girl_Kiss02); },
+      couple_.ClipsBound());
   couple_.PlayBoth(gameData->CA_Girl_EndDance, gameData->CA_Boy_EndDance);
   co_await NextFrame();
-  while (couple_.EitherPlays()) co_await NextFrame();
+  co_await couple_.UntilBothEnd();
 
   isCameraAnimPlaying = false;
   gameData->curDanceListSelectByIndexSignal.Dispatch(-100);
   co_await Seconds(1.5f);
 
+  // The curtain closes on the show: an effect tapped from here on is neither shown nor recorded nor scored.
+  gameData->canPlayDanceEffect = false;
   if (const Ref<Animator> curtain = CurtainAnimator()) {
     curtain->Play("Close");
     soundManager->PlaySound(CustomSoundMapping::Map().ShowCurtainClose, SoundLayer::Main, false);
-    while (curtain && curtain->CurrentState() != "Close") co_await NextFrame();
+    co_await UntilCurtainIs(curtain, "Close");
     gameData->showEffectRoseSingal.Dispatch(1);
     co_await Seconds(5);
+    PutOutTheLights();
   }
-  // The lights hear their "unselect" only while effects may still fire.
+
+  isCameraAnimPlaying = false;
+  processDanceStepSignal->Dispatch(DanceStep::Finished);
+  co_await Seconds(1.5f);
+  gameData->showEffectRoseSingal.Dispatch(1);
+  gameData->showEffectRoseSingal.Dispatch(2);
+}
+
+void GameShowSceneManager::PutOutTheLights() {
+  // The effect views hear nothing while effects are off, so they are let through for the lights' "unselect" alone.
+  gameData->canPlayDanceEffect = true;
   gameData->curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Light_Effect_unSelect");
   gameData->canPlayDanceEffect = false;
   auto& chosen = gameData->listDesignStageData;
@@ -174,12 +187,6 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
           chosen, [](const std::string& name) { return name.find("Light_Effect_") != std::string::npos; });
       light != chosen.end())
     chosen.erase(light);
-
-  isCameraAnimPlaying = false;
-  processDanceStepSignal->Dispatch(DanceStep::Finished);
-  co_await Seconds(1.5f);
-  gameData->showEffectRoseSingal.Dispatch(1);
-  gameData->showEffectRoseSingal.Dispatch(2);
 }
 
 Routine GameShowSceneManager::StartPlayCameraAnim() {

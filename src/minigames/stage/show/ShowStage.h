@@ -9,6 +9,7 @@
 
 namespace nuvo {
 
+class Animator;
 class ClipPlayer;
 class GameData;
 class NVCharacterAnimation;
@@ -39,7 +40,15 @@ struct ShowCouple {
   bool EitherPlays() const;
   /// From 0 to 1, how far the girl is through the clip that PlayBoth gave her; 1 once it has played.
   float GirlProgress() const;
+  /// Of a wait for the clips that play now: what is left of the longer, and a margin.
+  Bound ClipsBound() const;
+  /// Until neither plays the clip chosen for it, each frame doing `meanwhile` first.
+  Routine UntilBothEnd(std::function<void()> meanwhile = {}) const;
+  Routine UntilGirlEnds(NVAnimationData clip) const;
 };
+
+/// Until the curtain is in that state, or gone, within its clip's length and a margin.
+Routine UntilCurtainIs(Ref<Animator> curtain, std::string state);
 
 /// Fills the registry's lists of the eight dance moves, the girl's and the boy's, in the order of the move buttons.
 void SetShowDanceMoves(GameData& data);
