@@ -137,141 +137,142 @@ TEST_F(MotionTest, ALoopRingsEachTimeItComesRoundHoweverLongTheFrames) {
     RunSeconds(1.2);
     EXPECT_EQ(events->count, 12);
   }
+}
 
-  TEST_F(MotionTest, AwaitingAClipOrATweenEndsWithItOrGivesUpPastItsLengthAndAMargin) {
-    const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
-    player->clips = {wave};
-    RoutineHost host;
-    struct Case {
-      WrapMode wrap;
-      float speed;
-      double seconds;
-      std::string warning;
-    };
-    for (const auto& [wrap, speed, seconds, warning] : {
-             Case{WrapMode::Once, 1, 1, ""},
-             Case{WrapMode::Loop, 1, 3, "gave up waiting for the clip wave of Doll after 3 s"},
-             Case{WrapMode::Loop, 2, 2.5, "gave up waiting for the clip wave of Doll after 2.5 s"},
-             Case{WrapMode::PingPong, -1, 3, "gave up waiting for the clip wave of Doll after 3 s"},
-             Case{WrapMode::ClampForever, 1, 1, ""},
-         }) {
-      logged.clear();
-      player->wrapMode = wrap;
-      player->Find("wave")->speed = speed;
-      player->Play("wave");
-      const double began = Time::Exact();
-      double waited = -1;
-      host.Run([&]() -> Routine {
-        co_await player->End();
-        waited = Time::Exact() - began;
-      });
-      RunSeconds(4);
-      player->Stop();
-      EXPECT_NEAR(waited, seconds, 0.05) << warning;
-      EXPECT_EQ(std::ranges::count(logged, warning), warning.empty() ? 0 : 1) << warning;
-    }
-
+TEST_F(MotionTest, AwaitingAClipOrATweenEndsWithItOrGivesUpPastItsLengthAndAMargin) {
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->clips = {wave};
+  RoutineHost host;
+  struct Case {
+    WrapMode wrap;
+    float speed;
+    double seconds;
+    std::string warning;
+  };
+  for (const auto& [wrap, speed, seconds, warning] : {
+           Case{WrapMode::Once, 1, 1, ""},
+           Case{WrapMode::Loop, 1, 3, "gave up waiting for the clip wave of Doll after 3 s"},
+           Case{WrapMode::Loop, 2, 2.5, "gave up waiting for the clip wave of Doll after 2.5 s"},
+           Case{WrapMode::PingPong, -1, 3, "gave up waiting for the clip wave of Doll after 3 s"},
+           Case{WrapMode::ClampForever, 1, 1, ""},
+       }) {
+    logged.clear();
+    player->wrapMode = wrap;
+    player->Find("wave")->speed = speed;
+    player->Play("wave");
+    const double began = Time::Exact();
     double waited = -1;
     host.Run([&]() -> Routine {
-      co_await MoveLocalTo(hand, Vec3(1), 0.5f).Delay(0.5f).Repeat();
-      waited = Time::Exact();
+      co_await player->End();
+      waited = Time::Exact() - began;
     });
     RunSeconds(4);
-    EXPECT_NEAR(waited - Time::Exact(), 3 - 4, 0.05);
-    EXPECT_EQ(std::ranges::count(logged, "gave up waiting for a tween of Doll/Arm/Hand after 3 s"), 1);
+    player->Stop();
+    EXPECT_NEAR(waited, seconds, 0.05) << warning;
+    EXPECT_EQ(std::ranges::count(logged, warning), warning.empty() ? 0 : 1) << warning;
   }
 
-  TEST_F(MotionTest, AClipDrivesAnInterfaceNodeAndPassesOverWhatCannotBeTinted) {
-    const Ref<Node> panel = Build(R"({"rect": {}, "Image": {}, "children": [{"name": "Bare", "rect": {}}]})");
-    const Ref<ClipPlayer> player = panel->Add<ClipPlayer>();
-    player->clips = {Clip::Parse("show", ParseJson(R"({"tracks": {
+  double waited = -1;
+  host.Run([&]() -> Routine {
+    co_await MoveLocalTo(hand, Vec3(1), 0.5f).Delay(0.5f).Repeat();
+    waited = Time::Exact();
+  });
+  RunSeconds(4);
+  EXPECT_NEAR(waited - Time::Exact(), 3 - 4, 0.05);
+  EXPECT_EQ(std::ranges::count(logged, "gave up waiting for a tween of Doll/Arm/Hand after 3 s"), 1);
+}
+
+TEST_F(MotionTest, AClipDrivesAnInterfaceNodeAndPassesOverWhatCannotBeTinted) {
+  const Ref<Node> panel = Build(R"({"rect": {}, "Image": {}, "children": [{"name": "Bare", "rect": {}}]})");
+  const Ref<ClipPlayer> player = panel->Add<ClipPlayer>();
+  player->clips = {Clip::Parse("show", ParseJson(R"({"tracks": {
       ".": {"anchoredPosition": [[0, 0, 0], [1, 100, 50]], "alpha": [[0, 1], [1, 0]]},
       "Bare": {"alpha": [[0, 1], [1, 0]], "color": [[0, 1, 1, 1, 1], [1, 0, 0, 0, 0]]}}})"))};
-    player->Play("show");
-    RunSeconds(0.5);
-    EXPECT_LT(glm::distance(panel->GetRect().AnchoredPosition(), Vec2(50, 25)), 1e-2);
-    EXPECT_NEAR(panel->Get<Image>()->GetColor().a, 0.5, 1e-2);
-  }
+  player->Play("show");
+  RunSeconds(0.5);
+  EXPECT_LT(glm::distance(panel->GetRect().AnchoredPosition(), Vec2(50, 25)), 1e-2);
+  EXPECT_NEAR(panel->Get<Image>()->GetColor().a, 0.5, 1e-2);
+}
 
-  TEST_F(MotionTest, AFadeStartsFromThePoseAsItIsAndRestsWhatTheNewClipLeavesAlone) {
-    const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
-    player->clips = {wave, nod};
-    player->Play("wave");
-    RunSeconds(0.8);
-    player->Stop();
-    player->CrossFade("nod", 0.5f);
-    RunSeconds(0.25);
-    EXPECT_NEAR(X(), 4, 1e-2);
-    RunSeconds(0.5);
-    EXPECT_EQ(X(), 0);
-  }
+TEST_F(MotionTest, AFadeStartsFromThePoseAsItIsAndRestsWhatTheNewClipLeavesAlone) {
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->clips = {wave, nod};
+  player->Play("wave");
+  RunSeconds(0.8);
+  player->Stop();
+  player->CrossFade("nod", 0.5f);
+  RunSeconds(0.25);
+  EXPECT_NEAR(X(), 4, 1e-2);
+  RunSeconds(0.5);
+  EXPECT_EQ(X(), 0);
+}
 
-  TEST_F(MotionTest, TheAnimatorFollowsItsParametersAndYieldsToTheClipPlayer) {
-    const Ref<Animator> animator = doll->Add<Animator>();
-    animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Rest", "states": {
+TEST_F(MotionTest, TheAnimatorFollowsItsParametersAndYieldsToTheClipPlayer) {
+  const Ref<Animator> animator = doll->Add<Animator>();
+  animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Rest", "states": {
       "Rest": {"transitions": [{"to": "Act", "trigger": "go", "when": {"Ready": true}}]},
       "Act": {"chooseBy": "Blend", "transitions": [{"to": "Rest", "atEnd": true}]}}})"));
-    animator->machine->states["Act"].clips = {nod, wave};
-    animator->SetFloat("Blend", 1);
-    animator->SetTrigger("go");
-    RunFrames(2);
-    EXPECT_EQ(animator->CurrentState(), "Rest");
-    animator->SetBool("Ready", true);
-    RunFrames(31);
-    EXPECT_NEAR(X(), 5, 1e-3);
+  animator->machine->states["Act"].clips = {nod, wave};
+  animator->SetFloat("Blend", 1);
+  animator->SetTrigger("go");
+  RunFrames(2);
+  EXPECT_EQ(animator->CurrentState(), "Rest");
+  animator->SetBool("Ready", true);
+  RunFrames(31);
+  EXPECT_NEAR(X(), 5, 1e-3);
 
-    const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
-    player->AddClip(nod, "other");
-    player->Play("other");
-    RunSeconds(2);
-    EXPECT_NEAR(X(), 5, 1e-3);
-    player->Stop();
-    RunSeconds(1);
-    EXPECT_EQ(animator->CurrentState(), "Rest");
-    EXPECT_EQ(X(), 10);
-  }
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->AddClip(nod, "other");
+  player->Play("other");
+  RunSeconds(2);
+  EXPECT_NEAR(X(), 5, 1e-3);
+  player->Stop();
+  RunSeconds(1);
+  EXPECT_EQ(animator->CurrentState(), "Rest");
+  EXPECT_EQ(X(), 10);
+}
 
-  TEST_F(MotionTest, AWaitForAnAnimatorsNextStateIsGivenWhatIsLeftOfItsClip) {
-    const Ref<Animator> animator = doll->Add<Animator>();
-    animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Act", "states": {
+TEST_F(MotionTest, AWaitForAnAnimatorsNextStateIsGivenWhatIsLeftOfItsClip) {
+  const Ref<Animator> animator = doll->Add<Animator>();
+  animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Act", "states": {
       "Act": {"transitions": [{"to": "Rest", "atEnd": true}]}, "Rest": {}}})"));
-    animator->machine->states["Act"].clips = {wave};
-    RoutineHost host;
-    for (const auto& [speed, state, seconds] :
-         std::vector<std::tuple<float, std::string, double>>{{1, "Rest", 0.5}, {2, "Rest", 0.25}, {2, "Never", 2.25}}) {
-      animator->speed = speed;
-      animator->Play("Act");
-      RunSeconds(0.5 / speed);
-      const double began = Time::Exact();
-      double waited = -1;
-      host.Run([&]() -> Routine {
-        co_await Until([&] { return animator->CurrentState() == state; },
-                       {"the state " + state, animator->SecondsLeft() + kBoundMarginSeconds});
-        waited = Time::Exact() - began;
-      });
-      RunSeconds(3);
-      EXPECT_NEAR(waited, seconds, 0.1) << state << " at " << speed;
-    }
-    EXPECT_EQ(std::ranges::count(logged, "gave up waiting for the state Never after 2.25 s"), 1);
+  animator->machine->states["Act"].clips = {wave};
+  RoutineHost host;
+  for (const auto& [speed, state, seconds] :
+       std::vector<std::tuple<float, std::string, double>>{{1, "Rest", 0.5}, {2, "Rest", 0.25}, {2, "Never", 2.25}}) {
+    animator->speed = speed;
+    animator->Play("Act");
+    RunSeconds(0.5 / speed);
+    const double began = Time::Exact();
+    double waited = -1;
+    host.Run([&]() -> Routine {
+      co_await Until([&] { return animator->CurrentState() == state; },
+                     {"the state " + state, animator->SecondsLeft() + kBoundMarginSeconds});
+      waited = Time::Exact() - began;
+    });
+    RunSeconds(3);
+    EXPECT_NEAR(waited, seconds, 0.1) << state << " at " << speed;
   }
+  EXPECT_EQ(std::ranges::count(logged, "gave up waiting for the state Never after 2.25 s"), 1);
+}
 
-  TEST_F(MotionTest, AFloatParameterLeadsOnlyBeyondItsBound) {
-    const Ref<Animator> animator = doll->Add<Animator>();
-    animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Spin", "states": {
+TEST_F(MotionTest, AFloatParameterLeadsOnlyBeyondItsBound) {
+  const Ref<Animator> animator = doll->Add<Animator>();
+  animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Spin", "states": {
       "Spin": {"transitions": [{"to": "Stop", "below": {"Speed": 0}}, {"to": "Fast", "above": {"Speed": 1}}]},
       "Fast": {}, "Stop": {}}})"));
-    for (const auto& [speed, state] :
-         std::vector<std::pair<float, std::string>>{{0, "Spin"}, {1, "Spin"}, {1.5f, "Fast"}}) {
-      animator->Play("Spin");
-      animator->SetFloat("Speed", speed);
-      RunFrames(2);
-      EXPECT_EQ(animator->CurrentState(), state) << speed;
-    }
+  for (const auto& [speed, state] :
+       std::vector<std::pair<float, std::string>>{{0, "Spin"}, {1, "Spin"}, {1.5f, "Fast"}}) {
     animator->Play("Spin");
-    animator->SetFloat("Speed", -0.1f);
+    animator->SetFloat("Speed", speed);
     RunFrames(2);
-    EXPECT_EQ(animator->CurrentState(), "Stop");
+    EXPECT_EQ(animator->CurrentState(), state) << speed;
   }
+  animator->Play("Spin");
+  animator->SetFloat("Speed", -0.1f);
+  RunFrames(2);
+  EXPECT_EQ(animator->CurrentState(), "Stop");
+}
 
 }  // namespace
 }  // namespace nuvo
