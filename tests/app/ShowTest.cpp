@@ -190,12 +190,12 @@ TEST_F(ShowTest, LeavingDuringAMovePreviewStopsIt) {
   EXPECT_FALSE(Node::Find("BoyCharacter"));
 }
 
-TEST_F(ShowTest, AMoveThatLoopsForEverHoldsTheShowOnlyForItsBoundAndTheBackKeyStillPausesIt) {
+TEST_F(ShowTest, AMoveThatNeverEndsHoldsTheShowOnlyForItsBoundAndTheBackKeyStillPausesIt) {
   EnterShow();
   auto& data = Get<GameData>();
   ClipPlayer& girl = *Get<GamePlayerDressController>().mCharacterController->mCharacterTrans->Get<ClipPlayer>();
-  // As a slow machine's frames once left the show: the first move's clip never over.
-  girl.Find(data.danceAnimationList[0].AnimName)->wrapMode = WrapMode::Loop;
+  // The first move's clip never over: it stands still. (A looping one ends its move when it first comes round.)
+  girl.Find(data.danceAnimationList[0].AnimName)->speed = 0;
   Perform({0, 1});
   ASSERT_TRUE(RunUntil([&] { return girl.IsPlaying(data.danceAnimationList[1].AnimName); }, 30));
   EXPECT_EQ(
