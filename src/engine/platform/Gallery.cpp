@@ -132,7 +132,11 @@ std::vector<fs::path> GalleryPictures() {
     if (folder.empty()) continue;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
       std::error_code unreadable;
-      if (!entry.is_regular_file(unreadable) || !IsPicture(entry.path()) || !IsWholePicture(entry.path())) continue;
+      if (!entry.is_regular_file(unreadable) || !IsPicture(entry.path())) continue;
+      if (!IsWholePicture(entry.path())) {
+        Log::Warning("{} is not a picture that can be shown", entry.path().string());
+        continue;
+      }
       found.push_back({entry.path(), entry.last_write_time(unreadable)});
     }
   }
