@@ -198,10 +198,9 @@ TEST_F(ShowTest, AMoveThatNeverEndsHoldsTheShowOnlyForItsBoundAndTheBackKeyStill
   girl.Find(data.danceAnimationList[0].AnimName)->speed = 0;
   Perform({0, 1});
   ASSERT_TRUE(RunUntil([&] { return girl.IsPlaying(data.danceAnimationList[1].AnimName); }, 30));
-  EXPECT_EQ(
-      std::ranges::count_if(
-          logged, [](const std::string& line) { return line.starts_with("gave up waiting for the dancers' clips"); }),
-      1);
+  // Her clip player gives up on the clip, and with it the show on its move: one warning.
+  EXPECT_EQ(std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("gave up waiting"); }),
+            1);
 
   InputFeed::SetKey(Key::Escape, true);
   InputFeed::SetKey(Key::Escape, false);

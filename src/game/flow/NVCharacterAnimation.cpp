@@ -1,5 +1,7 @@
 #include "game/flow/NVCharacterAnimation.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/motion/ClipPlayer.h"
@@ -33,8 +35,16 @@ float NVCharacterAnimation::GetClipLength(const NVAnimationData& clip) const {
 
 Routine NVCharacterAnimation::UntilPlayed(NVAnimationData clip) {
   const Ref<ClipPlayer> player = Get<ClipPlayer>();
-  do co_await NextFrame();
-  while (player && player->IsOnFirstRun(clip.AnimName));
+  co_await NextFrame();
+  co_await Until([player, name = clip.AnimName] { return !player || !player->IsOnFirstRun(name); }, PlayBound(clip));
+}
+
+Bound NVCharacterAnimation::PlayBound(const NVAnimationData& clip) const {
+  const Ref<ClipPlayer> player = Get<ClipPlayer>();
+  const ClipState* state = player ? player->Find(clip.AnimName) : nullptr;
+  const float speed = state && state->speed > 0 ? state->speed : 1;
+  return {fmt::format("the clip {} of {}", clip.AnimName, GetNode().name),
+          GetClipLength(clip) / speed + kBoundMarginSeconds};
 }
 
 Routine NVCharacterAnimation::Play(NVAnimationData clip, float fadeSeconds) {
@@ -60,7 +70,7 @@ Routine NVCharacterAnimation::Play(NVAnimationData clip, float fadeSeconds) {
     }
   }
   // The next clip follows the end that the player really reaches, however long the frames were.
-  while (player && player->IsOnFirstRun(clip.AnimName)) co_await NextFrame();
+  co_await Until([player, name = clip.AnimName] { return !player || !player->IsOnFirstRun(name); }, PlayBound(clip));
   co_await EndOfFrame();
   SwitchAnimation();
 }

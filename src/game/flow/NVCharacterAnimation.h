@@ -38,6 +38,8 @@ class NVCharacterAnimation : public GameView {
 
  private:
   Routine Play(NVAnimationData clip, float fadeSeconds);
+  /// One play of the clip at its speed and a margin: a clip held or slowed for ever holds nobody longer.
+  Bound PlayBound(const NVAnimationData& clip) const;
 
   Inject<PlayModelAnimationSignal> playModelAnimationSignal{this};
   Inject<NVSound> sound{this};

@@ -315,8 +315,13 @@ bool GameClinicSceneManager::IsIn(const std::string& state) const {
 
 Routine GameClinicSceneManager::UntilStatePlayed() {
   const std::string state = HasMachine() ? charaterAnimator->CurrentState() : "";
-  do co_await NextFrame();
-  while (HasMachine() && charaterAnimator->CurrentState() == state && charaterAnimator->NormalizedTime() < 1);
+  const Bound bound = StateBound("the end of her clip in " + state);
+  co_await NextFrame();
+  co_await Until(
+      [this, state] {
+        return !HasMachine() || charaterAnimator->CurrentState() != state || charaterAnimator->NormalizedTime() >= 1;
+      },
+      bound);
 }
 
 void GameClinicSceneManager::SetBool(const std::string& name, bool value) {
