@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
+#include "engine/render/FillCount.h"
 #include "engine/render/Graphics.h"
 
 namespace nuvo::play {
@@ -33,7 +34,13 @@ void Game::Start() {
   engine_.emplace(EngineOptions{
       .extraContent = ExtraContent(options_.contentFolder), .seed = options_.seed + starts_++, .virtualClock = true});
   Screen::Resize(options_.size);
-  if (options_.drawEveryFrame) Frame::Every(Phase::Draw, DrawFrameOffscreen);
+  if (options_.drawEveryFrame) {
+    Frame::Every(Phase::Draw, DrawFrameOffscreen);
+  } else if (options_.countPixels) {
+    Frame::Every(Phase::Draw, [] {
+      if (fill::IsCounting()) DrawFrameOffscreen();
+    });
+  }
   LaunchGame(ToLanguageCode(options_.language));
 }
 

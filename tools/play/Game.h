@@ -21,6 +21,7 @@ struct GameOptions {
   uint32_t seed = 1;
   std::string language = "en_US";
   bool drawEveryFrame = false;
+  bool countPixels = false;  ///< From the first `frames` on, draws and counts the pixels shaded.
 };
 
 /// The whole game with no window, on a virtual clock. Nothing happens in it until frames are run.

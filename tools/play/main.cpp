@@ -16,6 +16,8 @@ void Describe(CLI::App& parser, Options& options) {
   parser.add_option("--seed", options.game.seed, "The same seed and script play the same game")->type_name("N");
   parser.add_option("--lang", options.game.language, "The device's language, such as ru or zh_TW")->type_name("CODE");
   parser.add_flag("--draw", options.game.drawEveryFrame, "Draw every frame, not only for pictures");
+  parser.add_flag("--count-pixels", options.game.countPixels,
+                  "From the first \"frames\" on, draw and tell the pixels shaded");
   parser.add_option("SCRIPT", options.scripts, "Played one after the other; - is standard input")
       ->take_all()
       ->required();
