@@ -127,6 +127,10 @@ void Batcher::DrawQuad(const BatchPaint& paint, const std::array<BatchVertex, 4>
 bool Batcher::DrawShowingCells(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners,
                                std::span<const uint16_t> indices) {
   if (!paint.texture || paint.texture == Texture::White().get()) return false;
+  // What is not seen is left to DrawTriangles, which skips it before its picture is uploaded.
+  Bounds box;
+  for (const BatchVertex& corner : corners) box.Add(corner.position);
+  if (paint.color.a * opacity < 1 / 512.f || !view_.Touches(box, clips_.back())) return false;
   // The whole picture on a parallelogram, whose points are the same blend of its corners as of their coordinates.
   const BatchVertex *origin = nullptr, *alongU = nullptr, *alongV = nullptr;
   for (const BatchVertex& corner : corners) {
