@@ -1,7 +1,8 @@
 """Times drawn frames in each scene against the least that drawing costs here, side by side:
 `python3 bench/frames.py build [RUNS] [EARLIER_PLAY] [SCENE,SCENE...]`. Each run draws the bare quad
-(bench/bare_quad.c) and then, for each scene, plays its step script from tests/play/steps with --draw and times 5 s
-of it standing still; the scenes' windows are compared with the quad by the medians over all runs.
+(bench/bare_quad.c) and then, for each scene, plays its step script from tests/play/steps with --draw, times 5 s
+of it standing still and then its main action (bench/actions, whose last "frames" window is the one timed); the
+scenes' windows are compared with the quad by the medians over all runs.
 With EARLIER_PLAY, a copy of an earlier build's nuvo-play kept in the same build folder (so that it finds the same
 content), each scene is played by that one and at once by this one, so that a changing load hits both alike; "-"
 stands for none. The last argument keeps only the scenes named."""
@@ -18,12 +19,12 @@ EARLIER = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 and sys.argv[
 ONLY = sys.argv[4].split(",") if len(sys.argv) > 4 else None
 BENCH = pathlib.Path(__file__).resolve().parent
 SIZE = "1366x768"
-# Each scene's way there; the second "frames" window is the one timed.
-STEPS = {"CoverPage": "to_cover", "Map": "to_map", "Dressup": "to_boutique", "BoyDressup": "to_boy_boutique",
+# Each scene's way there; the second "frames" window is the scene at rest, the last its action.
+STEPS = {"CoverPage": "to_cover", "Map": "to_town", "Dressup": "to_boutique", "BoyDressup": "to_boy_boutique",
          "MakeUp": "to_makeup", "Clinic": "to_clinic", "HairSalon": "to_salon", "Spa": "to_spa", "Nail": "to_nails",
          "School": "to_school", "Restaurant": "to_restaurant", "PhotoStudio": "to_studio", "Show": "to_show",
          "Gym": "to_gym", "CoverShoot": "to_cover_shoot"}
-SCRIPT = "include ../tests/play/steps/{}.play\nwait 1\nframes\nwait 5\nframes\n"
+SCRIPT = "include ../tests/play/steps/{}.play\nwait 1\nframes\nwait 5\nframes\ninclude actions/{}.play\n"
 FRAME_LINE = re.compile(r"^frames (\d+) median ([\d.]+)")
 
 
@@ -38,21 +39,25 @@ def main():
     if EARLIER:
         players = {"before ": EARLIER, "after ": BUILD / "nuvo-play"}
     names = [name for name in STEPS if not ONLY or name in ONLY]
-    bare, scenes = [], {(who, name): [] for name in names for who in players}
+    bare, scenes = [], {(who, name, kind): [] for name in names for who in players for kind in ("idle", "action")}
     for run in range(RUNS):
         bare += medians([BUILD / "nuvo-bare-quad", "--size", SIZE, "--frames", "300"], SDL_VIDEODRIVER="offscreen")
         for name in names:
             # Each run swaps which build goes first, so that neither always plays just after the bare quad.
             for who, player in list(players.items())[::1 if run % 2 == 0 else -1]:
-                scenes[who, name].append(medians([player, "--draw", "--size", SIZE, "-"], SCRIPT.format(STEPS[name]))[1])
+                times = medians([player, "--draw", "--size", SIZE, "-"], SCRIPT.format(STEPS[name], name))
+                scenes[who, name, "idle"].append(times[1])
+                scenes[who, name, "action"].append(times[-1])
         print(f"run {run + 1}, load {os.getloadavg()[0]:.0f}: bare {bare[-1]:.2f} ms, " +
-              ", ".join(f"{who}{name} {times[-1]:.2f}" for (who, name), times in scenes.items()), flush=True)
+              ", ".join(f"{who}{name} {kind} {times[-1]:.2f}" for (who, name, kind), times in scenes.items()), flush=True)
     quad = statistics.median(bare)
     print(f"\nload {os.getloadavg()[0]:.0f}; median frame in ms over {RUNS} runs, and its ratio to the bare quad's")
     print(f"{'bare quad':18} {quad:7.2f}")
-    for (who, name), times in scenes.items():
-        frame = statistics.median(times)
-        print(f"{who + name:18} {frame:7.2f} {frame / quad:6.1f}x")
+    print(f"{'':18} {'idle':>14} {'action':>14}")
+    for who in players:
+        for name in names:
+            idle, action = (statistics.median(scenes[who, name, kind]) for kind in ("idle", "action"))
+            print(f"{who + name:18} {idle:7.2f} {idle / quad:5.1f}x {action:7.2f} {action / quad:5.1f}x")
 
 
 main()

@@ -11,6 +11,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/FillCount.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "tools/play/Hand.h"
@@ -40,6 +41,21 @@ bool Matches(const Json& found, const Json& expected) {
 Color32 ColorAt(const std::string& target) {
   const IVec2 pixel = PointOf(target);
   return Crop(TakeScreenshot(), {pixel.x, pixel.y, 1, 1}).At(0, 0);
+}
+
+/// "pixels N shaded S tested T rooms R dolls D ...": the pixels shaded a frame as multiples of the screen, and of them
+/// those that the depth test may reject, then by what shades them.
+std::string PixelsReport(const FillTally& tally) {
+  const double screens = std::max(tally.screenPixels, 1.0);
+  double shaded = 0, tested = 0;
+  std::string kinds;
+  for (int kind = 0; kind < kFillKinds; ++kind) {
+    shaded += tally.pixels[kind];
+    tested += tally.tested[kind];
+    kinds += fmt::format(" {} {:.2f}", NameOf(FillKind(kind)), tally.pixels[kind] / screens);
+  }
+  return fmt::format("pixels {} shaded {:.2f} tested {:.2f}{}", tally.frames, shaded / screens, tested / screens,
+                     kinds);
 }
 
 class Player {
@@ -106,7 +122,11 @@ class Player {
   void Allow(const Step& step) { game.Allow(step.words[1]); }
   void Shot(const Step& step) { WriteFileAtomically(step.words[1], EncodePng(TakeScreenshot())); }
   void Tree(const Step&) { fmt::print("{}", DescribeTree()); }
-  void Frames(const Step&) { fmt::print("{}\n", game.frameTimes.TakeReport()); }
+  void Frames(const Step&) {
+    fmt::print("{}\n", game.frameTimes.TakeReport());
+    if (!game.Options().countPixels) return;
+    fill::IsCounting() ? fmt::print("{}\n", PixelsReport(fill::Take())) : fill::Start();
+  }
   void Restart(const Step&) { hand_.RestartGame(); }
 
   Game game;

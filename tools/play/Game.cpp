@@ -12,6 +12,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
+#include "engine/render/FillCount.h"
 #include "engine/render/Graphics.h"
 #include "util/ValueText.h"
 
@@ -49,7 +50,13 @@ void Game::Start() {
       .extraContent = ExtraContent(options_.contentFolder), .seed = options_.seed + starts_++, .virtualClock = true});
   // The picture that a window of that size would show, so that a narrow one is played as the window plays it.
   Screen::Resize(Screen::PictureIn(options_.size));
-  if (options_.drawEveryFrame) Frame::Every(Phase::Draw, DrawFrameOffscreen);
+  if (options_.drawEveryFrame) {
+    Frame::Every(Phase::Draw, DrawFrameOffscreen);
+  } else if (options_.countPixels) {
+    Frame::Every(Phase::Draw, [] {
+      if (fill::IsCounting()) DrawFrameOffscreen();
+    });
+  }
   LaunchGame(ToLanguageCode(options_.language));
 }
 

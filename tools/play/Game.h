@@ -24,6 +24,7 @@ struct GameOptions {
   bool drawEveryFrame = false;
   /// "irregular", seconds, or empty for Engine::kFrameSeconds.
   std::string frameStep;
+  bool countPixels = false;  ///< From the first `frames` on, draws and counts the pixels shaded.
 };
 
 /// "irregular" or seconds above 0 and at most FrameSteps::kLongest, with the seed for irregular ones. Throws

@@ -29,6 +29,8 @@ void Describe(CLI::App& parser, Options& options) {
         }
       });
   parser.add_flag("--draw", options.game.drawEveryFrame, "Draw every frame, not only for pictures");
+  parser.add_flag("--count-pixels", options.game.countPixels,
+                  "From the first \"frames\" on, draw and tell the pixels shaded");
   parser.add_option("SCRIPT", options.scripts, "Played one after the other; - is standard input")
       ->take_all()
       ->required();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/FillCount.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextureStorage.h"
@@ -22,6 +23,10 @@ bool StaysInsideTexture(std::span<const BatchVertex> vertices) {
 /// Below this many texels to a pixel the flat shader, with its bias, reads only the largest level, so the texture is
 /// read without the cost of choosing one. The smallest level that a bigger shrink picks is at 2^1.2 = 2.3.
 constexpr float kLargestLevelShrink = 2.2f;
+
+/// A quad smaller than this on the screen is drawn whole: cutting out its empty cells would save less than the
+/// triangles cost.
+constexpr float kLeastTrimmedPixels = 64 * 64;
 
 /// How many texels a pixel of the screen spans at most, the most of its triangles; infinite if perspective makes that
 /// change within one.
@@ -67,6 +72,17 @@ GLuint LargestLevelSampler() {
   return sampler;
 }
 
+void CountFill(std::span<const BatchVertex> vertices, std::span<const uint16_t> indices, const Viewpoint& view,
+               PixelRect clip, bool tested, FillKind kind) {
+  double pixels = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    std::array<Vec4, 3> corners;
+    for (int k = 0; k < 3; ++k) corners[k] = view.worldToClip * Vec4(vertices[indices[i + k]].position, 1);
+    pixels += fill::TriangleArea(corners, view.size, clip, tested);
+  }
+  fill::Add(kind, pixels, tested);
+}
+
 Color32 Pack(Color color, float alpha, bool additive) {
   return Color32::From(color.WithAlpha(additive ? 0 : 1) * alpha);
 }
@@ -94,6 +110,8 @@ void Batcher::DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex
   if (state != state_) Flush();
   state_ = state;
   sampling_.white = sampling_.white && &texture == Texture::White().get();
+  if (fill::IsCounting())
+    CountFill(vertices, indices, view_, clips_.back(), depth_ == Depth::Tested, fill::KindOfPicture(texture.name));
   sampling_.shrunk = sampling_.shrunk || Shrink(vertices, indices, view_, texture.Size()) > kLargestLevelShrink;
 
   const Vec2 corner(placement.uvWindow.x, placement.uvWindow.y), extent(placement.uvWindow.z, placement.uvWindow.w);
@@ -103,7 +121,62 @@ void Batcher::DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex
 
 void Batcher::DrawQuad(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners) {
   static constexpr uint16_t kIndices[] = {0, 1, 2, 0, 2, 3};
-  DrawTriangles(paint, corners, kIndices);
+  if (!DrawShowingCells(paint, corners, kIndices)) DrawTriangles(paint, corners, kIndices);
+}
+
+bool Batcher::DrawShowingCells(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners,
+                               std::span<const uint16_t> indices) {
+  if (!paint.texture || paint.texture == Texture::White().get()) return false;
+  // What is not seen is left to DrawTriangles, which skips it before its picture is uploaded.
+  Bounds box;
+  for (const BatchVertex& corner : corners) box.Add(corner.position);
+  if (paint.color.a * opacity < 1 / 512.f || !view_.Touches(box, clips_.back())) return false;
+  // The whole picture on a parallelogram, whose points are the same blend of its corners as of their coordinates.
+  const BatchVertex *origin = nullptr, *alongU = nullptr, *alongV = nullptr;
+  for (const BatchVertex& corner : corners) {
+    if ((corner.uv.x != 0 && corner.uv.x != 1) || (corner.uv.y != 0 && corner.uv.y != 1)) return false;
+    if (corner.uv == Vec2(0, 0)) origin = &corner;
+    if (corner.uv == Vec2(1, 0)) alongU = &corner;
+    if (corner.uv == Vec2(0, 1)) alongV = &corner;
+  }
+  if (!origin || !alongU || !alongV) return false;
+  const Vec3 u = alongU->position - origin->position, v = alongV->position - origin->position;
+  for (const BatchVertex& corner : corners)
+    if (glm::distance(corner.position, origin->position + u * corner.uv.x + v * corner.uv.y) >
+        1e-4f * (glm::length(u) + glm::length(v)))
+      return false;
+
+  // Small pictures and shrunk ones, which read smaller levels further around each pixel, are drawn whole.
+  std::array<Vec2, 4> onScreen;
+  for (int k = 0; k < 4; ++k) {
+    const Vec4 clip = view_.worldToClip * Vec4(corners[k].position, 1);
+    if (!(clip.w > 0)) return false;
+    onScreen[k] = Vec2(clip) / clip.w * 0.5f * Vec2(view_.size);
+  }
+  const Vec2 diagonal = onScreen[2] - onScreen[0], other = onScreen[3] - onScreen[1];
+  if (std::abs(diagonal.x * other.y - diagonal.y * other.x) / 2 < kLeastTrimmedPixels) return false;
+  Texture& texture = *paint.texture;
+  if (Shrink(corners, indices, view_, texture.Size()) > kLargestLevelShrink) return false;
+  const Coverage* coverage = gl::TextureStorage::Shared(texture).coverage;
+  if (!coverage || coverage->cells == 0 || coverage->empty * 8 < coverage->cells * coverage->cells) return false;
+
+  // The cells share their corners, so that the driver fills every pixel of the ones shown once, as it would the quad.
+  const int cells = coverage->cells;
+  std::vector<BatchVertex> grid;
+  for (int row = 0; row <= cells; ++row)
+    for (int column = 0; column <= cells; ++column) {
+      const Vec2 uv = Vec2(column, row) / float(cells);
+      grid.push_back({origin->position + u * uv.x + v * uv.y, uv});
+    }
+  std::vector<uint16_t> shown;
+  for (int row = 0; row < cells; ++row)
+    for (int column = 0; column < cells; ++column) {
+      if (!coverage->Shows(column, row)) continue;
+      const uint16_t low = uint16_t(row * (cells + 1) + column), high = uint16_t(low + cells + 1);
+      shown.insert(shown.end(), {low, high, uint16_t(high + 1), low, uint16_t(high + 1), uint16_t(low + 1)});
+    }
+  if (!shown.empty()) DrawTriangles(paint, grid, shown);
+  return true;
 }
 
 void Batcher::DrawRect(const BatchPaint& paint, const Mat4& toWorld, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax) {

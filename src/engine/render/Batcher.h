@@ -44,7 +44,8 @@ class Batcher {
 
   /// Three indices to a triangle.
   void DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex> vertices, std::span<const uint16_t> indices);
-  /// The corners run around the quadrilateral.
+  /// The corners run around the quadrilateral. A big one showing a whole picture leaves out the parts of the picture
+  /// that show nothing.
   void DrawQuad(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners);
   /// The rectangle from `min` to `max` in the xy plane of `toWorld`, showing the texture from `uvMin` to `uvMax`.
   void DrawRect(const BatchPaint& paint, const Mat4& toWorld, Vec2 min, Vec2 max, Vec2 uvMin = Vec2(0),
@@ -79,6 +80,10 @@ class Batcher {
     bool shrunk = false;  ///< Some are drawn small enough to read a smaller level.
     bool white = true;    ///< All show the white texture, so it need not be read.
   };
+
+  /// Draws a quad as the cells of its picture that show anything, if that is worth it; false if it is not.
+  bool DrawShowingCells(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners,
+                        std::span<const uint16_t> indices);
 
   Viewpoint view_;
   Depth depth_;

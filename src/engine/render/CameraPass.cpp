@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FillCount.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/ScreenPass.h"
@@ -57,12 +58,14 @@ void AddMesh(MeshRenderer& renderer, const Viewpoint& view, DrawList& list) {
 
   const Vec2 depths = DepthRange(pose.bounds, view);
   const std::vector<Mesh::Submesh>& submeshes = renderer.mesh->submeshes;
+  const FillKind kind = dynamic_cast<SkinnedMeshRenderer*>(&renderer) ? FillKind::Doll : FillKind::Room;
   for (size_t k = 0; k < materials.size(); ++k) {
     const Material* material = materials[k].get();
     if (!material) continue;
-    const gl::Surface surface{
+    gl::Surface surface{
         renderer.mesh.get(), submeshes[std::min(k, submeshes.size() - 1)], material, pose.positions, pose.normals,
         pose.toWorld};
+    surface.kind = kind;
     const PixelRect area = gl::CoveredPixels(surface, view);
     if (area.Empty()) continue;
     if (material->GetShader().IsBlended()) {
@@ -146,6 +149,7 @@ const gl::Target& DrawLayer(const DrawList& list, std::span<const Blended> blend
 }
 
 void DrawWorld(const Camera& camera, const Viewpoint& view, const gl::Target& target, Smoothing smoothing) {
+  const fill::Scope room(FillKind::Room);
   const DrawList list = Collect(camera, view);
   const PixelRect area = list.meshArea;
   const auto firstInFront = std::ranges::find_if(
@@ -173,6 +177,7 @@ void DrawWorld(const Camera& camera, const Viewpoint& view, const gl::Target& ta
 
 void DrawOverlays(std::span<CameraOverlay* const> overlays, const Viewpoint& view) {
   for (CameraOverlay* overlay : overlays) {
+    const fill::Scope kind(overlay->DrawOrder() < 0 ? FillKind::Room : FillKind::Interface);
     Batcher batcher(view, Batcher::Depth::Ignored);
     Guarded(overlay->Name(), [&] { overlay->Draw(batcher); });
   }

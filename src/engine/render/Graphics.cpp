@@ -5,6 +5,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPass.h"
+#include "engine/render/FillCount.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/TextureStorage.h"
 
@@ -25,10 +26,12 @@ void DrawFrame(const gl::Target& screen, Smoothing smoothing) {
     const bool clears = camera->clear == CameraClear::Color;
     DrawCamera(*camera, screen, clears ? std::optional(camera->background.WithAlpha(1)) : std::nullopt, smoothing);
   }
+  const fill::Scope interface(FillKind::Interface);
   for (ScreenOverlay* overlay : ScreenOverlay::AllEnabled()) {
     Batcher batcher(Viewpoint::OfPixels(screen.size), Batcher::Depth::Ignored);
     Guarded(overlay->Name(), [&] { overlay->Draw(batcher); });
   }
+  fill::EndFrame(screen.size);
 }
 
 const gl::Target& Offscreen() {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Colliders.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/FillCount.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace nuvo {
@@ -176,6 +177,7 @@ Bounds ParticleSystem::WorldBounds() {
 }
 
 void ParticleSystem::Draw(Batcher& batcher) {
+  const fill::Scope kind(FillKind::Particles);
   const Viewpoint& view = batcher.GetViewpoint();
   const Mat4 toWorld = ParticlesToWorld();
   const float scale = ScaleOf(toWorld);

@@ -130,4 +130,33 @@ PixelBuffer Halve(const PixelBuffer& picture) {
   return half;
 }
 
+Coverage MeasureCoverage(const PixelBuffer& picture, int cells, int reach) {
+  Coverage coverage{cells, std::vector<bool>(size_t(cells) * cells)};
+  // The columns of each row that hold any alpha, then each cell's rows and columns with the reach around them.
+  std::vector<int> first(picture.height, picture.width), last(picture.height, -1);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (picture.At(x, y).a != 0) {
+        first[y] = std::min(first[y], x);
+        last[y] = x;
+      }
+  auto edge = [cells](int cell, int size) { return int(int64_t(cell) * size / cells); };
+  for (int row = 0; row < cells; ++row) {
+    const int bottom = std::max(0, edge(row, picture.height) - reach);
+    const int top = std::min(picture.height, edge(row + 1, picture.height) + reach);
+    for (int column = 0; column < cells; ++column) {
+      const int left = edge(column, picture.width) - reach, right = edge(column + 1, picture.width) + reach;
+      bool shows = false;
+      for (int y = bottom; y < top && !shows; ++y) {
+        if (first[y] >= right || last[y] < left) continue;
+        for (int x = std::max(left, first[y]); x < std::min(right, last[y] + 1) && !shows; ++x)
+          shows = picture.At(x, y).a != 0;
+      }
+      coverage.shows[size_t(row) * cells + column] = shows;
+      coverage.empty += !shows;
+    }
+  }
+  return coverage;
+}
+
 }  // namespace nuvo

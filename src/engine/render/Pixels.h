@@ -29,6 +29,17 @@ struct PixelBuffer {
   Color32 At(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
 
+/// Which cells of a grid laid over a picture show anything. A cell is empty when no pixel within `reach` of it has
+/// any alpha, so that a filtered read of the largest level anywhere in it is wholly transparent.
+struct Coverage {
+  int cells = 0;            ///< Along each side; 0 when it is not known.
+  std::vector<bool> shows;  ///< Row by row from the bottom.
+  int empty = 0;            ///< How many cells show nothing.
+
+  bool Shows(int x, int y) const { return shows[size_t(y) * cells + x]; }
+};
+Coverage MeasureCoverage(const PixelBuffer& picture, int cells, int reach);
+
 /// The size of a PNG or JPEG file from its first bytes; nothing if it is neither.
 std::optional<IVec2> MeasurePicture(std::string_view file);
 /// The pixels of a PNG or JPEG file, with straight alpha; nothing if it is damaged.

@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FillCount.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -199,6 +200,65 @@ TEST_F(DrawingTest, AnEffectFadesFromATargetToTheCamerasPicture) {
   fade->SetFloat("_now", .5f);
   EXPECT_TRUE(Near(TakeScreenshot().At(5, 5), {128, 0, 128, 255}));
   EXPECT_TRUE(Near(old->Pixels()[0], kRed));
+}
+
+TEST_F(DrawingTest, ThePixelsOfEachKindOfDrawAreCountedAsTheyAreClipped) {
+  AddSprite(kGreen, {0, 0, 3}, {64, 32});
+  const auto glow = Plain(8, kWhite);
+  glow->name = "glow";
+  const auto behind = Node::Create("Behind")->Add<PaintedOverlay>();
+  behind->order = -1;
+  behind->paint = [](Batcher& batcher) { batcher.DrawRect({.color = kBlue.ToColor()}, Mat4(1), {0, 0}, {64, 64}); };
+  const auto front = Node::Create("Front")->Add<PaintedOverlay>();
+  front->paint = [&](Batcher& batcher) {
+    batcher.DrawRect({glow.get()}, Mat4(1), {0, 0}, {16, 16});
+    batcher.PushClip(Mat4(1), {0, 0}, {16, 64});
+    batcher.DrawRect({.color = kRed.ToColor()}, Mat4(1), {0, 0}, {32, 32});
+  };
+
+  fill::Start();
+  DrawFrameOffscreen();
+  DrawFrameOffscreen();
+  const FillTally tally = fill::Take();
+  fill::Stop();
+  EXPECT_EQ(tally.frames, 2);
+  EXPECT_EQ(tally.screenPixels, 2 * 64 * 64);
+  const std::array<double, kFillKinds> expected{2 * (64 * 32 + 64 * 64), 0, 0, 0, 2 * 16 * 32, 0, 2 * 16 * 16};
+  for (int kind = 0; kind < kFillKinds; ++kind)
+    EXPECT_NEAR(tally.pixels[kind], expected[kind], 1) << NameOf(FillKind(kind));
+}
+
+TEST_F(DrawingTest, APictureMostlyEmptyIsDrawnOnlyWhereItShowsAndLooksTheSame) {
+  // A disc in a picture twice the screen's size, whose corners show nothing.
+  PixelBuffer disc{128, 128, std::vector<Color32>(128 * 128)};
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x)
+      if (glm::distance(Vec2(x, y), Vec2(63.5f)) < 44) disc.pixels[y * 128 + x] = {255, uint8_t(2 * x), 0, 200};
+  const auto texture = Texture::Create(disc);
+  const auto overlay = Node::Create("Overlay")->Add<PaintedOverlay>();
+  static constexpr uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
+  const std::array<BatchVertex, 4> corners{
+      {{{0, 0, 0}, {0, 0}}, {{0, 64, 0}, {0, 1}}, {{64, 64, 0}, {1, 1}}, {{64, 0, 0}, {1, 0}}}};
+  bool trimmed = true;
+  overlay->paint = [&](Batcher& batcher) {
+    trimmed ? batcher.DrawQuad({texture.get()}, corners) : batcher.DrawTriangles({texture.get()}, corners, kQuad);
+  };
+  auto draw = [&](bool trim) {
+    trimmed = trim;
+    fill::Start();
+    PixelBuffer picture = TakeScreenshot();
+    const double shaded = fill::Take().pixels[int(FillKind::Interface)];
+    fill::Stop();
+    return std::pair(picture, shaded);
+  };
+
+  const auto [whole, wholePixels] = draw(false);
+  const auto [cells, cellPixels] = draw(true);
+  EXPECT_EQ(wholePixels, 64 * 64);
+  EXPECT_LE(cellPixels, 64 * 64 * 0.85) << "the empty corners were drawn";
+  EXPECT_GE(cellPixels, glm::pi<double>() * 22 * 22) << "some of the disc was left out";
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(whole.At(x, y), cells.At(x, y)) << x << ", " << y;
 }
 
 TEST_F(DrawingTest, ScreenPointsAndRaysAgreeWithWhatIsDrawn) {

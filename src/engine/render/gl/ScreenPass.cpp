@@ -1,5 +1,6 @@
 #include "engine/render/gl/ScreenPass.h"
 
+#include "engine/render/FillCount.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextureStorage.h"
 
@@ -23,6 +24,7 @@ void Composite(const Target& layer, IVec2 used, PixelRect area) {
   program.Set("window", Vec4(0, 0, Vec2(used) / Vec2(layer.size)));
   glViewport(area.x, area.y, area.width, area.height);
   glEnable(GL_BLEND);
+  fill::AddRect(FillKind::Layer, area);
   FillViewport();
 }
 
@@ -41,6 +43,7 @@ void ApplyEffect(const Target& target, const Material& material) {
   program.Set("window", Vec4(0, 0, 1, 1));
   program.Set("share", length > 0 ? glm::smoothstep(0.f, length, material.GetFloat("_now") - start) : 1.f);
   glDisable(GL_BLEND);
+  fill::AddRect(FillKind::Layer, {0, 0, target.size.x, target.size.y});
   FillViewport();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/gl/Surfaces.h"
 
+#include <array>
 #include <glm/gtc/matrix_access.hpp>
+#include <optional>
 
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/TextureStorage.h"
@@ -71,6 +73,30 @@ Program Prepare(const Surface& surface, const Viewpoint& view, unsigned features
   return program;
 }
 
+/// Counts the triangles that the driver keeps, pushed out by `outline` as the shader pushes them, if it is not 0.
+void CountFill(const Surface& surface, const Viewpoint& view, FillKind kind, float outline, fill::Keep keep) {
+  const Mat4 toClip = view.worldToClip * surface.toWorld;
+  const bool tested = glIsEnabled(GL_DEPTH_TEST);
+  const uint32_t* corner = surface.mesh->indices.data() + surface.submesh.firstIndex;
+  double pixels = 0;
+  for (const uint32_t* end = corner + surface.submesh.indexCount; corner < end; corner += 3) {
+    std::array<Vec4, 3> clip;
+    for (int k = 0; k < 3; ++k) {
+      clip[k] = toClip * Vec4(surface.positions[corner[k]], 1);
+      if (outline != 0) clip[k] += toClip * Vec4(surface.normals[corner[k]] * outline * clip[k].w, 0);
+    }
+    pixels += fill::TriangleArea(clip, view.size, {0, 0, view.size.x, view.size.y}, true, keep);
+  }
+  fill::Add(kind, pixels, tested);
+}
+
+/// The winding that the driver keeps, if it culls the `culled` side.
+fill::Keep Kept(const Surface& surface, std::optional<GLenum> culled) {
+  if (!culled) return fill::Keep::Both;
+  const bool frontClockwise = glm::determinant(glm::mat3(surface.toWorld)) >= 0;
+  return frontClockwise == (*culled == GL_BACK) ? fill::Keep::Clockwise : fill::Keep::Counterclockwise;
+}
+
 void DrawTriangles(const Surface& surface) {
   const Mesh& mesh = *surface.mesh;
   SetFloats(kPosition, surface.positions.data(), 3);
@@ -114,8 +140,11 @@ PixelRect CoveredPixels(const Surface& surface, const Viewpoint& view) {
 void DrawSurface(const Surface& surface, const Viewpoint& view) {
   Prepare(surface, view, FeaturesOf(*surface.material));
   // The outline is the back faces, so it also fills the inside of a skirt or a sleeve, at half the cost.
-  SetEnabled(GL_CULL_FACE, OutlineWidth(*surface.material) > 0 && surface.material->GetFloat("_TwoSided") == 0);
+  const bool culls = OutlineWidth(*surface.material) > 0 && surface.material->GetFloat("_TwoSided") == 0;
+  SetEnabled(GL_CULL_FACE, culls);
   glCullFace(GL_BACK);
+  if (fill::IsCounting())
+    CountFill(surface, view, surface.kind, 0, Kept(surface, culls ? std::optional(GL_BACK) : std::nullopt));
   DrawTriangles(surface);
 }
 
@@ -124,9 +153,12 @@ void DrawOutline(const Surface& surface, const Viewpoint& view) {
   if (pixels <= 0) return;
   const Program program = Prepare(surface, view, kOutline | (FeaturesOf(*surface.material) & kTextured));
   const float clipPerUnit = glm::length(Vec3(glm::row(view.worldToClip, 1))) * glm::length(Vec3(surface.toWorld[1]));
-  program.Set("outline", 2 * pixels / (float(view.size.y) * clipPerUnit));
+  const float outline = 2 * pixels / (float(view.size.y) * clipPerUnit);
+  program.Set("outline", outline);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
+  if (fill::IsCounting() && !surface.normals.empty())
+    CountFill(surface, view, FillKind::Outline, outline, Kept(surface, GL_FRONT));
   DrawTriangles(surface);
 }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/FillCount.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Viewpoint.h"
@@ -15,6 +16,7 @@ struct Surface {
   const Material* material;
   std::span<const Vec3> positions, normals;
   Mat4 toWorld;
+  FillKind kind = FillKind::Doll;  ///< What draws it, for the count of pixels; its outline counts apart.
 };
 
 /// The box around the triangles that are in sight, with their outline.

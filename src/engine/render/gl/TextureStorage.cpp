@@ -17,6 +17,15 @@ bool IsOpaque(const PixelBuffer& picture) {
   return std::ranges::all_of(picture.pixels, [](Color32 pixel) { return pixel.a == 255; });
 }
 
+/// Cells of at least this many pixels, at most this many along a side, with a pixel's reach for the filter.
+constexpr int kCoverageCell = 16, kCoverageCells = 8, kCoverageReach = 2;
+
+Coverage MeasureCoverage(const PixelBuffer& picture, bool opaque) {
+  const int cells = std::min(kCoverageCells, std::min(picture.width, picture.height) / kCoverageCell);
+  if (opaque || cells < 2) return {};
+  return MeasureCoverage(picture, cells, kCoverageReach);
+}
+
 /// Grows an area to whole pixels of the smallest level.
 PixelRect AlignToLevels(PixelRect area, int levels) {
   const int mask = (1 << (levels - 1)) - 1, x = area.x & ~mask, y = area.y & ~mask;
@@ -63,6 +72,7 @@ TextureStorage& TextureStorage::Refresh(Texture& texture) {
   if (storage.slot && !storage.slot->Page()) storage.slot.reset();
   const PixelRect changed = std::exchange(texture.changed_, {});
   if (changed.Empty() || texture.pixels_.pixels.empty()) return storage;
+  storage.coverage = {};
 
   if (storage.slot) storage.slot->Upload(Premultiplied(texture, false));
   // The ragged last row of an odd-sized level cannot be remade from a part of the picture.
@@ -88,11 +98,13 @@ TextureStorage::Placement TextureStorage::Alone(Texture& texture) {
     storage.repeats = texture.repeats;
     storage.sharesAlone = texture.pixels_.pixels.empty() && !texture.encoded_.empty();
     SameBytes& same = PerContext<SameBytes>();
+    storage.coverage = {};
     if (storage.sharesAlone && same.Lend(texture.encoded_, storage))
       return {.texture = *storage.alone, .opaque = storage.opaque};
 
     PixelBuffer picture = Premultiplied(texture, half);
     storage.opaque = IsOpaque(picture);
+    storage.coverage = MeasureCoverage(picture, storage.opaque);
     // A backdrop that comes in the screen's own size is not worth shrinking further.
     const int possibleLevels = std::bit_width(unsigned(std::min(picture.width, picture.height)));
     storage.levels = half && storage.opaque ? 1 : std::min(kMaxLevels, possibleLevels);
@@ -102,7 +114,7 @@ TextureStorage::Placement TextureStorage::Alone(Texture& texture) {
     UploadLevels(std::move(picture), {0, 0}, storage.levels);
     if (storage.sharesAlone) same.Keep(texture.encoded_, storage);
   }
-  return {.texture = *storage.alone, .opaque = storage.opaque};
+  return {.texture = *storage.alone, .opaque = storage.opaque, .coverage = &storage.coverage};
 }
 
 TextureStorage::Placement TextureStorage::Shared(Texture& texture) {
@@ -110,9 +122,14 @@ TextureStorage::Placement TextureStorage::Shared(Texture& texture) {
   TextureStorage& storage = Refresh(texture);
   if (!storage.slot && !(storage.alone && *storage.alone)) {
     storage.slot = PerContext<Atlas>().Place({texture.width_, texture.height_});
-    if (storage.slot) storage.slot->Upload(Premultiplied(texture, false));
+    if (storage.slot) {
+      const PixelBuffer picture = Premultiplied(texture, false);
+      storage.slot->Upload(picture);
+      storage.coverage = MeasureCoverage(picture, IsOpaque(picture));
+    }
   }
-  return storage.slot ? Placement{storage.slot->Page(), storage.slot->UvWindow()} : Alone(texture);
+  if (!storage.slot) return Alone(texture);
+  return {.texture = storage.slot->Page(), .uvWindow = storage.slot->UvWindow(), .coverage = &storage.coverage};
 }
 
 Target& TextureStorage::TargetOf(Texture& texture) {

@@ -10,8 +10,9 @@ namespace nuvo::gl {
 struct TextureStorage {
   struct Placement {
     GLuint texture = 0;
-    Vec4 uvWindow{0, 0, 1, 1};  ///< The corner and extent of the picture in that texture.
-    bool opaque = false;        ///< Known to need no blending.
+    Vec4 uvWindow{0, 0, 1, 1};           ///< The corner and extent of the picture in that texture.
+    bool opaque = false;                 ///< Known to need no blending.
+    const Coverage* coverage = nullptr;  ///< Where the picture shows anything, if that is known.
   };
 
   /// The picture as a texture of its own, and whether it is opaque.
@@ -26,6 +27,8 @@ struct TextureStorage {
   Target target;
   int levels = 1;
   bool opaque = false, isHalf = false, repeats = false, sharesAlone = false;
+  /// Measured as the picture is uploaded whole; forgotten when it is drawn on.
+  Coverage coverage;
 
  private:
   /// Uploads what has changed to the copies that exist.
