@@ -1,3 +1,4 @@
+#include "engine/input/InputFeed.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/Texture.h"
@@ -37,6 +38,22 @@ TEST_F(SceneFlowTest, AChangeWaitsForBothHoldsAndDropsOtherRequests) {
   EXPECT_THAT(Get<GameData>().RateusSceneList, ElementsAre(GameSceneId::Spa));
 }
 
+TEST_F(SceneFlowTest, AHoldThatIsNeverLetGoGivesWayPastItsBoundAndTheBackKeyWorksInTheNewScene) {
+  Get<GameLoadLevelSignal>().Dispatch(GameSceneId::Spa);
+  RunFrames(1);
+  // As a scene does while its doll's clothes load, which here never finish.
+  Get<GameDelayLoadLevelSignal>().Dispatch(true);
+  RunSeconds(kDownloadBoundSeconds - 5);
+  EXPECT_EQ(Scenes::Current(), "CoverPage");
+  ASSERT_TRUE(RunUntil([] { return Get<GameMainController>().SceneTranstionFinished; }, 20));
+  EXPECT_EQ(Scenes::Current(), "Spa");
+  EXPECT_EQ(std::ranges::count(logged, "gave up waiting for what holds the change of scene after 90 s"), 1);
+
+  InputFeed::SetKey(Key::Escape, true);
+  InputFeed::SetKey(Key::Escape, false);
+  ASSERT_TRUE(RunUntil([] { return Get<GameMainController>().SceneTranstionFinished && Scenes::Current() == "Map"; }));
+}
+
 TEST_F(SceneFlowTest, AnIdWithoutASceneIsRefusedAndTheNextChangeWorks) {
   GoTo(GameSceneId::None);
   GoTo(GameSceneId::Rank);
@@ -51,6 +68,30 @@ TEST_F(SceneFlowTest, AChangeGoesAheadWithoutItsCover) {
   GoTo(GameSceneId::Map);
   EXPECT_GT(TakeErrors("UI Scene Transition"), 0);
   EXPECT_EQ(Scenes::Current(), "Map");
+}
+
+TEST_F(SceneFlowTest, APlaceThatCannotLoadIsToldOfAndLeadsBackToTheMapWithoutWhichTheGameEnds) {
+  std::vector<std::string> shown;
+  Service<Application>().faultShower = [&](const std::string& text) { shown.push_back(text); };
+  GoTo(GameSceneId::Map);
+  Override("Scenes/Spa.jsonc", "{ damaged");
+  GoTo(GameSceneId::Spa);
+  EXPECT_EQ(Scenes::Current(), "Map");
+  EXPECT_EQ(Get<GameData>().currentSceneId, GameSceneId::Map);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0], testing::AllOf(testing::HasSubstr("Scenes/Spa.jsonc is broken"),
+                                       testing::HasSubstr("goes back to the map")));
+  EXPECT_GE(TakeErrors("Spa"), 1);
+  EXPECT_FALSE(Service<Application>().QuitRequested());
+  GoTo(GameSceneId::Clinic);
+  EXPECT_EQ(Scenes::Current(), "Clinic") << "the next change works";
+
+  Override("Scenes/Map.jsonc", "[]");
+  Get<GameLoadLevelSignal>().Dispatch(GameSceneId::Map);
+  EXPECT_TRUE(RunUntil([] { return Service<Application>().QuitRequested(); }));
+  EXPECT_THAT(Service<Application>().Failure(), testing::HasSubstr("Scenes/Map.jsonc is broken"));
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_GE(TakeErrors("Map"), 1);
 }
 
 TEST_F(SceneFlowTest, TheContentCheckRefusesAButtonThatLeadsNowhere) {

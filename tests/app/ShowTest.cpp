@@ -7,6 +7,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputFeed.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/platform/Files.h"
@@ -170,6 +171,25 @@ TEST_F(ShowTest, LeavingDuringAMovePreviewStopsIt) {
   GoTo(GameSceneId::Map);
   RunSeconds(3);
   EXPECT_FALSE(Node::Find("BoyCharacter"));
+}
+
+TEST_F(ShowTest, AMoveThatLoopsForEverHoldsTheShowOnlyForItsBoundAndTheBackKeyStillPausesIt) {
+  EnterShow();
+  auto& data = Get<GameData>();
+  ClipPlayer& girl = *Get<GamePlayerDressController>().mCharacterController->mCharacterTrans->Get<ClipPlayer>();
+  // As a slow machine's frames once left the show: the first move's clip never over.
+  girl.Find(data.danceAnimationList[0].AnimName)->wrapMode = WrapMode::Loop;
+  Perform({0, 1});
+  ASSERT_TRUE(RunUntil([&] { return girl.IsPlaying(data.danceAnimationList[1].AnimName); }, 30));
+  EXPECT_EQ(
+      std::ranges::count_if(
+          logged, [](const std::string& line) { return line.starts_with("gave up waiting for the dancers' clips"); }),
+      1);
+
+  InputFeed::SetKey(Key::Escape, true);
+  InputFeed::SetKey(Key::Escape, false);
+  RunFrames(3);
+  EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(ShowTest, AfterTheShowTheLightsAreOffAndAnUnwritablePictureLosesNothingButItself) {

@@ -95,6 +95,49 @@ TEST_F(MotionTest, AOnceClipHoldsItsPoseAndALoopRepeatsItsEvents) {
   EXPECT_EQ(events->count, 3);
 }
 
+TEST_F(MotionTest, AwaitingAClipOrATweenEndsWithItOrGivesUpPastItsLengthAndAMargin) {
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->clips = {wave};
+  RoutineHost host;
+  struct Case {
+    WrapMode wrap;
+    float speed;
+    double seconds;
+    std::string warning;
+  };
+  for (const auto& [wrap, speed, seconds, warning] : {
+           Case{WrapMode::Once, 1, 1, ""},
+           Case{WrapMode::Loop, 1, 3, "gave up waiting for the clip wave of Doll after 3 s"},
+           Case{WrapMode::Loop, 2, 2.5, "gave up waiting for the clip wave of Doll after 2.5 s"},
+           Case{WrapMode::PingPong, -1, 3, "gave up waiting for the clip wave of Doll after 3 s"},
+           Case{WrapMode::ClampForever, 1, 1, ""},
+       }) {
+    logged.clear();
+    player->wrapMode = wrap;
+    player->Find("wave")->speed = speed;
+    player->Play("wave");
+    const double began = Time::Exact();
+    double waited = -1;
+    host.Run([&]() -> Routine {
+      co_await player->End();
+      waited = Time::Exact() - began;
+    });
+    RunSeconds(4);
+    player->Stop();
+    EXPECT_NEAR(waited, seconds, 0.05) << warning;
+    EXPECT_EQ(std::ranges::count(logged, warning), warning.empty() ? 0 : 1) << warning;
+  }
+
+  double waited = -1;
+  host.Run([&]() -> Routine {
+    co_await MoveLocalTo(hand, Vec3(1), 0.5f).Delay(0.5f).Repeat();
+    waited = Time::Exact();
+  });
+  RunSeconds(4);
+  EXPECT_NEAR(waited - Time::Exact(), 3 - 4, 0.05);
+  EXPECT_EQ(std::ranges::count(logged, "gave up waiting for a tween of Doll/Arm/Hand after 3 s"), 1);
+}
+
 TEST_F(MotionTest, AClipDrivesAnInterfaceNodeAndPassesOverWhatCannotBeTinted) {
   const Ref<Node> panel = Build(R"({"rect": {}, "Image": {}, "children": [{"name": "Bare", "rect": {}}]})");
   const Ref<ClipPlayer> player = panel->Add<ClipPlayer>();
@@ -143,6 +186,30 @@ TEST_F(MotionTest, TheAnimatorFollowsItsParametersAndYieldsToTheClipPlayer) {
   RunSeconds(1);
   EXPECT_EQ(animator->CurrentState(), "Rest");
   EXPECT_EQ(X(), 10);
+}
+
+TEST_F(MotionTest, AWaitForAnAnimatorsNextStateIsGivenWhatIsLeftOfItsClip) {
+  const Ref<Animator> animator = doll->Add<Animator>();
+  animator->machine = StateMachine::Parse(ParseJson(R"({"start": "Act", "states": {
+      "Act": {"transitions": [{"to": "Rest", "atEnd": true}]}, "Rest": {}}})"));
+  animator->machine->states["Act"].clips = {wave};
+  RoutineHost host;
+  for (const auto& [speed, state, seconds] :
+       std::vector<std::tuple<float, std::string, double>>{{1, "Rest", 0.5}, {2, "Rest", 0.25}, {2, "Never", 2.25}}) {
+    animator->speed = speed;
+    animator->Play("Act");
+    RunSeconds(0.5 / speed);
+    const double began = Time::Exact();
+    double waited = -1;
+    host.Run([&]() -> Routine {
+      co_await Until([&] { return animator->CurrentState() == state; },
+                     {"the state " + state, animator->SecondsLeft() + kBoundMarginSeconds});
+      waited = Time::Exact() - began;
+    });
+    RunSeconds(3);
+    EXPECT_NEAR(waited, seconds, 0.1) << state << " at " << speed;
+  }
+  EXPECT_EQ(std::ranges::count(logged, "gave up waiting for the state Never after 2.25 s"), 1);
 }
 
 TEST_F(MotionTest, AFloatParameterLeadsOnlyBeyondItsBound) {

@@ -152,5 +152,40 @@ TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyTimedWaits) {
   EXPECT_THAT(notes, ElementsAre("frame@1", "seconds@6"));
 }
 
+TEST_F(RoutineTest, AWaitThatDoesNotEndGivesUpPastItsBoundOnItsOwnClockAndSaysWhatItWaitedFor) {
+  const auto load = std::make_shared<Operation>();
+  load->bound.what = "the scene Nowhere";
+  const auto never = [] { return false; };
+  host.Run(NoteAfter(Wait{Wait::Kind::Condition, 0, never}, "unbounded"));
+  host.Run([&]() -> Routine {
+    co_await load;
+    Note("load");
+  });
+  host.Run([&]() -> Routine {
+    co_await Until(never, {"the curtain", 1});
+    Note("curtain");
+  });
+  host.Run([&]() -> Routine {
+    co_await Until(never, {"the download", 1, Bound::Clock::Real});
+    Note("download");
+  });
+  host.Run([&]() -> Routine {
+    co_await Until([] { return true; }, {"what is there", 1});
+    Note("at once");
+    co_await Until([] { return Time::FrameCount() == 10; }, {"ten frames", 1});
+    Note("ten");
+  });
+  // A pause holds the game's clock, and with it the curtain's bound, but not the download's.
+  Time::SetScale(0);
+  RunSeconds(0.5);
+  Time::SetScale(1);
+  RunSeconds(60);
+  EXPECT_THAT(notes, ElementsAre("at once@0", "ten@10", "download@60", "curtain@90", "load@3600"));
+  std::erase_if(logged, [](const std::string& line) { return !line.starts_with("gave up"); });
+  EXPECT_THAT(logged,
+              ElementsAre("gave up waiting for the download after 1 s", "gave up waiting for the curtain after 1 s",
+                          "gave up waiting for the scene Nowhere after 60 s"));
+}
+
 }  // namespace
 }  // namespace nuvo

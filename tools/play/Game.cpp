@@ -32,7 +32,8 @@ void Game::Start() {
   // Each start rolls other dice, as it does for a player.
   engine_.emplace(EngineOptions{
       .extraContent = ExtraContent(options_.contentFolder), .seed = options_.seed + starts_++, .virtualClock = true});
-  Screen::Resize(options_.size);
+  // The picture that a window of that size would show, so that a narrow one is played as the window plays it.
+  Screen::Resize(Screen::PictureIn(options_.size));
   if (options_.drawEveryFrame) Frame::Every(Phase::Draw, DrawFrameOffscreen);
   LaunchGame(ToLanguageCode(options_.language));
 }

@@ -15,7 +15,8 @@ Routine WaitFor(std::vector<std::shared_ptr<BundleLoad>> loads) {
   for (const auto& load : loads) {
     if (!load) continue;
     if (!load->IsDone()) co_await load;
-    if (!load->bundle) Log::Error("WWW download : {}", load->error);
+    // One that was given up on has been warned of.
+    if (load->IsDone() && !load->bundle) Log::Error("WWW download : {}", load->error);
   }
 }
 

@@ -71,7 +71,7 @@ Routine GameCoverPageManager::InitCharacter() {
   girlAnimation_ = girl_->GetNode().Add<NVCharacterAnimation>();
   // A hidden doll cannot finish changing, and the cover hides her anyway.
   girl_->GetNode().SetActive(true);
-  while (!girl_->IsAllClothReady()) co_await NextFrame();
+  co_await Until([this] { return !girl_ || girl_->IsAllClothReady(); }, girl_->ClothesBound());
   co_await CreateBoyCharacter();
   Pose();
 }
@@ -81,7 +81,7 @@ Routine GameCoverPageManager::CreateBoyCharacter() {
   Place(*boyDressController->mCharacterRootTrans);
   AddClips(boy_->GetNode(), boyCharacterClips);
   boy_->GetNode().Add<NVCharacterAnimation>();
-  while (!boy_->IsAllClothReady()) co_await NextFrame();
+  co_await Until([this] { return !boy_ || boy_->IsAllClothReady(); }, boy_->ClothesBound());
 }
 
 void GameCoverPageManager::Pose() {

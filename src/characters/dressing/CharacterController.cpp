@@ -93,8 +93,12 @@ void CharacterController::RequestNewClothByDesign(const std::string& itemId, boo
 }
 
 Routine CharacterController::WaitForClothes() {
-  do co_await EndOfFrame();
-  while (!IsAllClothReady());
+  co_await EndOfFrame();
+  co_await Until([this] { return IsAllClothReady(); }, ClothesBound());
+}
+
+Bound CharacterController::ClothesBound() const {
+  return {"the clothes of " + selfCharacterName, kDownloadBoundSeconds, Bound::Clock::Real};
 }
 
 CharacterController::Item CharacterController::NewItem(const std::string& itemId) const {

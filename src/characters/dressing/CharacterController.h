@@ -47,8 +47,10 @@ class CharacterController : public GameView, public IDressScore {
   bool IsAllClothReady() const { return requestClothList_.empty() && !isChangeCloth_; }
   /// Whether a change is pending or running.
   bool IsProcessCloth() const { return isProcessClothList_; }
-  /// Asks at each frame's end, from this one on.
+  /// From this frame's end on, bounded as ClothesBound says.
   Routine WaitForClothes();
+  /// Of a wait for IsAllClothReady: the clothes may be downloads.
+  Bound ClothesBound() const;
 
   /// Null where nothing is worn.
   Item GetDressupStatusRef(AssetCategoryType category) const;

@@ -80,7 +80,8 @@ void DressController::Discard(std::shared_ptr<NuvoAssetData> item) {
 }
 
 Routine DressController::CleanWhenLoaded(std::shared_ptr<NuvoAssetData> item) {
-  while (!bundles.GetListDownloadIds().empty()) co_await NextFrame();
+  co_await Until([this] { return bundles.GetListDownloadIds().empty(); },
+                 {"the downloads of clothes", kDownloadBoundSeconds, Bound::Clock::Real});
   item->CleanModelsAsset();
 }
 

@@ -95,8 +95,10 @@ void ItemListBuilder::OnItemInitFinishedEvent(AssetCategoryType type) {
 }
 
 Routine ItemListBuilder::WaitForItems(Ref<Node> grid) {
-  do co_await EndOfFrame();
-  while (grid && finishedItemCount_ < finishedCategoryTypes_.size());
+  co_await EndOfFrame();
+  // Their icons may be downloads.
+  co_await Until([this, grid] { return !grid || finishedItemCount_ >= finishedCategoryTypes_.size(); },
+                 {"the items of " + (grid ? grid->Path() : ""), kDownloadBoundSeconds, Bound::Clock::Real});
 }
 
 Routine CreateUICategoryItemsCommand::FillGrid(Ref<Node> grid) {

@@ -25,7 +25,8 @@ struct Clock {
 float Now() { return Exact(); }
 double Exact() { return Service<Clock>().now; }
 float Delta() { return Service<Clock>().delta; }
-float UnscaledNow() { return Service<Clock>().unscaledNow; }
+float UnscaledNow() { return ExactUnscaled(); }
+double ExactUnscaled() { return Service<Clock>().unscaledNow; }
 float UnscaledDelta() { return Service<Clock>().unscaledDelta; }
 float Real() { return ExactReal(); }
 int64_t FrameCount() { return Service<Clock>().frames; }

@@ -14,6 +14,7 @@ double Exact();
 /// The engine time that this frame covers.
 float Delta();
 float UnscaledNow();
+double ExactUnscaled();
 float UnscaledDelta();
 /// Goes on within a frame and ignores the scale. On a virtual clock it still creeps, so a loop that waits for it ends.
 float Real();

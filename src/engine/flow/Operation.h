@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/flow/Routine.h"
+
 namespace nuvo {
 
 /// The base of work that the engine does over several frames: a load, a request. It is held by std::shared_ptr, which
@@ -7,6 +9,9 @@ namespace nuvo {
 class Operation {
  public:
   virtual ~Operation() = default;
+
+  /// What a routine that awaits it allows it; whoever starts the work names it and may allow longer.
+  Bound bound{"a load", kLoadBoundSeconds, Bound::Clock::Real};
 
   bool IsDone() const { return done_; }
   /// 0 to 1.

@@ -64,6 +64,10 @@ Routine Until(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }
 
+Routine Until(std::function<bool()> condition, Bound bound) {
+  if (!condition()) co_await Wait{Wait::Kind::Condition, 0, std::move(condition), std::move(bound)};
+}
+
 Routine Frames(int count) {
   for (int frame = 0; frame < count; ++frame) co_await NextFrame();
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +14,28 @@
 
 namespace nuvo {
 
+/// How long a condition may take before its routine stops waiting for it, so that nothing that never ends (a clip
+/// that loops, a load that hangs) holds a routine for ever. Past it, the host logs a warning naming `what` and the
+/// routine goes on as if the condition held.
+struct Bound {
+  /// Game time is scaled, paused and clamped per frame as clips and tweens are, so that a long frame or a pause uses up
+  /// no more of their bound than of their play. Real time goes on regardless, as loads and downloads do.
+  enum class Clock { Game, Real };
+
+  /// For the log: "the clip Dance01 of Girl".
+  std::string what;
+  float seconds = 0;
+  Clock clock = Clock::Game;
+};
+
+/// What the bound of something of a known length adds to it: the frame that starts it, rounding and a late start.
+inline constexpr float kBoundMarginSeconds = 2;
+/// The bound of a load from disk, in real time: one takes a second or two on a slow machine, and one that takes a
+/// minute is stuck.
+inline constexpr float kLoadBoundSeconds = 60;
+/// Of what may come over the network: a request's own limit of half a minute, and then a load.
+inline constexpr float kDownloadBoundSeconds = 30 + kLoadBoundSeconds;
+
 /// What a routine waits for. Anything that converts to one can be awaited: a RoutineHandle, an Operation, a tween.
 struct Wait {
   enum class Kind { Frame, FrameEnd, Seconds, Condition };
@@ -21,6 +44,8 @@ struct Wait {
   float seconds = 0;
   /// Asked once a frame, from the next frame on.
   std::function<bool()> isOver;
+  /// Of a condition; without one it waits for as long as it takes, as for a child's choice.
+  std::optional<Bound> bound;
 };
 
 inline Wait NextFrame() { return {}; }
@@ -79,9 +104,13 @@ class Routine::Promise {
   Resume await_transform(Wait wait);
   /// The parent goes on in the step in which the nested routine ends.
   Resume await_transform(Routine nested);
+  /// Anything that says IsDone; an Operation's bound comes along, while other work bounds its own waits.
   template <class Awaited>
   Resume await_transform(const std::shared_ptr<Awaited>& operation) {
-    return await_transform(Wait{Wait::Kind::Condition, 0, [operation] { return !operation || operation->IsDone(); }});
+    Wait wait{Wait::Kind::Condition, 0, [operation] { return !operation || operation->IsDone(); }};
+    if constexpr (requires { operation->bound; })
+      if (operation) wait.bound = operation->bound;
+    return await_transform(std::move(wait));
   }
 
  private:
@@ -100,6 +129,8 @@ class Routine::Promise {
 
 /// Asks at once and then every frame.
 Routine Until(std::function<bool()> condition);
+/// Gives up past the bound; for anything that waits for something to finish.
+Routine Until(std::function<bool()> condition, Bound bound);
 Routine Frames(int count);
 /// Ignores the time scale.
 Routine RealSeconds(float seconds);

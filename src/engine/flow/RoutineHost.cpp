@@ -15,6 +15,8 @@ struct RunningRoutine {
   Wait wait;
   int64_t waitedInFrame = 0;
   double due = 0;
+  /// On the clock of the wait's bound.
+  double givesUpAt = 0;
   bool ended = false;
 };
 
@@ -24,6 +26,9 @@ using Running = std::shared_ptr<RunningRoutine>;
 
 /// Sixty sixtieths must make a second in spite of rounding.
 constexpr double kTimeTolerance = 1e-6;
+
+/// Real time as the frames count it, which a virtual clock keeps in step with the game's.
+double Now(Bound::Clock clock) { return clock == Bound::Clock::Game ? Time::Exact() : Time::ExactUnscaled(); }
 
 class Scheduler {
  public:
@@ -40,6 +45,7 @@ class Scheduler {
     running->wait = running->routine.Waiting();
     running->waitedInFrame = Time::FrameCount();
     running->due = Time::Exact() + running->wait.seconds - kTimeTolerance;
+    if (const auto& bound = running->wait.bound) running->givesUpAt = Now(bound->clock) + bound->seconds;
     (running->wait.kind == Wait::Kind::FrameEnd ? waitingForFrameEnd_ : waiting_).push_back(std::move(running));
   }
 
@@ -49,7 +55,14 @@ class Scheduler {
     if (running.waitedInFrame == Time::FrameCount()) return false;
     bool isOver = true;
     if (running.wait.kind == Wait::Kind::Condition) Guarded("a wait", [&] { isOver = running.wait.isOver(); });
+    if (!isOver && running.wait.kind == Wait::Kind::Condition) isOver = IsPastBound(running.wait, running.givesUpAt);
     return isOver && Time::Exact() >= running.due;
+  }
+
+  static bool IsPastBound(const Wait& wait, double givesUpAt) {
+    if (!wait.bound || Now(wait.bound->clock) < givesUpAt - kTimeTolerance) return false;
+    Log::Warning("gave up waiting for {} after {:g} s", wait.bound->what, wait.bound->seconds);
+    return true;
   }
 
   /// What waits anew goes to the back of the queue and is not looked at again in this pass.

@@ -1,6 +1,7 @@
 #include "engine/motion/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -49,6 +50,12 @@ void Animator::CrossFade(const std::string& name, float seconds) {
   time_ = 0;
   clip_ = choice < 0 ? nullptr : state.clips[choice];
   clip_ ? driver_.Start(GetNode(), clip_, seconds) : driver_.Stop();
+}
+
+float Animator::SecondsLeft() const {
+  if (!clip_ || !machine || !machine->states.contains(state_)) return 0;
+  const float rate = std::abs(speed * machine->states.at(state_).speed);
+  return std::max(clip_->length - time_, 0.f) / (rate > 0 ? rate : 1);
 }
 
 void Animator::OnCreate() {

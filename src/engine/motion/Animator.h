@@ -67,6 +67,9 @@ class Animator : public Component {
   const std::shared_ptr<Clip>& CurrentClip() const { return clip_; }
   /// 0 on entering a state, 1 at its clip's end.
   float NormalizedTime() const { return clip_ && clip_->length > 0 ? time_ / clip_->length : 1; }
+  /// Game seconds to the end of the state's clip, when a way out at its end is taken: what a routine that waits for
+  /// the next state may allow it, with a margin.
+  float SecondsLeft() const;
 
   void OnCreate() override;
   /// It begins anew when it is enabled again.

@@ -1,6 +1,7 @@
 #include "engine/motion/ClipPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -52,6 +53,26 @@ void ClipPlayer::Sample() {
   if (playing_) driver_.Pose(Find(current_)->time);
 }
 
+float ClipPlayer::SecondsLeft() {
+  if (!playing_) return 0;
+  const ClipState& state = *Find(current_);
+  const float length = state.Length(), played = length > 0 ? std::fmod(state.time, length) : 0;
+  const float left = state.speed > 0 ? length - played : state.speed < 0 && played > 0 ? played : length;
+  return left / (state.speed != 0 ? std::abs(state.speed) : 1);
+}
+
+Wait ClipPlayer::End() {
+  if (!playing_) return NextFrame();
+  return {Wait::Kind::Condition, 0,
+          [self = Ref<ClipPlayer>(this), name = current_] {
+            if (!self || !self->IsPlaying(name)) return true;
+            // Such a clip plays on, holding its last pose.
+            const ClipState& state = *self->Find(name);
+            return self->WrapOf(state) == WrapMode::ClampForever && state.time >= state.Length();
+          },
+          Bound{fmt::format("the clip {} of {}", current_, GetNode().Path()), SecondsLeft() + kBoundMarginSeconds}};
+}
+
 void ClipPlayer::OnCreate() {
   StepWithClips(*this, [this] { Step(); });
 }
@@ -66,11 +87,15 @@ void ClipPlayer::CheckContent() const {
     throw JsonError("there is no clip \"" + autoPlay + "\"");
 }
 
+WrapMode ClipPlayer::WrapOf(const ClipState& state) const {
+  if (state.wrapMode != WrapMode::Default) return state.wrapMode;
+  return wrapMode != WrapMode::Default ? wrapMode : state.clip->wrap;
+}
+
 void ClipPlayer::Step() {
   if (!playing_) return;
   ClipState& state = *Find(current_);
-  WrapMode wrap = state.wrapMode;
-  if (wrap == WrapMode::Default) wrap = wrapMode != WrapMode::Default ? wrapMode : state.clip->wrap;
+  const WrapMode wrap = WrapOf(state);
   const bool isOver = driver_.Advance(GetNode(), state.time, Time::Delta() * state.speed, wrap);
   if (isOver && playing_ && wrap != WrapMode::ClampForever) {
     Find(current_)->time = 0;

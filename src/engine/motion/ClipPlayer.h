@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/flow/Routine.h"
 #include "engine/motion/PoseDriver.h"
 #include "engine/scene/Component.h"
 
@@ -52,6 +53,11 @@ class ClipPlayer : public Component {
   bool IsPlaying(std::string_view name) const { return playing_ && name == current_; }
   /// The clip that plays or holds its last pose; empty after Stop.
   const std::string& CurrentClip() const { return current_; }
+  /// Awaiting it waits until the clip that plays now ends, stops or gives way to another. One that loops or holds is
+  /// given what is left of one play, and a margin.
+  Wait End();
+  /// Game seconds to the end of one play of the clip that plays now, at its speed; 0 when none plays.
+  float SecondsLeft();
 
   void OnCreate() override;
   void OnEnable() override;
@@ -59,6 +65,7 @@ class ClipPlayer : public Component {
 
  private:
   void Step();
+  WrapMode WrapOf(const ClipState& state) const;
 
   std::map<std::string, ClipState, std::less<>> states_;
   PoseDriver driver_;

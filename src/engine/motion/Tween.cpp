@@ -119,7 +119,14 @@ void Tween::Cancel() const {
 }
 
 Tween::operator Wait() const {
-  return {Wait::Kind::Condition, 0, [tween = *this] { return !tween.IsRunning(); }};
+  Wait wait{Wait::Kind::Condition, 0, [tween = *this] { return !tween.IsRunning(); }};
+  if (const auto state = state_.lock(); state && IsLive(*state)) {
+    // One that repeats without end is given one run, since whoever awaits it expects it to end.
+    const double left = double(state->seconds) * std::max(state->legs, 1) - state->elapsed;
+    wait.bound = {fmt::format("a tween of {}", state->node->Path()), float(std::max(left, 0.0)) + kBoundMarginSeconds,
+                  state->unscaled ? Bound::Clock::Real : Bound::Clock::Game};
+  }
+  return wait;
 }
 
 void CancelTweens(const Node* node) {

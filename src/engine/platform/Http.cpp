@@ -71,6 +71,9 @@ class HttpClient {
   std::shared_ptr<HttpRequest> Start(HttpOptions options) {
     auto request = std::make_shared<HttpRequest>();
     request->url = options.url;
+    // The transfer fails by itself once its time is up; the bound only catches a transfer that never reports.
+    request->bound = {fmt::format("the request to {}", Log::Printable(options.url.substr(0, 200))),
+                      options.timeoutSeconds + kBoundMarginSeconds, Bound::Clock::Real};
     if (options.allowLocalFile && options.url.starts_with(kFileScheme)) {
       ReadLocalFile(*request);
       answered_.push_back(request);

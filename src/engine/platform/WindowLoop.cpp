@@ -46,6 +46,8 @@ class WindowLoop {
     if (event.type == SDL_QUIT) application_.Quit();
     if (event.type != SDL_WINDOWEVENT) return;
     switch (event.window.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return window_.MeasureSize();
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         return engine_.SetFocused(true);
       case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -69,6 +69,8 @@ void Begin(const std::shared_ptr<BundleLoad>& load, const std::string& address, 
 
 std::shared_ptr<BundleLoad> LoadBundle(const std::string& address, int version) {
   const auto load = std::make_shared<BundleLoad>();
+  load->bound = {fmt::format("the bundle {}", Log::Printable(address.substr(0, 200))), kDownloadBoundSeconds,
+                 Bound::Clock::Real};
   Frame::Once(Phase::Platform, [=] { Begin(load, address, version); });
   return load;
 }

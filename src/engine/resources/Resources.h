@@ -75,6 +75,7 @@ std::shared_ptr<T> Load(std::string_view path) {
 template <class T>
 std::shared_ptr<ResourceLoad<T>> LoadAsync(std::string path) {
   auto load = std::make_shared<ResourceLoad<T>>();
+  load->bound.what = "the resource " + path;
   Frame::Once(Phase::Platform, [load, path = std::move(path)] {
     load->resource = Load<T>(path);
     load->Finish();

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/flow/GameMainController.h"
 #include "game/flow/SceneCheck.h"
@@ -46,19 +48,25 @@ Routine GameLoadLevelButtonCommand::ChangeScene(std::string sceneName) {
   if (cover) cover->KeepAcrossScenes();
   mainCtrl->SceneEndSignl.Dispatch(*targetSceneId);
 
-  co_await Until([this] { return !mainCtrl->DelaySceneEndSignal; });
+  // The scene that ends and the one that starts hold the change while they wait for clothes, which may be downloads.
+  co_await Until([this] { return !mainCtrl->DelaySceneEndSignal; },
+                 {"the end of the scene", kDownloadBoundSeconds, Bound::Clock::Real});
   soundManager->StopSoundLayer(SoundLayer::Main);
   co_await NextFrame();
   co_await Seconds(kCoverSeconds);
-  co_await Until([this] { return !isHeld_; });
+  co_await Until([this] { return !isHeld_; },
+                 {"what holds the change of scene", kDownloadBoundSeconds, Bound::Clock::Real});
 
   ISceneManager& sceneManager = GameApplication::Instance()->GetSceneManager();
   sceneManager.SceneLoaded().ListenOnce(this, [this](const std::string& name) {
     Log::Warning("New Scene Loaded! {}", name);
     isNewSceneLoaded_ = true;
   });
+  Scenes::Failed().Listen(this,
+                          [this](const std::string& name, const std::string& reason) { GoBackToMap(name, reason); });
   sceneManager.SwitchScene(sceneName);
-  co_await Until([this] { return isNewSceneLoaded_; });
+  co_await Until([this] { return isNewSceneLoaded_; },
+                 {"the scene " + sceneName, kLoadBoundSeconds, Bound::Clock::Real});
   if (cover) cover->Destroy();
   co_await NextFrame();
 
@@ -69,6 +77,15 @@ Routine GameLoadLevelButtonCommand::ChangeScene(std::string sceneName) {
   finishedSignal->Dispatch();
   mainCtrl->SceneTranstionFinished = true;
   Release();
+}
+
+void GameLoadLevelButtonCommand::GoBackToMap(const std::string& sceneName, const std::string& reason) {
+  Application& application = Service<Application>();
+  if (gameData->currentSceneId == Map)
+    return application.QuitWithFailure(fmt::format("the map cannot be opened: {}", reason));
+  application.ShowFault(fmt::format("{} cannot be opened, so the game goes back to the map: {}", sceneName, reason));
+  gameData->lastSceneId = std::exchange(gameData->currentSceneId, Map);
+  GameApplication::Instance()->GetSceneManager().SwitchScene(GameData::GetSceneName(Map));
 }
 
 void GameLoadLevelButtonCommand::NoteSceneForRating() {

@@ -60,6 +60,12 @@ void GameMainController::OnRegister() {
   SceneTranstionFinished = true;
 }
 
+Routine GameMainController::UntilSceneChanged() {
+  // The old scene's end and the new one's start may each wait for downloads, and then comes the load.
+  constexpr float kSeconds = 2 * kDownloadBoundSeconds + kLoadBoundSeconds;
+  co_await Until([this] { return SceneTranstionFinished; }, {"the change of scene", kSeconds, Bound::Clock::Real});
+}
+
 bool GameMainController::IsCanvasTouched() const { return Pointers::IsOverInterface(); }
 
 void GameMainController::SetTouchEnable(bool enable) { m_ScreenMask->SetTouchEnable(enable); }

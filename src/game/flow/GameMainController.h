@@ -35,6 +35,8 @@ class GameMainController : public GameView, public ITouchMask {
   Signal<GameSceneId> SceneEndSignl;
   /// No change is under way. A new scene waits for this before it animates.
   bool SceneTranstionFinished = false;
+  /// Until SceneTranstionFinished, within what a change may take.
+  Routine UntilSceneChanged();
   /// Holds a change for as long as the old scene needs to end.
   bool DelaySceneEndSignal = false;
 

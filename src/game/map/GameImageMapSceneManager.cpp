@@ -56,7 +56,7 @@ void GameImageMapSceneManager::ChangeRank() {
 }
 
 Routine GameImageMapSceneManager::MapEnterMove() {
-  while (!mainCtrl->SceneTranstionFinished) co_await EndOfFrame();
+  co_await mainCtrl->UntilSceneChanged();
   UIMapMiddleTrans->SetPosition({LeftEnd(), 0, 0});
   MoveAxisTo(UIMapMiddleTrans, Space::World, Axis::X, RightEnd(), 2.5f);
   for (size_t index = 0; index < kFirstStars.size(); ++index)

@@ -29,7 +29,7 @@ constexpr StarStep kStarSteps[] = {
 }  // namespace
 
 Routine GameMapSceneManager::MapEnterMove() {
-  while (!mainCtrl->SceneTranstionFinished) co_await EndOfFrame();
+  co_await mainCtrl->UntilSceneChanged();
   Resources::UnloadUnused();
   MoveAxisTo(UIMapMiddleTrans, Space::World, Axis::X, RightEnd(), kSlideSeconds, Ease::InOutQuad);
   co_await FlyStars();

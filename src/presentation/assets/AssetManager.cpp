@@ -85,7 +85,7 @@ Routine AssetManager::LoadValue(std::string url, std::function<void(std::optiona
 }
 
 Routine AssetManager::CatalogWaiter() {
-  while (!CatalogReady()) co_await NextFrame();
+  co_await Until([this] { return CatalogReady(); }, {"the asset catalogue", kDownloadBoundSeconds, Bound::Clock::Real});
 }
 
 Routine AssetManager::Init() {

@@ -295,11 +295,16 @@ Routine GameClinicSceneManager::SprayAgain() {
 
 // Without her machine no state ever comes, and a reaction just goes on.
 Routine GameClinicSceneManager::UntilState(std::string state) {
-  while (HasMachine() && !IsIn(state)) co_await NextFrame();
+  co_await Until([this, state] { return !HasMachine() || IsIn(state); }, StateBound("her state " + state));
 }
 
 Routine GameClinicSceneManager::WhileState(std::string state) {
-  while (HasMachine() && IsIn(state)) co_await NextFrame();
+  co_await Until([this, state] { return !HasMachine() || !IsIn(state); }, StateBound("the end of her state " + state));
+}
+
+// A state of hers changes by the end of the clip that plays, at the latest.
+Bound GameClinicSceneManager::StateBound(std::string what) const {
+  return {std::move(what), (HasMachine() ? charaterAnimator->SecondsLeft() : 0) + kBoundMarginSeconds};
 }
 
 bool GameClinicSceneManager::HasMachine() const { return charaterAnimator && charaterAnimator->machine; }

@@ -76,6 +76,7 @@ class GameClinicSceneManager : public GameView {
   /// Every frame until she is in that state; "Base Layer." before the name is the same state.
   Routine UntilState(std::string state);
   Routine WhileState(std::string state);
+  Bound StateBound(std::string what) const;
   bool IsIn(const std::string& state) const;
   bool HasMachine() const;
   /// Of the state she is in.

@@ -259,8 +259,7 @@ Routine GameNailDragItemView::CreateNailShape() {
     PlayStar(mParticleStar01, spot->GetNode());
     PlayNailAdd();
     girl->RequestNewClothByClothAssetData(model, false);
-    do co_await EndOfFrame();
-    while (girl && !girl->IsAllClothReady());
+    if (girl) co_await girl->WaitForClothes();
     const Item fresh = girl ? girl->GetDressupStatusRef(nail) : nullptr;
     if (fresh && fresh->targetAssetId == model) {
       if (!copies.empty() && !fresh->targetSMRs.empty() && fresh->targetSMRs[0]) {
@@ -290,8 +289,9 @@ Routine GameNailDragItemView::CreateNailPattern() {
     if (pattern->targetMats.empty()) {
       isDownMaterial = true;
       requestAssetMaterialSignal->Dispatch(pattern);
-      do co_await EndOfFrame();
-      while (isDownMaterial && pattern->targetMats.empty());
+      co_await EndOfFrame();
+      co_await Until([this, pattern] { return !isDownMaterial || !pattern->targetMats.empty(); },
+                     {"the materials of " + pattern->targetAssetId, kDownloadBoundSeconds, Bound::Clock::Real});
       isDownMaterial = false;
     }
     // A material that failed to load leaves the nail as it is.

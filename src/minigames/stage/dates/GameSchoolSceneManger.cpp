@@ -216,7 +216,7 @@ void GameSchoolSceneManger::RestoreSound() {
 }
 
 Routine GameSchoolSceneManger::MapEnterMove() {
-  co_await Until([this] { return mainController->SceneTranstionFinished; });
+  co_await mainController->UntilSceneChanged();
   IsCanDrag = false;
   if (camera_) MoveAxisTo(camera_, Space::Local, Axis::X, maxY, 3.5f);
   co_await Seconds(3.5f);
@@ -558,7 +558,7 @@ void GameSchoolSceneManger::PlayEnd(GameSceneId) {
 Routine GameSchoolSceneManger::DelayDestoryWalkGirlAssets() {
   // She may still be loading, or not be made yet: either way the scene change must go on.
   if (walkGirl_) {
-    co_await Until([this] { return !walkGirl_ || walkGirl_->IsAllClothReady(); });
+    co_await Until([this] { return !walkGirl_ || walkGirl_->IsAllClothReady(); }, walkGirl_->ClothesBound());
     if (walkGirl_) {
       CancelTweens(walkGirl_->mCharacterTrans.Get());
       walkGirl_->CleanAllDressupRef();

@@ -113,13 +113,11 @@ Routine GameJumpTrainingView::StartGame() {
       if (ropeTrans) ropeTrans->SetActive(false);
       co_return;
     }
-    for (;;) {
-      co_await EndOfFrame();
-      if (RopeTime() != 0) continue;
-      PlayRope("rope02");
-      AddCount_ = false;
-      break;
-    }
+    co_await EndOfFrame();
+    co_await Until([this] { return RopeTime() == 0; },
+                   {"the rope's swing", (ropeAnimation_ ? ropeAnimation_->SecondsLeft() : 0) + kBoundMarginSeconds});
+    PlayRope("rope02");
+    AddCount_ = false;
     co_await EndOfFrame();
   }
 }

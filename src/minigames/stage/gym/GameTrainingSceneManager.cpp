@@ -59,9 +59,9 @@ Routine GameTrainingSceneManager::InitCharacter() {
   arrivalMachine_ = animator_->machine;
   animator_->machine = targetAnimController;
 
-  co_await Until([this] { return !girl_ || girl_->IsAllClothReady(); });
+  if (girl_) co_await Until([this] { return !girl_ || girl_->IsAllClothReady(); }, girl_->ClothesBound());
   delayLoadLevelSignal->Dispatch(false);
-  co_await Until([this] { return mainController->SceneTranstionFinished; });
+  co_await mainController->UntilSceneChanged();
   modalityManager->Add(MakeModal(kSelectPopup), true, false);
 }
 

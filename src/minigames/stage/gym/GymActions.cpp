@@ -9,14 +9,18 @@
 namespace nuvo::GymActions {
 
 Routine PlayChataterAnimation(std::function<Ref<Animator>()> animator, std::string value, std::string stateName) {
-  if (const Ref<Animator> target = animator()) target->SetBool(value, true);
-  for (;;) {
-    co_await EndOfFrame();
-    const Ref<Animator> target = animator();
-    if (!target) co_return;
-    if (target->CurrentState() == stateName) break;
-  }
+  const Ref<Animator> first = animator();
+  if (first) first->SetBool(value, true);
+  co_await EndOfFrame();
+  // The state comes by the end of the clip that plays, at the latest.
+  co_await Until(
+      [animator, stateName] {
+        const Ref<Animator> target = animator();
+        return !target || target->CurrentState() == stateName;
+      },
+      {"the state " + stateName, (first ? first->SecondsLeft() : 0) + kBoundMarginSeconds});
   const Ref<Animator> target = animator();
+  if (!target) co_return;
   target->SetBool(value, false);
   const auto& clip = target->CurrentClip();
   co_await Seconds(clip ? clip->length : 0);

@@ -115,7 +115,8 @@ Routine GamePhotoSceneManager::InitCharacter() {
   co_await girl_->WaitForClothes();
   // A ring of fewer than three pictures answers fewer requests.
   const int pictures = std::min(3, int(gameData->listPhotoImageData.size()));
-  co_await Until([this, pictures] { return initImageBgNum >= pictures; });
+  co_await Until([this, pictures] { return initImageBgNum >= pictures; },
+                 {"the pictures of the studio", kDownloadBoundSeconds, Bound::Clock::Real});
   delayLoadLevelSignal->Dispatch(false);
 }
 

@@ -243,7 +243,7 @@ void GameShowSceneManager::ProcessDanceStepEvent(DanceStep step) {
 }
 
 Routine GameShowSceneManager::WaitForSceneThenDesign() {
-  while (!mainController->SceneTranstionFinished) co_await NextFrame();
+  co_await mainController->UntilSceneChanged();
   isWaitingForScene_ = false;
   processDanceStepSignal->Dispatch(DanceStep::DesignStage);
 }
@@ -385,7 +385,7 @@ void GameShowSceneManager::StopMovePreview() {
 Routine GameShowSceneManager::StartTurn01() {
   playStatus = PlayPreviewStatus::PlayTurn01;
   couple_.PlayBoth(gameData->CA_Girl_Turn01, gameData->CA_Boy_Turn01);
-  while (couple_.GirlPlays(gameData->CA_Girl_Turn01)) co_await NextFrame();
+  co_await couple_.UntilGirlEnds(gameData->CA_Girl_Turn01);
   co_await PlayMovePreview();
 }
 
@@ -395,19 +395,19 @@ Routine GameShowSceneManager::PlayMovePreview() {
   playStatus = PlayPreviewStatus::PlayDanceStep;
   const NVAnimationData move = gameData->danceAnimationList[curAnimIndex];
   couple_.PlayBoth(move, gameData->boyDanceAnimationList[curAnimIndex]);
-  while (couple_.GirlPlays(move)) co_await NextFrame();
+  co_await couple_.UntilGirlEnds(move);
   co_await PlayTurn02Preview();
 }
 
 Routine GameShowSceneManager::PlayTurn02Preview() {
   playStatus = PlayPreviewStatus::PlayTurn02;
   couple_.PlayBoth(gameData->CA_Girl_Turn02, gameData->CA_Boy_Turn02);
-  while (couple_.GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
+  co_await couple_.UntilGirlEnds(gameData->CA_Girl_Turn02);
   playStatus = PlayPreviewStatus::None;
 }
 
 Routine GameShowSceneManager::StartTurn02() {
-  while (couple_.GirlPlays(gameData->CA_Girl_Turn02)) co_await NextFrame();
+  co_await couple_.UntilGirlEnds(gameData->CA_Girl_Turn02);
   playStatus = PlayPreviewStatus::None;
   couple_.PlayBoth(gameData->CA_Girl_IdleDance, gameData->CA_Boy_IdleDance);
   Run(StartTurn01(), "StartTurn01");

@@ -83,7 +83,7 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   if (const Ref<Animator> curtain = CurtainAnimator()) {
     curtain->Play("Open");
     soundManager->PlaySound(CustomSoundMapping::Map().ShowCurtainOpen, SoundLayer::Main, false);
-    while (curtain && curtain->CurrentState() != "Open") co_await NextFrame();
+    co_await UntilCurtainIs(curtain, "Open");
     gameData->canPlayDanceEffect = true;
     co_await Seconds(2.67f);
   }
@@ -115,7 +115,7 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   Run(StartPlayCameraAnim(), "StartPlayCameraAnim");
   couple_.PlayBoth(gameData->CA_Girl_BeginDance, gameData->CA_Boy_BeginDance);
   co_await NextFrame();
-  while (couple_.EitherPlays()) co_await NextFrame();
+  co_await couple_.UntilBothEnd();
 
   isProcessDance = true;
   int played = 0;
@@ -126,13 +126,12 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
     couple_.PlayBoth(gameData->danceAnimationList[move], gameData->boyDanceAnimationList[move]);
     const Ref<Image> bar = ProgressBar(played);
     co_await NextFrame();
-    while (couple_.EitherPlays()) {
+    co_await couple_.UntilBothEnd([this, bar] {
       if (const ClipState* state =
               couple_.girlClips ? couple_.girlClips->Find(couple_.girlClips->CurrentClip()) : nullptr;
           bar && state)
         bar->fillAmount = std::clamp(state->NormalizedTime(), 0.f, 1.f);
-      co_await NextFrame();
-    }
+    });
     if (bar) bar->fillAmount = 1;
     gameData->curDanceListSelectByIndexSignal.Dispatch(slot);
     ++played;
@@ -152,11 +151,12 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   co_await Seconds(1);
 
   soundManager->PlaySound(CustomSoundMapping::Map().ShowEndEffect, SoundLayer::Main, false);
-  while (couple_.GirlPlays(gameData->CA_Girl_Kiss01) || couple_.GirlPlays(gameData->CA_Girl_Kiss02))
-    co_await NextFrame();
+  co_await Until(
+      [this] { return !couple_.GirlPlays(gameData->CA_Girl_Kiss01) && !couple_.GirlPlays(gameData->CA_Girl_Kiss02); },
+      couple_.ClipsBound());
   couple_.PlayBoth(gameData->CA_Girl_EndDance, gameData->CA_Boy_EndDance);
   co_await NextFrame();
-  while (couple_.EitherPlays()) co_await NextFrame();
+  co_await couple_.UntilBothEnd();
 
   isCameraAnimPlaying = false;
   gameData->curDanceListSelectByIndexSignal.Dispatch(-100);
@@ -165,7 +165,7 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   if (const Ref<Animator> curtain = CurtainAnimator()) {
     curtain->Play("Close");
     soundManager->PlaySound(CustomSoundMapping::Map().ShowCurtainClose, SoundLayer::Main, false);
-    while (curtain && curtain->CurrentState() != "Close") co_await NextFrame();
+    co_await UntilCurtainIs(curtain, "Close");
     gameData->showEffectRoseSingal.Dispatch(1);
     co_await Seconds(5);
   }

@@ -268,7 +268,7 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
     RequestStop();
     co_return;
   }
-  while (girl_ && !girl_->IsAllClothReady()) co_await NextFrame();
+  if (girl_) co_await Until([this] { return !girl_ || girl_->IsAllClothReady(); }, girl_->ClothesBound());
   ApplyMakeup();
   co_await Seconds(1);
 
@@ -289,7 +289,7 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
   if (curtain) {
     curtain->Play("Open");
     soundManager->PlaySound(CustomSoundMapping::Map().ShowCurtainOpen, SoundLayer::Main, false);
-    while (curtain && curtain->CurrentState() != "Open") co_await NextFrame();
+    co_await UntilCurtainIs(curtain, "Open");
     co_await Seconds(2.67f);
   }
   if (!couple_.girlClips || !couple_.boyClips) co_return;
@@ -311,11 +311,11 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
   Run(PlayCamera(), "PlayCamera");
   couple_.PlayBoth(gameData->CA_Girl_BeginDance, gameData->CA_Boy_BeginDance);
   co_await NextFrame();
-  while (couple_.EitherPlays()) co_await NextFrame();
+  co_await couple_.UntilBothEnd();
   for (int move : animIndexList) {
     couple_.PlayBoth(gameData->danceAnimationList[move], gameData->boyDanceAnimationList[move]);
     co_await NextFrame();
-    while (couple_.EitherPlays()) co_await NextFrame();
+    co_await couple_.UntilBothEnd();
   }
 
   if (musicOn)
@@ -329,11 +329,12 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
   soundManager->PlaySound(CustomSoundMapping::Map().ShowEndEffect, SoundLayer::Main, false);
   gameData->showEffectRoseSingal.Dispatch(0);
   co_await NextFrame();
-  while (couple_.GirlPlays(gameData->CA_Girl_Kiss01) || couple_.GirlPlays(gameData->CA_Girl_Kiss02))
-    co_await NextFrame();
+  co_await Until(
+      [this] { return !couple_.GirlPlays(gameData->CA_Girl_Kiss01) && !couple_.GirlPlays(gameData->CA_Girl_Kiss02); },
+      couple_.ClipsBound());
   couple_.PlayBoth(gameData->CA_Girl_EndDance, gameData->CA_Boy_EndDance);
   co_await NextFrame();
-  while (couple_.EitherPlays()) co_await NextFrame();
+  co_await couple_.UntilBothEnd();
 
   isCameraAnimPlaying = false;
   soundManager->PlaySound(CustomSoundMapping::Map().ShowEndEffect, SoundLayer::Main, false);
@@ -343,7 +344,7 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
   animIsPlaying = false;
   if (curtain) {
     curtain->Play("Close");
-    while (curtain && curtain->CurrentState() != "Close") co_await NextFrame();
+    co_await UntilCurtainIs(curtain, "Close");
     gameData->showEffectRoseSingal.Dispatch(1);
     co_await Seconds(7);
     gameData->canPlayDanceEffect = false;

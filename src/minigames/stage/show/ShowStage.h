@@ -8,6 +8,7 @@
 
 namespace nuvo {
 
+class Animator;
 class ClipPlayer;
 class GameData;
 class NVCharacterAnimation;
@@ -32,7 +33,15 @@ struct ShowCouple {
   bool GirlPlays(const NVAnimationData& clip) const;
   /// Whether either is still in the clip that was chosen for it last.
   bool EitherPlays() const;
+  /// Of a wait for the clips that play now: what is left of the longer, and a margin.
+  Bound ClipsBound() const;
+  /// Until neither plays the clip chosen for it, each frame doing `meanwhile` first.
+  Routine UntilBothEnd(std::function<void()> meanwhile = {}) const;
+  Routine UntilGirlEnds(NVAnimationData clip) const;
 };
+
+/// Until the curtain is in that state, or gone, within its clip's length and a margin.
+Routine UntilCurtainIs(Ref<Animator> curtain, std::string state);
 
 /// Fills the registry's lists of the eight dance moves, the girl's and the boy's, in the order of the move buttons.
 void SetShowDanceMoves(GameData& data);
