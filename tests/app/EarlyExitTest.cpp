@@ -15,7 +15,8 @@ namespace {
 
 /// The real scenes, each left at every one of its first frames: while it still loads, dresses its dolls and plays its
 /// entrance. A request that comes while a change is on its way is dropped, so a leave is asked again until it is heard.
-/// Each scene's frames are split in two halves, tests of their own, since one place takes minutes under the sanitizers.
+/// Each scene's frames are split in four parts, tests of their own, since one place takes half an hour under the
+/// sanitizers on a loaded machine.
 class EarlyExitTest : public BootTest, public testing::WithParamInterface<std::tuple<GameSceneId, int>> {
  protected:
   void SetUp() override {
@@ -37,12 +38,12 @@ class EarlyExitTest : public BootTest, public testing::WithParamInterface<std::t
   }
 };
 
-constexpr int kFramesAHalf = 60;
+constexpr int kFramesAPart = 30;
 
 TEST_P(EarlyExitTest, TheSceneCanBeLeftAtEachOfItsFirst120Frames) {
-  const auto [scene, half] = GetParam();
+  const auto [scene, part] = GetParam();
   const GameSceneId elsewhere = scene == GameSceneId::Map ? GameSceneId::CoverPage : GameSceneId::Map;
-  for (int frames = half * kFramesAHalf; frames < (half + 1) * kFramesAHalf; ++frames) {
+  for (int frames = part * kFramesAPart; frames < (part + 1) * kFramesAPart; ++frames) {
     ASSERT_LT(Reach(scene), 3600) << "no way in after leaving at frame " << frames - 1;
     RunFrames(frames);
     ASSERT_LT(Reach(elsewhere), 3600) << "no way out at frame " << frames;
@@ -58,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      GameSceneId::HairSalon, GameSceneId::Nail, GameSceneId::Clinic,
                                      GameSceneId::School, GameSceneId::Restaurant, GameSceneId::Show,
                                      GameSceneId::PhotoStudio, GameSceneId::CoverShoot, GameSceneId::Gym),
-                     testing::Values(0, 1)),
+                     testing::Range(0, 4)),
     [](const auto& param) {
-      return fmt::format("{}_{}", EnumName(std::get<0>(param.param)), std::get<1>(param.param) ? "Later" : "First");
+      return fmt::format("{}_From{}", EnumName(std::get<0>(param.param)), std::get<1>(param.param) * kFramesAPart);
     });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -212,6 +213,117 @@ TEST_F(ShowTest, AfterTheShowTheLightsAreOffAndAnUnwritablePictureLosesNothingBu
   EXPECT_EQ(saved.preViewTexturePath, "");
   EXPECT_EQ(saved.animOrderIndex, "0;1;");
   EXPECT_NE(saved.danceEffectData.find("Light_Effect_Pink;"), std::string::npos);
+}
+
+TEST_F(ShowTest, EffectsTappedAsTheCurtainClosesAreNeitherShownNorRecordedNorScored) {
+  EnterShow();
+  Perform({0});
+  auto& data = Get<GameData>();
+  const Ref<Animator> curtain = Node::Find("/Environment/Curtain")->GetInChildren<Animator>();
+  ASSERT_TRUE(RunUntil([&] { return curtain->CurrentState() == "Close"; }, 120));
+  EXPECT_FALSE(data.canPlayDanceEffect);
+  for (const char* effect : {"Particle_Hearts", "Sound_Bells", "Light_Effect_Gold"})
+    data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, effect);
+  RunFrames(2);
+  const Ref<Node> effects = Node::Find("/Environment/ShowPlayDanceEffects");
+  EXPECT_FALSE(effects->FindChild("Particle_Hearts")->Get<PlayDanceParticleEffectView>()->IsPlaying());
+  EXPECT_FALSE(effects->FindChild("Sound_Bells")->GetInChildren<AudioSource>()->IsPlaying());
+  EXPECT_EQ(effects->FindChild("Light_Effect_Gold")->LocalScale(), Vec3(0));
+
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 20));
+  EXPECT_EQ(FirstSaved().danceEffectData, "");
+  EXPECT_EQ(data.EffectsScore, 0);
+}
+
+TEST_F(ShowTest, HoweverTodaysReplayEndsItGivesTheStageBackAndTheNextDanceShowsAndKeepsItsEffects) {
+  EnterShow();
+  Perform({0});
+  auto& data = Get<GameData>();
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 120));
+  const Ref<Node> stage = Node::Find("/Environment");
+  struct Way {
+    const char* what;
+    std::string clothes;  // what the replay stages the girl in
+    bool pressBack;
+  };
+  const std::string worn = data.curRecordVideoData->allCloths, models = data.curRecordVideoData->sceneModels;
+  for (const auto& [what, clothes, pressBack] :
+       {Way{"its back button", worn, true}, Way{"nothing to stage", "", false}, Way{"its own end", worn, false}}) {
+    data.curRecordVideoData->allCloths = clothes;
+    Press("DanceStartPlayVideo");
+    ASSERT_TRUE(data.isPlayingRecord || clothes.empty()) << what;
+    RunSeconds(2);
+    if (pressBack) Press("VideoBack");
+    ASSERT_TRUE(RunUntil([&] { return !data.isPlayingRecord; }, 120)) << what;
+    RunFrames(2);
+    EXPECT_TRUE(stage->IsActiveSelf()) << what;
+  }
+
+  // Dance again, on the stage.
+  Press("ShowFinalScoreReplay");
+  Perform({1});
+  data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Particle_Hearts");
+  RunFrames(2);
+  EXPECT_TRUE(
+      Node::Find("/Environment/ShowPlayDanceEffects/Particle_Hearts")->Get<PlayDanceParticleEffectView>()->IsPlaying());
+  EXPECT_NE(data.curRecordVideoData->danceEffectData.find("Particle_Hearts"), std::string::npos);
+  EXPECT_EQ(data.curRecordVideoData->sceneModels, models);
+}
+
+TEST_F(ShowTest, TheShowTellsHowItWasEnteredAndLeftAndItsReplayAddsNothing) {
+  std::vector<std::string> events;
+  Service<NativeBridge>().Answer("brp.Analytics", "logEvent", [&](const Json& arguments) {
+    const std::string name = arguments[1].get<std::string>();
+    if (name == "Scene_Entry" || name == "App_Closed" || name == "First_Time_Flow_Go_To_Dance")
+      events.push_back(name + " " + arguments[2].get<std::string>());
+    return Json();
+  });
+  using enum EntryFromType;
+  struct Visit {
+    EntryFromType entry;
+    FlowStatus flow;
+    std::vector<std::string> entered, left;
+  };
+  const char* progress = R"({"2_Progress":"3"})";
+  for (const auto& [entry, flow, entered, left] : {
+           Visit{Map,
+                 FlowStatus::None,
+                 {R"(Scene_Entry {"From_Map_Click":"school dance_unlocked"})", fmt::format("Scene_Entry {}", progress)},
+                 {R"(App_Closed {"From_Map_Click":"school dance_unlocked"})", fmt::format("App_Closed {}", progress)}},
+           Visit{Done,
+                 FlowStatus::RankUp,
+                 {R"(Scene_Entry {"From_Done_Click":"1_school dance_unlocked"})", "First_Time_Flow_Go_To_Dance {}"},
+                 {R"(App_Closed {"From_Done_Click":"1_school dance_unlocked"})"}},
+           Visit{
+               Done,
+               FlowStatus::None,
+               {R"(Scene_Entry {"From_Done_Click":"2_school dance_unlocked"})",
+                fmt::format("Scene_Entry {}", progress)},
+               {R"(App_Closed {"From_Done_Click":"2_school dance_unlocked"})", fmt::format("App_Closed {}", progress)}},
+           Visit{Bubble,
+                 FlowStatus::None,
+                 {R"(Scene_Entry {"From_Thought_Bubble_Click":"school dance_unlocked"})",
+                  fmt::format("Scene_Entry {}", progress)},
+                 {R"(App_Closed {"From_Thought_Bubble_Click":"school dance_unlocked"})",
+                  fmt::format("App_Closed {}", progress)}},
+           Visit{None,
+                 FlowStatus::None,
+                 {fmt::format("Scene_Entry {}", progress)},
+                 {fmt::format("App_Closed {}", progress)}},
+       }) {
+    Get<GameData>().entryType = entry;
+    Get<GameData>().sceneEntryType = 2;
+    Get<GameRecordStateModel>().CountClickNextTimes = 3;
+    Get<GameRecordStateModel>().flowStatus = flow;
+    events.clear();
+    EnterShow();
+    EXPECT_EQ(events, entered) << EnumName(entry) << " " << EnumName(flow);
+    events.clear();
+    engine.SetFocused(false);
+    engine.SetFocused(true);
+    EXPECT_EQ(events, left) << EnumName(entry) << " " << EnumName(flow);
+    GoTo(GameSceneId::Map);
+  }
 }
 
 /// The show's interface lies around the couple in every window shape, so that nothing of it ever covers them.
@@ -660,7 +772,7 @@ TEST_F(ShowReplayTest, AReplayShowsWhatItsPerformanceShowedFrameForFrame) {
       {40, "Sound_Bells"}, {95, "Particle_Hearts"}, {150, "Light_Effect_Gold"}, {230, "Light_Effect_Pink"}};
   auto tap = taps.begin();
   ASSERT_TRUE(live.Started());
-  while (data.canPlayDanceEffect || performed.size() < 60) {
+  while (data.curDanceStep == DanceStep::PlayDance || performed.size() < 60) {
     Frame::Once(Phase::Tweens, [&] {
       if (tap == taps.end() || data.curTimeIndex != tap->first) return;
       data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, tap->second);

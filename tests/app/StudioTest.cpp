@@ -1,9 +1,23 @@
 // The photo studio in the running game: what it leaves of the girl when the player goes.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "characters/dressing/GameCharacterController.h"
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Service.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Gallery.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/Texture.h"
+#include "game/texts/GameLocalization.h"
+#include "game/widgets/GameButtonSignals.h"
 #include "minigames/stage/photo/PhotoSignals.h"
+#include "minigames/stage/photo/PhotoStudioViews.h"
 #include "tests/app/GameCoreTest.h"
 
 namespace nuvo {
@@ -35,6 +49,45 @@ TEST_F(StudioTest, TheStudioPutsTheGirlBackWhereItFoundHerEvenWhenShePosedOutOfS
     EXPECT_EQ(Girl().LocalPosition(), found) << last;
     EXPECT_EQ(Root().LocalPosition(), rootFound) << last;
   }
+}
+
+TEST_F(StudioTest, SaveSendsThisVisitsSnapshotOrSaysThatItFailed) {
+  // A home of the test's own, so that nothing reaches the real pictures.
+  const TemporaryFolder home;
+  struct Home {
+    std::string real = std::getenv("HOME") ? std::getenv("HOME") : "";
+    explicit Home(const std::filesystem::path& own) { setenv("HOME", own.c_str(), 1); }
+    ~Home() { setenv("HOME", real.c_str(), 1); }
+  } const ownHome(home.Path());
+  std::vector<std::string> toasts;
+  Service<NativeBridge>().Answer("com.roduvizo.nuvogalleryplugin.NuvoGalleryPlugin", "showToast",
+                                 [&](const Json& given) {
+                                   toasts.push_back(given.at(0).get<std::string>());
+                                   return Json();
+                                 });
+  GoTo(GameSceneId::PhotoStudio);
+  RunSeconds(1);
+  Camera& camera = *Camera::Main();
+  for (const bool taken : {true, false}) {
+    // An earlier visit's snapshot is still there.
+    WriteFileAtomically(PhotoStudioPhotoTemplateView::SnapshotPath(), Texture::Create(6, 4)->EncodePng());
+    camera.SetEnabled(taken);
+    Get<GameCommonIdButtonSignal>().Dispatch(GameButtonID::Photo_ScreenShot);
+    RunSeconds(1);
+    Get<GameCommonIdButtonSignal>().Dispatch(GameButtonID::Photo_SavePhoto);
+    RunFrames(3);
+    Node::FindComponent<PhotoStudioPhotoTemplateView>()->templateViewDisAppear();
+    RunSeconds(1);
+  }
+  camera.SetEnabled(true);
+  EXPECT_EQ(TakeErrors("snapshot could not be taken"), 1);
+  EXPECT_EQ(TakeErrors("no picture"), 1);
+  EXPECT_THAT(toasts, testing::ElementsAre(GameLocalization::Get("txt_prompt_info_share_photo_album_succeed"),
+                                           GameLocalization::Get("txt_prompt_info_share_photo_album_failed") + "\n"));
+  const std::vector<std::filesystem::path> saved(std::filesystem::directory_iterator(home.Path() / "Pictures/Nuvo"),
+                                                 {});
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(MeasurePicture(ReadFile(saved[0]).value()), IVec2(Screen::Width() / 2, Screen::Height() / 2));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 
 namespace nuvo {
 namespace {
@@ -76,9 +77,34 @@ TEST(Json, RefusesWhatItCannotHold) {
                                R"({"id": 1})",
                                R"({"marks": [3000000000]})",
                                R"({"marks": [1e99]})",
+                               R"({"size": 1e39})",
                                R"({"mood": "Sad"})",
                                std::string(100000, '[')};
   for (const std::string& text : cases) EXPECT_THROW(FromJsonText<Toy>(text), JsonError) << text.substr(0, 40);
+}
+
+// Saved data: a value that cannot be read costs its field alone, with a warning, and a list that fails half way keeps
+// what it had.
+TEST(Json, SalvagingLeavesOnlyTheFieldThatCannotBeRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"id": "kept", "marks": [7, 3000000000], "size": 2.5})", R"({"id":"kept","size":2.5,"mood":4,"marks":[1]})"},
+      {R"({"id": "kept", "size": 9.9e307, "marks": [7]})", R"({"id":"kept","size":0.1,"mood":4,"marks":[7]})"},
+      {R"({"id": "kept", "mood": "Sad"})", R"({"id":"kept","size":0.1,"mood":4,"marks":[1]})"},
+      {R"({"id": ["kept"], "mood": 1})", R"({"id":"none","size":0.1,"mood":1,"marks":[1]})"},
+  };
+  std::vector<std::string> warnings;
+  const LogSink sink([&](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Warning) warnings.emplace_back(message);
+  });
+  for (const auto& [text, expected] : cases) {
+    Toy toy;
+    toy.marks = {1};
+    ReadJson(ParseJson(text), toy, {.salvage = true});
+    EXPECT_EQ(ToJsonText(toy), expected) << text;
+  }
+  ASSERT_EQ(warnings.size(), 4u);
+  EXPECT_THAT(warnings[1], testing::StartsWith("Toy.size is left at its default: expected a smaller number"));
+  EXPECT_THROW(FromJson<Toy>(ParseJson("[]"), {.salvage = true}), JsonError);
 }
 
 TEST(Json, ReadsARectangleByItsLettersAndRefusesAnyOtherKey) {

@@ -29,6 +29,7 @@ TEST_F(RecordTest, EveryChangeIsStoredAndAnOlderRowKeepsTheDefaults) {
   EXPECT_EQ(stored["SceneCompletCount"]["Spa"], 1);
   // One version everywhere: what --version prints, the record keeps and the cover page shows.
   EXPECT_EQ(NuvoCurrentBundleVersion::version, Version());
+  EXPECT_EQ(Version(), "1.0");
   EXPECT_EQ(stored["appVersion"], std::string(Version()));
   EXPECT_FALSE(Load()->AppIsNewInstalled());
 }
@@ -44,6 +45,18 @@ TEST_F(RecordTest, AWellPlayedRecordIsStoredAsItsTreeWouldBeWritten) {
   record->GirlHairColor = "0.1,0.25,1,1";
   record->fansValue += 123456;
   EXPECT_EQ(StoredState("GameRecordState"), JsonText(ToJson(record->GetState())));
+}
+
+// One value out of range costs that value alone: the rest of the record is played on, and nothing is set aside.
+TEST_F(RecordTest, AValueOutOfRangeCostsOnlyItself) {
+  db->UpdateState("GameRecordState", R"({"fansValue": 9.9e307, "levelValue": 4})");
+  const auto record = Load();
+  EXPECT_EQ(record->fansValue, 0);
+  EXPECT_EQ(record->levelValue, 4);
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("GameRecordData.fansValue is left at its default")));
+  record->fansValue += 5;
+  EXPECT_EQ(ParseJson(StoredState("GameRecordState"))["levelValue"], 4);
+  EXPECT_EQ(TakeErrors(), 0);
 }
 
 TEST_F(RecordTest, FirstTimesGoByWholeNames) {

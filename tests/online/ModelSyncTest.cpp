@@ -1,3 +1,4 @@
+#include "data/items/ItemConfigModel.h"
 #include "data/settings/GeneralParameterConfigModel.h"
 #include "data/settings/SettingsStateModel.h"
 #include "data/time/ServerTime.h"
@@ -111,6 +112,29 @@ TEST_F(ModelSyncTest, AnAnswerWithOneBadPartWritesNothing) {
   }
 }
 
+// A row that the game could not use is left out with a warning, and the local one stays; the rest is stored.
+TEST_F(ModelSyncTest, ARowThatTheGameCannotUseLeavesTheLocalOne) {
+  AddConfigs("item_config", R"([{"id": "body", "category": "Basic_Body", "assets": [{"id": "Model", "value": "b/1"}]},
+                                {"id": "ear", "category": "Basic_Head", "assets": [{"id": "Icon", "value": "e/1"}]},
+                                {"id": "hat"}])");
+  Settings().SetLanguage("English");
+  const std::string settings = StoredState("settingsState");
+  server.On("/players/77", {.body = R"({"gameData": {"item_config": [
+                                          {"id": "body", "assets": [{"id": "Model", "value": "b/../../../2"}]},
+                                          {"id": "ear", "assets": [{"id": "Icon", "value": "/e/2"}]},
+                                          {"id": "hat", "category": "Dressup_Hair"}]},
+                                        "playerData": {"settingsState": {"language": 5}}})"});
+  ASSERT_TRUE(Connect());
+  const auto& items = Get<ItemConfigModel>();
+  EXPECT_EQ(items.GetConfig("body").assets.at(0).value, "b/1");
+  EXPECT_EQ(items.GetConfig("ear").assets.at(0).value, "e/1");
+  EXPECT_EQ(items.GetConfig("hat").category, "Dressup_Hair");
+  EXPECT_EQ(StoredState("settingsState"), settings);
+  EXPECT_EQ(
+      std::ranges::count_if(logged, [](const std::string& line) { return line.find("cannot be used") != line.npos; }),
+      3);
+}
+
 TEST_F(ModelSyncTest, AStampIsNotStoredWithoutItsRows) {
   server.SetPlayerData("77", {{"settingsState", {{"language", "Korean"}}}});
   Sqlite(liveFile, Sqlite::Mode::ReadWrite)
@@ -190,6 +214,36 @@ TEST_F(ModelSyncTest, TheTokenAndTheServersLineBreaksStayOutOfTheLog) {
   ExpectKeptSecret(token);
   for (const std::string& line : logged) EXPECT_THAT(line, Not(HasSubstr("\nerror: forged"))) << line;
   EXPECT_THAT(logged, Contains(HasSubstr("\\r\\nerror: forged")));
+}
+
+// A hostile server quotes a known token back where a log line is cut: the download's line at 200 characters, a row's
+// line at 200 and an unreadable date's at 60. No piece of the token may reach the log.
+TEST_F(ModelSyncTest, ATokenThatALogLineCutsIsMaskedWhole) {
+  const std::string token = "TOK-7f3a9c-S5e1dQ";
+  server.On("/players/login", {.body = R"({"playerId": 77, "token": ")" + token + R"("})"});
+  // The token begins 12 characters before the cut.
+  const auto cutAt = [&](const std::string& before, size_t cut) {
+    return before + std::string(cut - 12 - before.size(), '.') + token;
+  };
+  const std::string answers[] = {
+      cutAt(R"({"playerData": {"settingsState": {"language": ")", 200) + R"("}}})",
+      R"({"gameData": {"general_parameter_config": [)" + cutAt(R"({"id":"Hello","type":"string","value":")", 200) +
+          R"("}]}})",
+      R"({"lastConfigUpdate": ")" + cutAt("", 60) + R"("})",
+  };
+  for (const std::string& answer : answers) {
+    server.On("/players/77", {.body = answer});
+    const size_t asked = server.RequestLines("/players/77").size();
+    if (asked == 0) {
+      Connect();
+    } else {
+      Sync().RestartFlow(false);
+      ServeUntil(Connected);
+    }
+    EXPECT_GT(server.RequestLines("/players/77").size(), asked) << answer;
+  }
+  TakeErrors("is not a date");
+  for (const std::string& line : logged) EXPECT_THAT(line, Not(HasSubstr(token.substr(0, 5)))) << line;
 }
 
 // However long the setting, the start gives up on a silent server before its watchdog (45 s) would end the game.

@@ -21,7 +21,7 @@ class FailingWritesTest(ProgramTest):
         writes_of = writes.FailingWrites(BUILD, shim, self.folder)
         traced = writes_of.run(SHOW, self.folder / "traced", FAILING_WRITE_TRACE="1")
         self.assertEqual(traced.returncode, 0, traced.stderr)
-        number = re.search(r"^failing-write: write (\d+), .*/ShowRecordTexture_", traced.stderr, re.MULTILINE)
+        number = re.search(r"^failing-write: write (\d+), .*/\.?ShowRecordTexture_", traced.stderr, re.MULTILINE)
         self.assertIsNotNone(number, "the show saves no picture")
         folder = self.folder / "full"
         result = writes_of.run(SHOW, folder, number=int(number[1]), FAILING_WRITE_ON="1",

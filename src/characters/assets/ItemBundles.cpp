@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/items/AssetData.h"
 #include "engine/platform/Folders.h"
 #include "engine/resources/BundleCache.h"
 
 namespace nuvo {
 namespace {
-
-/// A server can replace the catalogue, so its paths are not trusted.
-bool StaysInFolder(const std::filesystem::path& path) {
-  return path.is_relative() && std::ranges::find(path, "..") == path.end();
-}
 
 std::shared_ptr<BundleLoad> RefusedLoad(const std::string& path) {
   const auto load = std::make_shared<BundleLoad>();
@@ -30,7 +26,7 @@ std::string ItemBundles::AssetBundlePath() {
 }
 
 std::shared_ptr<BundleLoad> ItemBundles::DownloadAssetBundle(const std::string& path, int version) {
-  if (!StaysInFolder(path)) return RefusedLoad(path);
+  if (!StaysInItemsFolder(path)) return RefusedLoad(path);
   std::erase_if(dicAssetBundleRefs_, [](const auto& entry) { return entry.second.expired(); });
   std::weak_ptr<BundleLoad>& shared = dicAssetBundleRefs_[{path, version}];
   std::shared_ptr<BundleLoad> load = shared.lock();

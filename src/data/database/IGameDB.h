@@ -76,7 +76,7 @@ class IGameDB {
   template <IStateData T>
   std::optional<T> LoadState() {
     std::optional<T> record;
-    ReadState(T::GetStateName(), [&](std::string_view json) { record = RecordText<T>::Read(json); });
+    ReadState(T::GetStateName(), [&](std::string_view json) { record = RecordText<T>::Salvage(json); });
     return record;
   }
 

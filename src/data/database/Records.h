@@ -38,9 +38,29 @@ template <class T>
 struct RecordText {
   /// Empty text gives the default record. Throws JsonError.
   static T Read(std::string_view text);
+  /// For a player's saved state, which has nothing to fall back on: a value that cannot be read costs only its field,
+  /// which keeps its default with a warning. Throws JsonError for a text that is no JSON object.
+  static T Salvage(std::string_view text);
   static std::string Write(const T& record);
   /// The record's `ToLogString()`, or else its JSON.
   static std::string ForLog(const T& record);
+  /// Why a row from outside cannot take the place of a local one: a value that cannot be read, or what the record's
+  /// `Unusable()` says. Empty when it can.
+  static std::string Unusable(std::string_view text);
 };
+
+/// Why the row of a state id or a table cannot be used, as RecordText::Unusable says for the table's record. Empty
+/// for a usable row, and for a name that has no record type here.
+std::string UnusableRow(std::string_view name, std::string_view text);
+/// For NUVO_STORED_RECORD: makes `check` the one for the state id or table `name`.
+bool RegisterRowCheck(std::string name, std::string (*check)(std::string_view text));
+
+template <class T>
+std::string RowNameOf() {
+  if constexpr (IStateData<T>)
+    return T::GetStateName();
+  else
+    return T::GetTableName();
+}
 
 }  // namespace nuvo

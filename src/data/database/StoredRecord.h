@@ -6,11 +6,19 @@
 namespace nuvo {
 
 /// In the model's source file, inside the namespace: compiles the record's JSON mapping, once for the whole program.
-#define NUVO_STORED_RECORD(Type) template struct RecordText<Type>
+#define NUVO_STORED_RECORD(Type)                         \
+  template struct RecordText<Type>;                      \
+  [[maybe_unused]] static const bool kRowCheckOf##Type = \
+      RegisterRowCheck(RowNameOf<Type>(), &RecordText<Type>::Unusable)
 
 template <class T>
 T RecordText<T>::Read(std::string_view text) {
   return text.empty() ? T{} : FromJsonText<T>(text);
+}
+
+template <class T>
+T RecordText<T>::Salvage(std::string_view text) {
+  return text.empty() ? T{} : FromJson<T>(ParseJson(text), {.salvage = true});
 }
 
 template <class T>
@@ -24,6 +32,17 @@ std::string RecordText<T>::ForLog(const T& record) {
     return record.ToLogString();
   } else {
     return Write(record);
+  }
+}
+
+template <class T>
+std::string RecordText<T>::Unusable(std::string_view text) {
+  try {
+    const T record = Read(text);
+    if constexpr (requires { record.Unusable(); }) return record.Unusable();
+    return {};
+  } catch (const JsonError& error) {
+    return error.what();
   }
 }
 

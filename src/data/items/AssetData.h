@@ -20,4 +20,8 @@ struct AssetData {
 };
 NUVO_RECORD(AssetData, id, assetType, value);
 
+/// Whether a bundle's path in the catalogue stays inside the items' folder. A server can replace the catalogue, so its
+/// paths are not trusted.
+bool StaysInItemsFolder(const std::string& path);
+
 }  // namespace nuvo

@@ -35,6 +35,8 @@ struct ItemConfigData {
   static const char* GetTableName() { return "item_config"; }
   const std::string& GetId() const { return id; }
   std::string ToLogString() const;
+  /// Empty unless the path of one of its bundles leaves the items' folder.
+  std::string Unusable() const;
 };
 NUVO_RECORD(ItemConfigData, id, name, quantity, category, index, currencyKey, itemType, itemTypeKey, costs,
             alternativeCosts, restrictions, assets, properties);

@@ -1,7 +1,11 @@
 #include "data/items/ItemConfigModel.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "data/database/StoredRecord.h"
 #include "data/economy/CurrenciesType.h"
+#include "data/items/AssetCategoryType.h"
 #include "util/CollectionExtensions.h"
 
 namespace nuvo {
@@ -12,6 +16,18 @@ NUVO_STORED_RECORD(ItemConfigData);
 
 std::string AssetData::ToString() const {
   return fmt::format("[AssetData: Id={}, Type={}, Value={}]", id, EnumName(assetType), value);
+}
+
+bool StaysInItemsFolder(const std::string& path) {
+  const std::filesystem::path relative(path);
+  return relative.is_relative() && std::ranges::find(relative, "..") == relative.end();
+}
+
+std::string ItemConfigData::Unusable() const {
+  for (const AssetData& asset : assets)
+    if (ParseEnum<DressAssetType>(asset.id) && !StaysInItemsFolder(asset.value))
+      return fmt::format("{}: it lies outside the items' folder", asset.value);
+  return {};
 }
 
 std::string ItemConfigData::ToLogString() const {

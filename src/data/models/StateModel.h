@@ -52,7 +52,7 @@ class StateModel : public StateModelBase {
   Data data_;
 
  private:
-  void ReadRecord(std::string_view json) final { data_ = RecordText<Data>::Read(json); }
+  void ReadRecord(std::string_view json) final { data_ = RecordText<Data>::Salvage(json); }
   std::string WriteRecord() const final { return RecordText<Data>::Write(data_); }
 };
 

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+
 namespace nuvo {
 namespace {
 
@@ -109,7 +112,7 @@ std::optional<Json> TryParseJson(std::string_view text) {
 std::string JsonText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 void ThrowExpected(std::string_view kind, const Json& found) {
-  throw JsonError(fmt::format("expected {}, found {:.60}", kind, JsonText(found)));
+  throw JsonError(fmt::format("expected {}, found {:.60}", kind, Log::WithoutSecrets(JsonText(found))));
 }
 
 void ReadMembers(const Json& json, const JsonOptions& options,
@@ -123,6 +126,10 @@ void ReadMembers(const Json& json, const JsonOptions& options,
       throw JsonError(fmt::format("{}: {}", member.key(), error.what()));
     }
   }
+}
+
+void LogSalvagedField(const std::type_info& record, std::string_view key, const JsonError& error) {
+  Log::Warning("{}.{} is left at its default: {}", TypeName(record), key, error.what());
 }
 
 void ReadJson(const Json& json, Json& value, const JsonOptions&) { value = json; }
@@ -152,6 +159,7 @@ void ReadJson(const Json& json, double& value, const JsonOptions&) {
 void ReadJson(const Json& json, float& value, const JsonOptions& options) {
   double wide = value;
   ReadJson(json, wide, options);
+  if (!(std::abs(wide) <= std::numeric_limits<float>::max())) ThrowExpected("a smaller number", json);
   value = float(wide);
 }
 

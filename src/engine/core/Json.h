@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,8 @@
 
 /// Maps records (see NUVO_RECORD) to JSON and back. Writing gives every field in declared order and enumerations as
 /// numbers. Reading keeps the default for a missing key or a null, takes enumerations by number or name, and throws
-/// JsonError for a value of the wrong kind. A type joins in by overloading ReadJson and WriteJson in this namespace.
-/// Map a big record in one .cpp only: it is the costliest thing to compile.
+/// JsonError for a value of the wrong kind or out of range (unless it salvages). A type joins in by overloading
+/// ReadJson and WriteJson in this namespace. Map a big record in one .cpp only: it is the costliest thing to compile.
 namespace nuvo {
 
 class Node;
@@ -40,6 +41,9 @@ struct JsonOptions {
   bool strict = false;
   /// Where the paths of Ref fields start.
   Node* origin = nullptr;
+  /// Saved data: a field whose value cannot be read keeps the value it had, with a warning, so that one bad value
+  /// costs only itself and not the whole record.
+  bool salvage = false;
 };
 
 [[noreturn]] void ThrowExpected(std::string_view kind, const Json& found);
@@ -125,6 +129,8 @@ void ReadJson(const Json& json, std::map<std::string, T, Less>& map, const JsonO
 /// Hands each member of an object to `readField`, which answers whether it knows the key.
 void ReadMembers(const Json& json, const JsonOptions& options,
                  const std::function<bool(const std::string& key, const Json& value)>& readField);
+/// Logs a field that salvaging left as it was.
+void LogSalvagedField(const std::type_info& record, std::string_view key, const JsonError& error);
 
 template <Record T>
 void ReadJson(const Json& json, T& record, const JsonOptions& options) {
@@ -132,8 +138,16 @@ void ReadJson(const Json& json, T& record, const JsonOptions& options) {
     bool known = false;
     ForEachField(record, [&](const char* name, auto& field) {
       if (key != name) return;
-      ReadJson(value, field, options);
       known = true;
+      if (!options.salvage) return ReadJson(value, field, options);
+      // Into a copy, since a list that fails half way has lost what it had.
+      auto read = field;
+      try {
+        ReadJson(value, read, options);
+        field = std::move(read);
+      } catch (const JsonError& error) {
+        LogSalvagedField(typeid(T), key, error);
+      }
     });
     return known;
   });

@@ -22,7 +22,7 @@ std::vector<std::string> secrets;
 constexpr std::string_view kSecretMask = "***";
 constexpr size_t kShortestSecret = 6;
 
-std::string WithoutSecrets(std::string_view message) {
+std::string MaskSecrets(std::string_view message) {
   std::string text(message);
   for (const std::string& secret : secrets)
     for (size_t at = 0; (at = text.find(secret, at)) != text.npos; at += kSecretMask.size())
@@ -41,7 +41,7 @@ void Print(LogLevel level, std::string_view message) {
 
 void Log::Write(LogLevel level, std::string_view original) {
   const std::scoped_lock lock(mutex);
-  const std::string hidden = secrets.empty() ? std::string() : WithoutSecrets(original);
+  const std::string hidden = secrets.empty() ? std::string() : MaskSecrets(original);
   const std::string_view message = secrets.empty() ? original : hidden;
   Print(level, message);
   if (level < filter) return;
@@ -68,6 +68,11 @@ void Log::HideSecret(std::string_view secret) {
   const std::scoped_lock lock(mutex);
   if (secret.size() >= kShortestSecret && std::ranges::find(secrets, secret) == secrets.end())
     secrets.emplace_back(secret);
+}
+
+std::string Log::WithoutSecrets(std::string_view text) {
+  const std::scoped_lock lock(mutex);
+  return MaskSecrets(text);
 }
 
 std::string Log::StackTrace() { return boost::stacktrace::to_string(boost::stacktrace::stacktrace(1, 64)); }

@@ -40,6 +40,9 @@ void CurrentException(std::string_view place);
 /// From now on this text is written "***" in every message, before it is printed or a sink hears it: for a secret
 /// that may come back quoted anywhere, in an error or in data. A text shorter than six bytes is not taken.
 void HideSecret(std::string_view secret);
+/// The text with those secrets written "***": for text that is cut short before it is logged, since a cut secret can
+/// no longer be found.
+std::string WithoutSecrets(std::string_view text);
 
 /// The calling thread's stack, a frame a line: for a caught exception, where it was caught, since C++ keeps no stack
 /// with an exception. Frames outside exported symbols show as addresses in their file.

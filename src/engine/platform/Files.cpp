@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -16,13 +18,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes a draft beside `file` under a name of its own, so that two writers of one file never rename each other's
-// draft away; empty when the draft could not be made.
-std::string WriteDraft(const fs::path& file, std::string_view bytes) {
-  std::string draft = file.string() + ".XXXXXX";
+// How many names WriteNewFileAtomically tries before it gives up.
+constexpr int kMostNamesTried = 9999;
+
+// Writes a synced draft beside `file` under a hidden name of its own, so that two writers of one file never rename
+// each other's draft away and a draft cut short by a kill is no file that a listing of the folder shows; empty when the
+// draft could not be made. The draft is the owner's alone unless `mode` says otherwise.
+std::string WriteDraft(const fs::path& file, std::string_view bytes, mode_t mode = 0600) {
+  std::string draft = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX")).string();
   const FileDescriptor out(mkostemp(draft.data(), O_CLOEXEC));
   if (!out) return {};
-  bool written = true;
+  bool written = mode == 0600 || fchmod(out.Number(), mode) == 0;
   while (written && !bytes.empty()) {
     const ssize_t count = write(out.Number(), bytes.data(), bytes.size());
     if (count < 0 && errno != EINTR) written = false;
@@ -33,6 +39,20 @@ std::string WriteDraft(const fs::path& file, std::string_view bytes) {
   unlink(draft.c_str());
   errno = reason;
   return {};
+}
+
+// Gives the draft the name unless a file has it already (EEXIST).
+bool TakeFreeName(const std::string& draft, const fs::path& name) {
+  if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot rename without replacing can still link a second name, which never replaces either.
+  if (link(draft.c_str(), name.c_str()) != 0) return false;
+  unlink(draft.c_str());
+  return true;
+}
+
+[[noreturn]] void ThrowWriteError(int reason, const fs::path& file) {
+  throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
 }
 
 }  // namespace
@@ -53,7 +73,30 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   if (!draft.empty() && rename(draft.c_str(), file.c_str()) == 0) return;
   const int reason = errno;
   if (!draft.empty()) unlink(draft.c_str());
-  throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
+  ThrowWriteError(reason, file);
+}
+
+fs::path WriteNewFileAtomically(const fs::path& folder, const std::function<std::string(int)>& nameOf,
+                                std::string_view bytes) {
+  std::error_code ignored;  // A folder that cannot be made shows when the draft is opened.
+  fs::create_directories(folder, ignored);
+  // As a new file of the user's that other programs show.
+  const std::string draft = WriteDraft(folder / nameOf(1), bytes, 0644);
+  if (draft.empty()) ThrowWriteError(errno, folder / nameOf(1));
+  fs::path name;
+  for (int number = 1; number <= kMostNamesTried; ++number) {
+    name = folder / nameOf(number);
+    if (TakeFreeName(draft, name)) {
+      // The new name lasts through a power loss too.
+      const FileDescriptor named(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (named) fsync(named.Number());
+      return name;
+    }
+    if (errno != EEXIST) break;
+  }
+  const int reason = errno;
+  unlink(draft.c_str());
+  ThrowWriteError(reason, name);
 }
 
 std::optional<fs::path> SetAside(const fs::path& file) {

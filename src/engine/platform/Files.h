@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Replaces the file so that a crash or a full disk leaves either the old bytes or the new ones. Missing folders are
 /// made. Throws std::system_error, naming the file.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Writes a new file under the first name of `nameOf(1)`, `nameOf(2)`, ... that no file of `folder` has, and never
+/// replaces one: the bytes go to a hidden draft in the folder, are synced and only then take the name, so that the name
+/// only ever holds the whole file, which all may read. The folder is made when missing. Returns the path taken; throws
+/// std::system_error, naming the file.
+std::filesystem::path WriteNewFileAtomically(const std::filesystem::path& folder,
+                                             const std::function<std::string(int)>& nameOf, std::string_view bytes);
 
 /// Renames a damaged file to a free name ending in ".broken", so that nothing readable in it is lost.
 /// Returns the new name, or nothing when the file could not be moved.

@@ -1,16 +1,14 @@
 #include "engine/platform/Gallery.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
 #include <ranges>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -60,25 +58,25 @@ std::string CleanTitle(std::string_view title) {
   return clean.empty() ? "Picture" : clean;
 }
 
-/// Opens a new file of a free name, so that two saves never meet in one.
-FileDescriptor ClaimFreeName(const fs::path& folder, const std::string& title, const std::string& extension,
-                             fs::path& claimed) {
-  for (int number = 1; number < 10000; ++number) {
-    claimed = folder / (number == 1 ? title + extension : fmt::format("{} {}{}", title, number, extension));
-    FileDescriptor file(::open(claimed.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (file || errno != EEXIST) return file;
-  }
-  return FileDescriptor();
-}
-
-bool WriteAll(int file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(size_t(written));
-  }
-  return ::fsync(file) == 0;
+/// Whether the file holds a whole PNG or JPEG, its end included: a picture cut short by a kill or a full disk is none.
+bool IsWholePicture(const fs::path& file) {
+  constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n", 8), kPngEnd("IEND\xae\x42\x60\x82", 8);
+  constexpr std::string_view kJpegStart("\xff\xd8\xff", 3), kJpegEnd("\xff\xd9", 2);
+  // Some cameras pad a JPEG after its end.
+  constexpr size_t kJpegPadding = 64;
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+  const auto read = [&](std::streamoff from, size_t count) {
+    std::string bytes(count, '\0');
+    in.seekg(from);
+    return in.read(bytes.data(), std::streamsize(count)) ? bytes : std::string();
+  };
+  if (size < std::streamoff(kPngStart.size() + kPngEnd.size())) return false;
+  if (read(0, kPngStart.size()) == kPngStart)
+    return read(size - std::streamoff(kPngEnd.size()), kPngEnd.size()) == kPngEnd;
+  if (read(0, kJpegStart.size()) != kJpegStart) return false;
+  const size_t tail = std::min(size_t(size), kJpegPadding);
+  return read(size - std::streamoff(tail), tail).find(kJpegEnd) != std::string::npos;
 }
 
 }  // namespace
@@ -109,15 +107,18 @@ bool SaveToGallery(const fs::path& picture, std::string_view title) {
     Log::Error("There is no pictures folder to save in{}", error ? ": " + error.message() : "");
     return false;
   }
-  fs::path target;
-  const FileDescriptor file = ClaimFreeName(folder, CleanTitle(title), picture.extension().string(), target);
-  if (!file || !WriteAll(file.Number(), *bytes)) {
-    Log::Error("Cannot save the picture {}: {}", target.string(), std::strerror(errno));
-    if (file) fs::remove(target, error);
+  const std::string clean = CleanTitle(title), extension = picture.extension().string();
+  try {
+    const fs::path saved = WriteNewFileAtomically(
+        folder,
+        [&](int number) { return number == 1 ? clean + extension : fmt::format("{} {}{}", clean, number, extension); },
+        *bytes);
+    Log::Info("Saved the picture {}", saved.string());
+    return true;
+  } catch (const std::system_error& failure) {
+    Log::Error("Cannot save the picture: {}", failure.what());
     return false;
   }
-  Log::Info("Saved the picture {}", target.string());
-  return true;
 }
 
 std::vector<fs::path> GalleryPictures() {
@@ -132,6 +133,10 @@ std::vector<fs::path> GalleryPictures() {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
       std::error_code unreadable;
       if (!entry.is_regular_file(unreadable) || !IsPicture(entry.path())) continue;
+      if (!IsWholePicture(entry.path())) {
+        Log::Warning("{} is not a picture that can be shown", entry.path().string());
+        continue;
+      }
       found.push_back({entry.path(), entry.last_write_time(unreadable)});
     }
   }

@@ -80,7 +80,8 @@ class HttpClient {
     } else if (request->error = Refusal(options); !request->error.empty()) {
       // An empty address is a server that is not set up, which is no fault.
       if (!options.url.empty())
-        Log::Warning("Not sending a request to {}: {}", Log::Printable(options.url.substr(0, 200)), request->error);
+        Log::Warning("Not sending a request to {}: {}", Log::Printable(Log::WithoutSecrets(options.url).substr(0, 200)),
+                     request->error);
       answered_.push_back(request);
     } else {
       if (!multi_) multi_.reset(curl_multi_init());

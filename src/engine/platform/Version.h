@@ -4,7 +4,7 @@
 
 namespace nuvo {
 
-/// The game's version, such as "1.0.0".
+/// The game's version, such as "1.0".
 std::string_view Version();
 
 }  // namespace nuvo

@@ -27,10 +27,15 @@ void SceneVisitEvents::LogProgress(GamePluginManager& plugins, const std::string
                    std::to_string(*record.CountClickNextTimes));
 }
 
-void SceneVisitEvents::LogBeautyVisit(GamePluginManager& plugins, const std::string& event, const std::string& label,
-                                      const GameRecordStateModel& record) {
+void SceneVisitEvents::LogEntrySourceMarkingNext(GamePluginManager& plugins, const std::string& event,
+                                                 const std::string& label, const GameRecordStateModel& record) {
   const bool cameByNext = GameData::Instance().entryType == EntryFromType::Done;
   LogEntrySource(plugins, event, cameByNext ? (record.IsInTutorial() ? "1_" : "2_") + label : label);
+}
+
+void SceneVisitEvents::LogBeautyVisit(GamePluginManager& plugins, const std::string& event, const std::string& label,
+                                      const GameRecordStateModel& record) {
+  LogEntrySourceMarkingNext(plugins, event, label, record);
   LogProgress(plugins, event, record);
 }
 

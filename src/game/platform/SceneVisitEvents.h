@@ -14,7 +14,11 @@ namespace SceneVisitEvents {
 void LogEntrySource(GamePluginManager& plugins, const std::string& event, const std::string& label);
 /// The road taken, as "2_Progress" or its like with the number of presses of a next button.
 void LogProgress(GamePluginManager& plugins, const std::string& event, const GameRecordStateModel& record);
-/// Both, as the beauty scenes report them: after a next button the label starts with "1_" in the tutorial, else "2_".
+/// How the scene was entered, as LogEntrySource reports it, but after a next button the label starts with "1_" in the
+/// tutorial, else "2_".
+void LogEntrySourceMarkingNext(GamePluginManager& plugins, const std::string& event, const std::string& label,
+                               const GameRecordStateModel& record);
+/// Both, as the beauty scenes report them: LogEntrySourceMarkingNext and then LogProgress.
 void LogBeautyVisit(GamePluginManager& plugins, const std::string& event, const std::string& label,
                     const GameRecordStateModel& record);
 

@@ -59,8 +59,10 @@ std::string TextOf(const Json& value) {
 
 std::string AnswerForLog(std::string_view response, int maxLength) {
   constexpr size_t kLongestCharacter = 4;
-  return Log::Printable(
-      StringExtensions::SSubstring(MaskTokens(response.substr(0, (maxLength + 1) * kLongestCharacter)), maxLength));
+  // Known tokens go first, over the whole answer: one that a cut went through could no longer be found.
+  const std::string known = Log::WithoutSecrets(response);
+  const std::string_view start = std::string_view(known).substr(0, (maxLength + 1) * kLongestCharacter);
+  return Log::Printable(StringExtensions::SSubstring(MaskTokens(start), maxLength));
 }
 
 std::string AnswerLogLine(std::string_view handler, RequestResult result, std::string_view response, int maxLength) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "data/database/IGameDB.h"
+#include "data/database/Records.h"
 #include "online/connection/Answers.h"
 #include "online/sync/Blobs.h"
 #include "online/sync/SyncLog.h"
@@ -40,6 +41,17 @@ void ReadRecords(const std::string& table, const Json& records, bool mayBeBlobs,
 void ReadTables(const Json& tables, bool mayBeBlobs, Entries& entries) {
   for (const auto& [table, records] : tables.items())
     if (!records.is_null()) ReadRecords(table, records, mayBeBlobs, entries);
+}
+
+/// Such a row would take the place of one that works.
+void DropUnusable(std::string_view kind, Entries& rows) {
+  std::erase_if(rows, [kind](const ServerUpdate::Entry& row) {
+    const std::string why = UnusableRow(row.name, row.text);
+    if (!why.empty())
+      Log::Warning("{}: The server's {} {}{}{} cannot be used, so the local one stays: {}", kSyncTag, kind, row.name,
+                   row.id.empty() ? "" : " ", row.id, AnswerForLog(why, kShortLogLength));
+    return !why.empty();
+  });
 }
 
 }  // namespace
@@ -93,6 +105,9 @@ bool ServerUpdate::Store(IGameDB& gameDB) {
   const auto logSaving = [](std::string_view kind, const Entry& row) {
     LogSync("Saving {}: table={} id={} data={}", kind, row.name, row.id, AnswerForLog(row.text, kShortLogLength));
   };
+  DropUnusable("config", configs);
+  DropUnusable("list row", listRows);
+  DropUnusable("state", states);
   // A write that really fails undoes the transaction by itself.
   return gameDB.Transact([&] {
     for (const Entry& info : syncInfo) {

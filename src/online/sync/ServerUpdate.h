@@ -35,7 +35,8 @@ struct ServerUpdate {
   /// An array of records, each with an "id", for one list table.
   static ServerUpdate OfListRows(const std::string& table, const Json& records);
 
-  /// In one transaction. Entries whose table or state row this version does not have are dropped.
+  /// In one transaction. Entries whose table or state row this version does not have are dropped, and so are those
+  /// that the game could not use, with a warning: the local row stays as it was.
   bool Store(IGameDB& gameDB);
 
   static std::vector<std::string> Names(const Entries& entries);

@@ -86,7 +86,8 @@ void NVScrollControl::UpdateGrid() {
 Routine NVScrollControl::IUpdateGrid() {
   SetGridEnable(false);
   const auto items = Items();
-  const Vec2 span = (grid_->cellSize + grid_->spacing) * float(items.size()) - grid_->spacing + grid_->padding.Total();
+  // The cells and the spaces between them: a list that wants room around them has it outside the grid.
+  const Vec2 span = (grid_->cellSize + grid_->spacing) * float(items.size()) - grid_->spacing;
   RectTransform& rect = grid_->GetNode().GetRect();
   rect.SetSize(scroll_->horizontal ? Vec2(span.x, rect.Size().y) : Vec2(rect.Size().x, span.y));
   for (const auto& item : items) MoveItem(item->GetNode());

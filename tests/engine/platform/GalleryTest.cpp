@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -73,7 +77,31 @@ TEST_F(Gallery, SavesACopyUnderAFreeNameAndNeverOverwrites) {
   EXPECT_EQ(MeasurePicture(ReadFile(saved / "Cover shoot.png").value()), IVec2(8, 6));
   EXPECT_EQ(MeasurePicture(ReadFile(saved / "Cover shoot 2.png").value()), IVec2(2, 2));
   EXPECT_TRUE(fs::exists(saved / "______escape.png"));
+  // Other programs of the user's show it.
+  EXPECT_EQ(fs::status(saved / "Cover shoot.png").permissions() & fs::perms::others_read, fs::perms::others_read);
   EXPECT_EQ(std::distance(fs::directory_iterator(saved), fs::directory_iterator()), 3);
+}
+
+TEST_F(Gallery, ASaveKilledMidwayLeavesNoPictureAndTheNextTakesTheName) {
+  const fs::path shot = Picture(home.Path() / "cache" / "shot.png.png", 64, 64);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The limit kills the saver in the middle of the picture, as a kill or a power loss would.
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit cut{40, 40};
+    setrlimit(RLIMIT_FSIZE, &cut);
+    SaveToGallery(shot, "Cover shoot");
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  for (const fs::directory_entry& entry : fs::directory_iterator(GalleryFolder()))
+    EXPECT_TRUE(entry.path().filename().string().starts_with('.')) << entry.path();
+  EXPECT_TRUE(GalleryPictures().empty());
+  ASSERT_TRUE(SaveToGallery(shot, "Cover shoot"));
+  EXPECT_EQ(ReadFile(GalleryFolder() / "Cover shoot.png"), ReadFile(shot));
 }
 
 TEST_F(Gallery, ASaveWithoutAPictureFails) {
@@ -94,6 +122,11 @@ TEST_F(Gallery, ListsOnlyThePicturesOfTheTwoFoldersNewestFirst) {
   at(Picture(pictures / "Nuvo" / "saved.PNG"), 3);
   at(Picture(pictures / "new.jpg"), 5);
   WriteFileAtomically(pictures / "notes.txt", "text");
+  // Pictures that a kill or a full disk cut short, or that are none at all, are no tiles of the album.
+  const std::string whole = ReadFile(pictures / "old.png").value();
+  WriteFileAtomically(pictures / "cut.png", whole.substr(0, whole.size() - 1));
+  WriteFileAtomically(pictures / "Nuvo" / "empty.png", "");
+  WriteFileAtomically(pictures / "cut.jpg", "\xff\xd8\xff\xe0 and no end");
   Picture(pictures / "Holidays" / "deeper.png");
   EXPECT_THAT(GalleryPictures(),
               ElementsAre(pictures / "new.jpg", pictures / "Nuvo" / "saved.PNG", pictures / "old.png"));

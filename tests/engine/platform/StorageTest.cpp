@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "engine/platform/Desktop.h"
@@ -8,26 +13,12 @@
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FullDisk.h"
 
 namespace nuvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Makes every write past a few bytes fail, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    SurviveFailedWrites();
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit tiny{4, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 class Storage : public EngineTest {
  protected:
@@ -88,6 +79,58 @@ TEST_F(Storage, TwoWritersOfOneFileNeitherFailNorLeaveDrafts) {
   ASSERT_TRUE(bytes);
   EXPECT_TRUE(*bytes == std::string(1000, 'a') || *bytes == std::string(1000, 'b'));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(Storage, AKillOrAFailedWriteLeavesTheOldFileOrNoneButNeverACutOne) {
+  const std::string old(100, 'o'), fresh(1 << 20, 'n');
+  const auto names = [](int number) {
+    return number == 1 ? std::string("shot.png") : fmt::format("shot {}.png", number);
+  };
+  struct Case {
+    const char* what;
+    bool killed, replaces;
+  };
+  for (const auto& [what, killed, replaces] :
+       {Case{"killed as it replaces", true, true}, Case{"killed as it adds", true, false},
+        Case{"failing to replace", false, true}, Case{"failing to add", false, false}}) {
+    const TemporaryFolder here;
+    const fs::path file = here.Path() / "shot.png";
+    WriteFileAtomically(file, old);
+    const auto write = [&] {
+      if (replaces) return WriteFileAtomically(file, fresh);
+      WriteNewFileAtomically(here.Path(), names, fresh);
+    };
+    if (killed) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        // The limit kills the writer in the middle of its bytes, as a kill or a power loss would.
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit cut{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &cut);
+        try {
+          write();
+        } catch (...) {
+        }
+        _exit(0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << what;
+    } else {
+      const FullDisk full(4096);
+      EXPECT_THROW(write(), std::system_error) << what;
+    }
+    std::vector<std::string> shown, hidden;
+    for (const fs::directory_entry& entry : fs::directory_iterator(here.Path())) {
+      const std::string name = entry.path().filename();
+      (name.starts_with('.') ? hidden : shown).push_back(name);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("shot.png")) << what;
+    EXPECT_EQ(ReadFile(file), old) << what;
+    // A write that fails takes its draft away; only a kill can leave one, and hidden.
+    EXPECT_EQ(hidden.size(), killed ? 1u : 0u) << what;
+  }
 }
 
 TEST_F(Storage, AProfileIsPrivateAndHasOneUserAtATime) {

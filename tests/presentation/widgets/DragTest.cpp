@@ -69,6 +69,14 @@ TEST_F(DragTest, ADragAlongTheListScrollsIt) {
   EXPECT_FALSE(mask.up);
 }
 
+// Six cells of 130 with spaces of 6, and the padding of 8 left out.
+TEST_F(DragTest, TheReLayoutSizesTheGridByItsCellsAndSpacesAlone) {
+  Grid().Get<SizeFitter>()->SetEnabled(false);
+  list->UpdateGrid();
+  RunFrames(1);
+  EXPECT_EQ(Grid().GetRect().Size().y, 130 * 6 + 6 * 5);
+}
+
 TEST_F(DragTest, AnItemDestroyedInMidDragLiftsTheMask) {
   Press(MiddleOf("Item1"));
   Move({-200, 0}, 5);

@@ -14,8 +14,8 @@ namespace nuvo {
 namespace {
 
 constexpr float kOutOfSight = -10000;
-/// The top of the list, where its grid rests.
-constexpr float kRestingY = 384;
+/// The top of the list's view, where its grid rests.
+constexpr float kRestingY = 358;
 constexpr float kRiseSeconds = 0.2f;
 
 }  // namespace

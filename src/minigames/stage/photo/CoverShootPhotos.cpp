@@ -55,6 +55,8 @@ void PhotoView::photoSpriteChange(PhotoIndex index, const std::shared_ptr<Sprite
 }
 
 Routine PhotoView::FlyIn() {
+  // A tile without its picture shows none, so nothing flies.
+  if (!mPhotoContent) co_return;
   const Ref<Node> content(mPhotoContent->GetNode());
   const Vec3 home = content->Position();
   const Vec3 centre =

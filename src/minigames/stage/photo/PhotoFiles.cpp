@@ -15,9 +15,14 @@ std::string PhotoFiles::KeepPicture(Texture& picture, const std::string& name) {
     return path;
   }
   Log::Warning("The picture {} could not be kept, so it cannot be saved", name);
+  ForgetPicture(name);
+  return path;
+}
+
+void PhotoFiles::ForgetPicture(const std::string& name) {
+  const std::string path = GamePluginManager::ScreenshotPath(name);
   std::error_code ignored;
   if (!std::filesystem::is_directory(path, ignored)) std::filesystem::remove(path, ignored);
-  return path;
 }
 
 std::optional<int> PhotoFiles::NextEffect(int count, int last) {

@@ -58,13 +58,18 @@ void PhotoStudioPhotoTemplateView::OnCreate() {
 void PhotoStudioPhotoTemplateView::Start() {
   GameView::Start();
   soundManager->PlaySound(CustomSoundMapping::Map().CommonScreenShot, SoundLayer::Main, false);
-  if (Camera* camera = Camera::Main()) {
-    const std::shared_ptr<Texture> snapshot =
-        GamePluginManager::TakeCameraScreenCapture(*camera, int(Screen::Width() * 0.5f), int(Screen::Height() * 0.5f));
-    if (snapshot && mPhotoImage) mPhotoImage->texture = snapshot;
-    if (snapshot) PhotoFiles::KeepPicture(*snapshot, kSnapshotName);
+  Camera* camera = Camera::Main();
+  const std::shared_ptr<Texture> snapshot =
+      camera ? GamePluginManager::TakeCameraScreenCapture(*camera, int(Screen::Width() * 0.5f),
+                                                          int(Screen::Height() * 0.5f))
+             : nullptr;
+  if (snapshot) {
+    if (mPhotoImage) mPhotoImage->texture = snapshot;
+    PhotoFiles::KeepPicture(*snapshot, kSnapshotName);
   } else {
-    Log::Error("There is no camera to take the snapshot with");
+    // An earlier visit's snapshot is no picture of this one: with none kept, Save says that it failed.
+    Log::Error("The snapshot could not be taken{}", camera ? "" : ": there is no camera");
+    PhotoFiles::ForgetPicture(kSnapshotName);
   }
   commonIdButtonSignal->Listen(this, &PhotoStudioPhotoTemplateView::ProcessButtonClicks);
   templateViewAppear();

@@ -19,6 +19,7 @@
 #include "game/flow/NVCharacterAnimation.h"
 #include "game/flow/SceneSignals.h"
 #include "game/platform/GamePluginManager.h"
+#include "game/platform/SceneVisitEvents.h"
 #include "game/record/GameRecordStateModel.h"
 #include "game/registry/GameData.h"
 #include "game/rewards/RewardSignals.h"
@@ -110,13 +111,23 @@ void GameShowSceneManager::OnRegister() {
   Run(InitCharacter());
   SetShowDanceMoves(*gameData);
 
+  LogEntrySource("Scene_Entry");
   if (recordStateModel->IsInTutorial())
     pluginManager->LogEvent("First_Time_Flow_Go_To_Dance");
   else
-    pluginManager->LogEvent("Scene_Entry", fmt::format("{}_Progress", gameData->sceneEntryType),
-                            fmt::format("{}", *recordStateModel->CountClickNextTimes));
+    SceneVisitEvents::LogProgress(*pluginManager, "Scene_Entry", *recordStateModel);
   pluginManager->StartCurSceneDurationFlurry(kScene);
   pluginManager->SceneEntryFlurry(kScene);
+}
+
+void GameShowSceneManager::LogEntrySource(const std::string& event) {
+  SceneVisitEvents::LogEntrySourceMarkingNext(*pluginManager, event, "school dance_unlocked", *recordStateModel);
+}
+
+void GameShowSceneManager::ReportAppClosed() {
+  if (!pluginManager || !recordStateModel) return;
+  LogEntrySource("App_Closed");
+  if (!recordStateModel->IsInTutorial()) SceneVisitEvents::LogProgress(*pluginManager, "App_Closed", *recordStateModel);
 }
 
 Routine GameShowSceneManager::InitCharacter() {
@@ -277,8 +288,9 @@ void GameShowSceneManager::ProcessNameButtonClick(const std::string& name) {
     // Today's performance, which may not be saved yet, or may have been deleted
     // since.
     const std::string& showName = gameData->curRecordVideoData ? gameData->curRecordVideoData->showName : "";
-    gameData->playRecordVideoSignal.Dispatch(showName.empty() ? "1_0" : showName, true);
+    // Put away first: a replay with nothing to stage gives the stage back ("VideoBack") before it returns.
     if (environmentParent) environmentParent->SetActive(false);
+    gameData->playRecordVideoSignal.Dispatch(showName.empty() ? "1_0" : showName, true);
   } else if (name == "VideoBack") {
     if (environmentParent) environmentParent->SetActive(true);
   }

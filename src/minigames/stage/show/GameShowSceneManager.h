@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/registry/DanceData.h"
+#include "game/widgets/AppClosedReportingView.h"
 #include "kernel/facade/IBackButtonService.h"
 #include "minigames/stage/show/ShowStage.h"
 #include "presentation/scenes/GameSceneId.h"
-#include "presentation/views/GameView.h"
 
 namespace nuvo {
 
@@ -39,7 +39,7 @@ enum class PlayPreviewStatus { None, PlayTurn01, PlayDanceStep, PlayTurn02 };
 /// Runs the dance show: the girl and her partner on the stage, the venue and
 /// move designers, the performance with its record and picture, the popups and
 /// the gift. The steps come and go through ProcessDanceStepSignal.
-class GameShowSceneManager : public GameView, public IBackButtonListener {
+class GameShowSceneManager : public AppClosedReportingView, public IBackButtonListener {
  public:
   /// Clips that the two have only here, added under their own names.
   std::vector<std::shared_ptr<Clip>> characterClips, boyCharacterClips;
@@ -73,6 +73,9 @@ class GameShowSceneManager : public GameView, public IBackButtonListener {
   void OnRegister() override;
   void OnUnRegister() override;
   void OnApplicationPause(bool paused) override;
+  void ReportAppClosed() override;
+  /// Where the player came from ("From_Map_Click" and the like), when she came by one of the four ways that count.
+  void LogEntrySource(const std::string& event);
 
   Routine InitCharacter();
   void ProcessDanceStepEvent(DanceStep step);
@@ -96,6 +99,8 @@ class GameShowSceneManager : public GameView, public IBackButtonListener {
   void StartPerformance();
   void FillRecord();
   Routine StartPlayDanceAnims();
+  /// The lights go out when the curtain has closed.
+  void PutOutTheLights();
   Routine StartPlayCameraAnim();
   Routine StartRecordTime(int captureTick);
   void TakeCapture(int tick);

@@ -162,14 +162,27 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
   gameData->curDanceListSelectByIndexSignal.Dispatch(-100);
   co_await Seconds(1.5f);
 
+  // The curtain closes on the show: an effect tapped from here on is neither shown nor recorded nor scored.
+  gameData->canPlayDanceEffect = false;
   if (const Ref<Animator> curtain = CurtainAnimator()) {
     curtain->Play("Close");
     soundManager->PlaySound(CustomSoundMapping::Map().ShowCurtainClose, SoundLayer::Main, false);
     co_await UntilCurtainIs(curtain, "Close");
     gameData->showEffectRoseSingal.Dispatch(1);
     co_await Seconds(5);
+    PutOutTheLights();
   }
-  // The lights hear their "unselect" only while effects may still fire.
+
+  isCameraAnimPlaying = false;
+  processDanceStepSignal->Dispatch(DanceStep::Finished);
+  co_await Seconds(1.5f);
+  gameData->showEffectRoseSingal.Dispatch(1);
+  gameData->showEffectRoseSingal.Dispatch(2);
+}
+
+void GameShowSceneManager::PutOutTheLights() {
+  // The effect views hear nothing while effects are off, so they are let through for the lights' "unselect" alone.
+  gameData->canPlayDanceEffect = true;
   gameData->curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, "Light_Effect_unSelect");
   gameData->canPlayDanceEffect = false;
   auto& chosen = gameData->listDesignStageData;
@@ -177,12 +190,6 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
           chosen, [](const std::string& name) { return name.find("Light_Effect_") != std::string::npos; });
       light != chosen.end())
     chosen.erase(light);
-
-  isCameraAnimPlaying = false;
-  processDanceStepSignal->Dispatch(DanceStep::Finished);
-  co_await Seconds(1.5f);
-  gameData->showEffectRoseSingal.Dispatch(1);
-  gameData->showEffectRoseSingal.Dispatch(2);
 }
 
 Routine GameShowSceneManager::StartPlayCameraAnim() {

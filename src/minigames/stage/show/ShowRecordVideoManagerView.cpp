@@ -74,13 +74,10 @@ void ShowRecordVideoManagerView::OnRegister() {
 }
 
 void ShowRecordVideoManagerView::LogVisit(const std::string& event) {
+  if (isCurVideo || !gameData || !pluginManager) return;
   const EntryFromType entry = gameData->entryType;
   if (entry == EntryFromType::Phone) pluginManager->LogEvent(event, "From_Phone_Click", "show video");
   if (entry == EntryFromType::Map) pluginManager->LogEvent(event, "From_Map_Click", "show video");
-}
-
-void ShowRecordVideoManagerView::OnApplicationFocus(bool focused) {
-  if (!focused) LogVisit("App_Closed");
 }
 
 void ShowRecordVideoManagerView::OnUnRegister() {
@@ -265,8 +262,7 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
     // Nothing to stage: the replay gives the scene back at once rather than
     // wait for ever.
     Log::Warning("The performance has no girl to stage; the replay ends");
-    RequestStop();
-    co_return;
+    co_return PressBack();
   }
   if (girl_) co_await Until([this] { return !girl_ || girl_->IsAllClothReady(); }, girl_->ClothesBound());
   ApplyMakeup();
@@ -351,7 +347,12 @@ Routine ShowRecordVideoManagerView::PlayRecord() {
   }
   isPlayingVideo = isCameraAnimPlaying = false;
   co_await Frames(2);
-  RequestStop();
+  PressBack();
+}
+
+void ShowRecordVideoManagerView::PressBack() {
+  // Whoever put its own content away for the replay hears the button and takes it back, however the replay ends.
+  nameButtonSignal->Dispatch("VideoBack");
 }
 
 Routine ShowRecordVideoManagerView::PlayEffects() {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/registry/NVAnimationData.h"
+#include "game/widgets/AppClosedReportingView.h"
 #include "kernel/facade/IBackButtonService.h"
 #include "minigames/stage/show/RecordVideoData.h"
 #include "minigames/stage/show/ShowStage.h"
-#include "presentation/views/GameView.h"
 
 namespace nuvo {
 
@@ -34,7 +34,7 @@ struct ResultAssetMaterialSignal;
 /// girl in her recorded clothes and makeup, her partner, the venue, the moves
 /// under the camera clips, the effects at their moments, the kiss and the
 /// roses.
-class ShowRecordVideoManagerView : public GameView, public IBackButtonListener {
+class ShowRecordVideoManagerView : public AppClosedReportingView, public IBackButtonListener {
  public:
   /// Stages the performance under way (the show's own replay) rather than a
   /// saved one.
@@ -53,8 +53,8 @@ class ShowRecordVideoManagerView : public GameView, public IBackButtonListener {
  private:
   void OnRegister() override;
   void OnUnRegister() override;
-  void OnApplicationFocus(bool focused) override;
-  void OnApplicationQuit() override { LogVisit("App_Closed"); }
+  void ReportAppClosed() override { LogVisit("App_Closed"); }
+  /// The visit of the saved list; the show reports its own.
   void LogVisit(const std::string& event);
 
   void StartReplay(const std::string& showName);
@@ -64,6 +64,8 @@ class ShowRecordVideoManagerView : public GameView, public IBackButtonListener {
   void OnNameButton(const std::string& name);
   void TogglePause();
   void RequestStop();
+  /// Ends the replay as its "VideoBack" button does.
+  void PressBack();
   Routine PlayRecord();
   Routine PlayEffects();
   Routine PlayCamera();

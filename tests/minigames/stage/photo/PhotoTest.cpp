@@ -22,6 +22,7 @@
 #include "minigames/stage/photo/PhotoBackgrounds.h"
 #include "minigames/stage/photo/PhotoFiles.h"
 #include "minigames/stage/photo/PhotoStudioViews.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/KernelTest.h"
 
 namespace nuvo {
@@ -188,13 +189,18 @@ TEST_F(PhotoTest, TheCameraDriftsFromWhereItStandsAndMovesToTheNextVantagePoint)
 TEST_F(PhotoTest, APictureThatCannotBeWrittenLeavesNoOldFileToSave) {
   const std::shared_ptr<Texture> picture = Texture::Create(4, 4);
   const std::string path = PhotoFiles::KeepPicture(*picture, "CoverShootPhoto_0");
-  EXPECT_TRUE(std::filesystem::exists(path));
-  // The next shot cannot be written where a folder stands in the way.
-  std::filesystem::remove(path);
-  std::filesystem::create_directories(std::filesystem::path(path) / "in the way");
-  EXPECT_EQ(PhotoFiles::KeepPicture(*picture, "CoverShootPhoto_0"), path);
-  EXPECT_FALSE(std::filesystem::is_regular_file(path));
+  ASSERT_TRUE(std::filesystem::is_regular_file(path));
+  {
+    // The next shot cannot be written, as on a full disk, while the last one is still there.
+    const FullDisk full;
+    EXPECT_EQ(PhotoFiles::KeepPicture(*picture, "CoverShootPhoto_0"), path);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(TakeErrors(), 1);
+  // A picture that could not be taken at all leaves none either.
+  PhotoFiles::KeepPicture(*picture, "CoverShootPhoto_0");
+  PhotoFiles::ForgetPicture("CoverShootPhoto_0");
+  EXPECT_FALSE(std::filesystem::exists(path));
   // The studio's snapshot has always been kept with the extension twice.
   EXPECT_THAT(PhotoStudioPhotoTemplateView::SnapshotPath(), testing::EndsWith("/PhotoStudioPicture.png.png"));
 }
