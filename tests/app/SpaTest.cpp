@@ -94,6 +94,17 @@ TEST_F(SpaTest, TheSpaLeavesTheMainGirlsMakeupAlone) {
   EXPECT_TRUE(std::ranges::equal(face->MainTexture()->Pixels(), lipstick));
 }
 
+TEST_F(SpaTest, TheSpaGirlsPaintAndItsLayersGoWithHerVisit) {
+  GoTo(GameSceneId::Spa);
+  GameMakeupController& painting = Get<GameMakeupController>();
+  const std::weak_ptr<NuvoMakeupPaintKit> face = painting.face.kit, blemishes = painting.mMainMakeupKit;
+  ASSERT_FALSE(face.expired());
+  ASSERT_FALSE(blemishes.expired());
+  GoTo(GameSceneId::Map);
+  EXPECT_TRUE(face.expired());
+  EXPECT_TRUE(blemishes.expired());
+}
+
 TEST_F(SpaTest, AGirlWithoutAFaceToDecorateIsLeftAsSheIs) {
   GoTo(GameSceneId::Spa);
   GameMakeupController& painting = Get<GameMakeupController>();

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
@@ -25,6 +28,47 @@ TEST(Json, WritesEveryFieldInOrderAndKeepsDefaultsOnReading) {
   EXPECT_EQ(ToJsonText(Toy()), R"({"id":"none","size":0.1,"mood":4,"marks":[]})");
   EXPECT_EQ(ToJsonText(FromJsonText<Toy>(R"({"marks": [1, 2.0], "mood": "Calm", "id": null, "unknown": 1})")),
             R"({"id":"none","size":0.1,"mood":1,"marks":[1,2]})");
+}
+
+struct Everything {
+  bool on = true;
+  int count = -7;
+  int64_t big = std::numeric_limits<int64_t>::min();
+  uint32_t positive = std::numeric_limits<uint32_t>::max();
+  std::vector<float> floats;
+  std::vector<double> doubles;
+  std::vector<std::string> texts;
+  Vec2 at{0.1f, -2};
+  Vec3 turn{1e-7f, 3e20f, 0};
+  Color tint{1, 0.5f, 0.25f, 0.3f};
+  DateTime when = *ParseDateTime("2026-12-26T18:30:00");
+  Mood mood = Mood::Calm;
+  std::optional<int> none;
+  std::optional<Toy> some = Toy{};
+  std::shared_ptr<Named> owner = std::make_shared<Named>();
+  std::shared_ptr<Named> nobody;
+  std::map<std::string, Toy> shelf{{"b\"", Toy{}}, {"a", Toy{}}};
+  std::vector<Toy> toys{Toy{}, Toy{}};
+  Json raw = Json::parse(R"({"z":[1,{"y":null}],"a":"\u00e9"})");
+};
+NUVO_RECORD(Everything, on, count, big, positive, floats, doubles, texts, at, turn, tint, when, mood, none, some, owner,
+            nobody, shelf, toys, raw)
+
+TEST(Json, WritesTheTextOfItsTreeByteForByte) {
+  Everything all;
+  all.floats = {0.1f, -0.0f, 1e-30f, 3.4e38f, 16777216.0f, 1.5f, std::nanf(""), -INFINITY};
+  all.doubles = {0.1, -0.0, 1e21, 1e-5, 123456789012345680.0, 5e-324, 1.0 / 3, NAN};
+  all.texts = {"",
+               "plain words",
+               "quote \" and \\ slash",
+               "tab\tnew\nline\x01\x1f\x7f",
+               "h\xc3\xa9llo ✓",
+               "broken \xff\xfe utf-8",
+               std::string("nul\0inside", 11)};
+  all.some->marks = {1, -2, 3};
+  all.toys[1].size = 2.5e-3f;
+  EXPECT_EQ(ToJsonText(all), JsonText(ToJson(all)));
+  EXPECT_EQ(ToJsonText(Everything{}), JsonText(ToJson(Everything{})));
 }
 
 TEST(Json, RefusesWhatItCannotHold) {

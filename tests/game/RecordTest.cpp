@@ -34,6 +34,19 @@ TEST_F(RecordTest, EveryChangeIsStoredAndAnOlderRowKeepsTheDefaults) {
   EXPECT_FALSE(Load()->AppIsNewInstalled());
 }
 
+TEST_F(RecordTest, AWellPlayedRecordIsStoredAsItsTreeWouldBeWritten) {
+  const auto record = Load();
+  record->SetCharacterRecord(GameCharacterTypes::Ada, {"top", "skirt \"long\""});
+  record->SetString("pet", "chat \xc3\xa9\tnoir");
+  record->LevelParticleList = {"sparkle", "hearts"};
+  record->AddShowRecordData(R"({"stage":2,"song":"a\\b"})");
+  record->AddSceneComplteCount(GameSceneId::Spa);
+  record->AddSceneComplteCount(GameSceneId::Dress);
+  record->GirlHairColor = "0.1,0.25,1,1";
+  record->fansValue += 123456;
+  EXPECT_EQ(StoredState("GameRecordState"), JsonText(ToJson(record->GetState())));
+}
+
 // One value out of range costs that value alone: the rest of the record is played on, and nothing is set aside.
 TEST_F(RecordTest, AValueOutOfRangeCostsOnlyItself) {
   db->UpdateState("GameRecordState", R"({"fansValue": 9.9e307, "levelValue": 4})");

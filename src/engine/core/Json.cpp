@@ -48,6 +48,39 @@ void ReadFloats(const Json& json, std::string_view keys, std::initializer_list<f
   }
 }
 
+/// The float as WriteJson stores it: the double nearest its shortest text.
+double StoredFloat(float value) {
+  char text[32];
+  const char* end = fmt::format_to_n(text, sizeof text, "{}", value).out;
+  double wide = 0;
+  std::from_chars(text, end, wide);
+  return wide;
+}
+
+void WriteFloatsText(std::string& out, std::string_view keys, std::initializer_list<float> values) {
+  out += '{';
+  for (size_t i = 0; float value : values) {
+    if (i > 0) out += ',';
+    out += {'"', keys[i++], '"', ':'};
+    WriteJsonText(out, value, {});
+  }
+  out += '}';
+}
+
+/// Whether the library's dump copies the text as it is: no escapes and no bytes whose UTF-8 it checks.
+bool IsPlainText(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '"' || c == '\\')
+      return false;
+  return true;
+}
+
+template <class Integer>
+void WriteInteger(std::string& out, Integer value) {
+  char text[24];
+  out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
 Json WriteFloats(std::string_view keys, std::initializer_list<float> values) {
   Json json = Json::object();
   for (size_t i = 0; float value : values) json[std::string(1, keys[i++])] = WriteJson(value, {});
@@ -162,12 +195,45 @@ Json WriteJson(Vec3 v, const JsonOptions&) { return WriteFloats("xyz", {v.x, v.y
 Json WriteJson(Color c, const JsonOptions&) { return WriteFloats("rgba", {c.r, c.g, c.b, c.a}); }
 Json WriteJson(DateTime value, const JsonOptions&) { return FormatDateTime(value); }
 
-Json WriteJson(float value, const JsonOptions&) {
-  // Through its shortest text, so that 0.1f is written 0.1 and not 0.10000000149011612.
-  const std::string text = fmt::format("{}", value);
-  double wide = 0;
-  std::from_chars(text.data(), text.data() + text.size(), wide);
-  return wide;
+// Through its shortest text, so that 0.1f is written 0.1 and not 0.10000000149011612.
+Json WriteJson(float value, const JsonOptions&) { return StoredFloat(value); }
+
+void WriteJsonText(std::string& out, const Json& value, const JsonOptions&) { out += JsonText(value); }
+void WriteJsonText(std::string& out, bool value, const JsonOptions&) { out += value ? "true" : "false"; }
+void WriteJsonText(std::string& out, int value, const JsonOptions&) { WriteInteger(out, value); }
+void WriteJsonText(std::string& out, int64_t value, const JsonOptions&) { WriteInteger(out, value); }
+void WriteJsonText(std::string& out, uint32_t value, const JsonOptions&) { WriteInteger(out, value); }
+void WriteJsonText(std::string& out, float value, const JsonOptions& options) {
+  WriteJsonText(out, StoredFloat(value), options);
+}
+
+void WriteJsonText(std::string& out, double value, const JsonOptions&) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  // The library's own shortest form, which its dump writes.
+  char text[64];
+  out.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
+}
+
+void WriteJsonText(std::string& out, const std::string& value, const JsonOptions&) {
+  if (!IsPlainText(value)) {
+    out += JsonText(value);
+    return;
+  }
+  out += '"';
+  out += value;
+  out += '"';
+}
+
+void WriteJsonText(std::string& out, Vec2 v, const JsonOptions&) { WriteFloatsText(out, "xy", {v.x, v.y}); }
+void WriteJsonText(std::string& out, Vec3 v, const JsonOptions&) { WriteFloatsText(out, "xyz", {v.x, v.y, v.z}); }
+void WriteJsonText(std::string& out, Color c, const JsonOptions&) {
+  WriteFloatsText(out, "rgba", {c.r, c.g, c.b, c.a});
+}
+void WriteJsonText(std::string& out, DateTime value, const JsonOptions& options) {
+  WriteJsonText(out, FormatDateTime(value), options);
 }
 
 }  // namespace nuvo

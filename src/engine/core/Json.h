@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -195,6 +196,73 @@ Json WriteJson(const T& record, const JsonOptions& options) {
   return json;
 }
 
+/// Appends the text that JsonText(WriteJson(value)) gives, byte for byte, without building the tree first: records are
+/// written on every save. A type that overloads WriteJson overloads this too.
+void WriteJsonText(std::string& out, const Json& value, const JsonOptions&);
+void WriteJsonText(std::string& out, bool value, const JsonOptions&);
+void WriteJsonText(std::string& out, int value, const JsonOptions&);
+void WriteJsonText(std::string& out, int64_t value, const JsonOptions&);
+void WriteJsonText(std::string& out, uint32_t value, const JsonOptions&);
+void WriteJsonText(std::string& out, float value, const JsonOptions&);
+void WriteJsonText(std::string& out, double value, const JsonOptions&);
+void WriteJsonText(std::string& out, const std::string& value, const JsonOptions&);
+void WriteJsonText(std::string& out, Vec2 value, const JsonOptions&);
+void WriteJsonText(std::string& out, Vec3 value, const JsonOptions&);
+void WriteJsonText(std::string& out, Color value, const JsonOptions&);
+void WriteJsonText(std::string& out, DateTime value, const JsonOptions&);
+
+template <class E>
+  requires std::is_enum_v<E>
+void WriteJsonText(std::string& out, E value, const JsonOptions& options) {
+  WriteJsonText(out, static_cast<int>(value), options);
+}
+
+template <class T>
+void WriteJsonText(std::string& out, const std::optional<T>& value, const JsonOptions& options) {
+  value ? WriteJsonText(out, *value, options) : void(out += "null");
+}
+
+template <class T>
+void WriteJsonText(std::string& out, const std::shared_ptr<T>& value, const JsonOptions& options) {
+  value ? WriteJsonText(out, *value, options) : void(out += "null");
+}
+
+template <class T>
+void WriteJsonText(std::string& out, const std::vector<T>& list, const JsonOptions& options) {
+  out += '[';
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) out += ',';
+    WriteJsonText(out, list[i], options);
+  }
+  out += ']';
+}
+
+template <class T, class Less>
+void WriteJsonText(std::string& out, const std::map<std::string, T, Less>& map, const JsonOptions& options) {
+  out += '{';
+  for (bool first = true; const auto& [key, value] : map) {
+    if (!std::exchange(first, false)) out += ',';
+    WriteJsonText(out, key, options);
+    out += ':';
+    WriteJsonText(out, value, options);
+  }
+  out += '}';
+}
+
+template <Record T>
+void WriteJsonText(std::string& out, const T& record, const JsonOptions& options) {
+  out += '{';
+  bool first = true;
+  ForEachField(record, [&](const char* name, const auto& field) {
+    if (!std::exchange(first, false)) out += ',';
+    out += '"';
+    out += name;  // a field's name is an identifier: nothing to escape
+    out += "\":";
+    WriteJsonText(out, field, options);
+  });
+  out += '}';
+}
+
 template <class T>
 Json ToJson(const T& value) {
   return WriteJson(value, JsonOptions{});
@@ -209,7 +277,9 @@ T FromJson(const Json& json, const JsonOptions& options = {}) {
 
 template <class T>
 std::string ToJsonText(const T& value) {
-  return JsonText(ToJson(value));
+  std::string text;
+  WriteJsonText(text, value, JsonOptions{});
+  return text;
 }
 
 template <class T>

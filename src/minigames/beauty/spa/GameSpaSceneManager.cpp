@@ -182,6 +182,9 @@ void GameSpaSceneManager::PlayEnd(GameSceneId) {
   requestPlayAnimationSignal->Unlisten(this);
   gameData->lastSceneUICategoryData.reset();
   makeupController->Clean();
+  // The spa girl goes with the visit, and so do the kits that painted her, with their layers.
+  if (spaFace->FaceKit(*makeupController)) makeupController->face.kit.reset();
+  if (spaFace->MainKit(*makeupController)) makeupController->mMainMakeupKit.reset();
   spaFace->Forget();
   Pointers::SetMultiTouch(true);
 
