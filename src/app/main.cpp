@@ -33,7 +33,7 @@ void Play(const CommonOptions& options, bool fullscreen) {
   Service<Application>().isDevelopmentBuild = NUVO_DEVELOPMENT_BUILD;
   ShowIcon(window);
   LaunchGame(DesktopLanguageCode());
-  RunInWindow(engine, window);
+  WindowLoop(engine, window).Run();
   if (const std::string& failure = Service<Application>().Failure(); !failure.empty())
     throw std::runtime_error(failure);
 }

@@ -141,4 +141,11 @@ Vec2 Window::PointToScreen(IVec2 point) const {
   return FractionToScreen((Vec2(point) + 0.5f) / Vec2(size));
 }
 
+IVec2 Window::ScreenToPoint(Vec2 screen) const {
+  IVec2 size;
+  SDL_GetWindowSize(handles_->window, &size.x, &size.y);
+  const Vec2 fraction = (screen + Vec2((PixelSize() - PictureSize()) / 2)) / Vec2(PixelSize());
+  return glm::floor(Vec2(fraction.x, 1 - fraction.y) * Vec2(size));
+}
+
 }  // namespace nuvo
