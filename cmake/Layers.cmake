@@ -45,9 +45,10 @@ target_link_libraries(test-support PRIVATE PkgConfig::httplib)
 set_source_files_properties(tests/support/LoopbackServer.cpp PROPERTIES COMPILE_OPTIONS "${httplib_CFLAGS_OTHER}")
 
 # The library of src/<name>, and test-<name> from tests/<name>, which sees this layer and those before it.
-# HOT_FOLDER is a folder of the layer that is optimised as hot code although the rest is not.
+# HOT_FOLDER is a folder of the layer that is optimised as hot code although the rest is not. FILTER and SHARDS split
+# its tests into SHARDS tests of their own, <name>/0 and on, each running every SHARDS-th of those that FILTER keeps.
 function(nuvo_layer name)
-  cmake_parse_arguments(ARG "HOT" "HOT_FOLDER" "PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "HOT" "HOT_FOLDER;FILTER;SHARDS" "PRIVATE" ${ARGN})
   nuvo_sources(sources src/${name})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NUVO_SHARED_LAYERS)
@@ -75,7 +76,21 @@ function(nuvo_layer name)
   if(tests)
     nuvo_program(test-${name} GAME SOURCES ${tests} LAYERS ${layers} test-support
                  LIBRARIES GTest::gmock GTest::gtest_main PkgConfig::sqlite Threads::Threads)
-    add_test(NAME ${name} COMMAND test-${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    if(ARG_SHARDS)
+      nuvo_test_shards(${name} test-${name} "${ARG_FILTER}" ${ARG_SHARDS} 900)
+    else()
+      add_test(NAME ${name} COMMAND test-${name} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+      set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    endif()
   endif()
+endfunction()
+
+# Tests NAME/0 to NAME/(COUNT - 1), which share out the tests of PROGRAM that FILTER keeps.
+function(nuvo_test_shards name program filter count timeout)
+  math(EXPR last "${count} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}/${shard} COMMAND ${program} --gtest_brief=1 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT
+                         "GTEST_FILTER=${filter};GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
