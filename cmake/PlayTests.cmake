@@ -8,6 +8,14 @@ foreach(script ${scripts})
   set_tests_properties(play/${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# On a slow machine's uneven frames the whole flow and the show still end; their pictures go apart from the others.
+file(MAKE_DIRECTORY ${shots}/irregular)
+foreach(name whole_flow show)
+  add_test(NAME play/${name}/irregular COMMAND nuvo-play --frame-step irregular ${PROJECT_SOURCE_DIR}/tests/play/${name}.play
+           WORKING_DIRECTORY ${shots}/irregular)
+  set_tests_properties(play/${name}/irregular PROPERTIES TIMEOUT 900)
+endforeach()
+
 # A child at the mouse in each place that a script of steps/ leads to; afterwards the map is still reached.
 file(GLOB steps CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/steps/to_*.play)
 foreach(step ${steps})

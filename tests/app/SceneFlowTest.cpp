@@ -1,6 +1,8 @@
+#include "engine/motion/ClipPlayer.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "game/flow/GestureSignals.h"
 #include "game/flow/NVCharacterAnimation.h"
@@ -96,6 +98,35 @@ TEST_F(SceneFlowTest, ADollGoesOnWithItsChoosersClipEvenAfterAMissingOne) {
   doll->Stop();
   RunSeconds(5);
   EXPECT_EQ(started, 3);
+}
+
+struct ClipEndCounter : Component {
+  int ends = 0;
+  void End() { ++ends; }
+};
+NUVO_COMPONENT(ClipEndCounter, End);
+
+TEST_F(SceneFlowTest, TheChoosersClipFollowsTheEndThatTheClipReallyReachesAtAnyFrameStep) {
+  Override("Clips/test/move.json", R"({"length": 4.4, "tracks": {}, "events": [{"time": 4.4, "method": "End"}]})");
+  Override("Clips/test/show_instep_standby.json", R"({"length": 2.4, "tracks": {}})");
+  struct AlwaysStand : ISceneAnimationData {
+    const NVAnimationData* GetNextAnimData(const NVAnimationData&) override {
+      return &GameData::Instance().CA_Cover_Stand;
+    }
+  };
+  for (const uint32_t seed : {0u, 1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE(seed);
+    steps = seed == 0 ? FrameSteps(0.1) : FrameSteps::Irregular(seed);
+    const Ref<Node> doll = Build(R"({"ClipPlayer": {"folder": "Clips/test"}, "NVCharacterAnimation": {},
+                                     "ClipEndCounter": {}})");
+    doll->Get<NVCharacterAnimation>()->SetAnimationData(std::make_shared<AlwaysStand>());
+    doll->Get<NVCharacterAnimation>()->PlayAnimation({"move"}, 0);
+    const Ref<ClipPlayer> clips = doll->Get<ClipPlayer>();
+    ASSERT_TRUE(RunUntil([&] { return clips->CurrentClip() != "move"; }, 10));
+    EXPECT_EQ(doll->Get<ClipEndCounter>()->ends, 1);
+    doll->Destroy();
+    RunFrames(1);
+  }
 }
 
 TEST_F(SceneFlowTest, ASceneBasePlaysFromItsArrivalToTheNextRequest) {

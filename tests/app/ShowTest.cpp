@@ -283,6 +283,22 @@ TEST_P(ShowLayoutTest, TheStripOfMovesClearsThePauseButtonAndTheEffects) {
 INSTANTIATE_TEST_SUITE_P(FourThreeSixteenNineAndTwentyOneNine, ShowLayoutTest,
                          testing::Values(IVec2(1024, 768), IVec2(1366, 768), IVec2(1792, 768)));
 
+/// A slow machine's frames: the performance still ends, each move once and in full, whatever the steps.
+class ShowStepsTest : public ShowTest, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(ShowStepsTest, ThePerformanceEndsWithEveryMovePlayedAtAnyFrameStep) {
+  steps = GetParam() == 0 ? FrameSteps(0.05) : FrameSteps::Irregular(GetParam());
+  EnterShow();
+  auto& data = Get<GameData>();
+  std::vector<int> slots;
+  Perform({0, 1, 2, 3});
+  data.curDanceListSelectByIndexSignal.Listen(nullptr, [&](int slot) { slots.push_back(slot); });
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 180));
+  EXPECT_THAT(slots, ElementsAre(0, 0, 1, 1, 2, 2, 3, 3, -100));
+}
+
+INSTANTIATE_TEST_SUITE_P(ATwentiethAndIrregular, ShowStepsTest, testing::Values(0u, 1u, 2u, 3u));
+
 TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
   StartOverAnOldPicture();
   Get<ProcessDanceStepSignal>().Dispatch(DanceStep::Finished);

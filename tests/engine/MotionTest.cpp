@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Time.h"
 #include "engine/flow/RoutineHost.h"
 #include "engine/motion/Animator.h"
@@ -93,6 +95,31 @@ TEST_F(MotionTest, AOnceClipHoldsItsPoseAndALoopRepeatsItsEvents) {
   RunSeconds(1.25);
   EXPECT_NEAR(X(), 5, 1e-3);
   EXPECT_EQ(events->count, 3);
+}
+
+TEST_F(MotionTest, AClipsFirstRunEndsAtItsLengthWithEveryWrapAndFrameStep) {
+  const Ref<ClipEventCounter> events = doll->Add<ClipEventCounter>();
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->clips = {wave};
+  for (const WrapMode wrap : {WrapMode::Once, WrapMode::Loop, WrapMode::PingPong, WrapMode::ClampForever}) {
+    for (const uint32_t seed : {0u, 1u, 2u, 3u, 4u}) {
+      SCOPED_TRACE(fmt::format("{} seed {}", EnumName(wrap), seed));
+      steps = seed == 0 ? FrameSteps(0.1) : FrameSteps::Irregular(seed);
+      player->Stop();
+      player->wrapMode = wrap;
+      events->count = 0;
+      player->Play("wave");
+      double played = 0, last = 0;
+      while (player->IsOnFirstRun("wave")) {
+        RunFrame();
+        played += last = Time::Delta();
+      }
+      EXPECT_GE(played, 1 - 1e-5);
+      EXPECT_LT(played - last, 1);
+      EXPECT_EQ(events->count, 1);
+      EXPECT_EQ(player->IsPlaying("wave"), wrap != WrapMode::Once);
+    }
+  }
 }
 
 TEST_F(MotionTest, AClipDrivesAnInterfaceNodeAndPassesOverWhatCannotBeTinted) {

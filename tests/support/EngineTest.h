@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/FrameSteps.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 
@@ -27,14 +28,24 @@ class EngineTest : public testing::Test {
   }
 
   void RunFrames(int count = 1) {
-    for (int frame = 0; frame < count; ++frame) engine.Step();
+    for (int frame = 0; frame < count; ++frame) RunFrame();
   }
 
-  void RunSeconds(double seconds) { RunFrames(int(seconds / Engine::kFrameSeconds + 0.5)); }
+  /// The seconds that the frame covered.
+  double RunFrame() {
+    const double step = steps.Take();
+    engine.Step(step);
+    return step;
+  }
+
+  /// Frames until their steps add up to that, to the nearest frame.
+  void RunSeconds(double seconds) {
+    for (double elapsed = 0; !steps.Reaches(elapsed, seconds);) elapsed += RunFrame();
+  }
 
   /// False if the condition is still false after that much game time.
   bool RunUntil(const std::function<bool()>& condition, double seconds = 60) {
-    for (; seconds > 0 && !condition(); seconds -= Engine::kFrameSeconds) engine.Step();
+    for (; seconds > 0 && !condition();) seconds -= RunFrame();
     return condition();
   }
 
@@ -50,6 +61,8 @@ class EngineTest : public testing::Test {
 
   /// Every message so far, of any level.
   std::vector<std::string> logged;
+  /// What each frame covers; a test may make them a slow machine's.
+  FrameSteps steps{Engine::kFrameSeconds};
 
  private:
   std::vector<std::string> errors_;

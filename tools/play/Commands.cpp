@@ -112,10 +112,10 @@ class Player {
 
  private:
   void Until(const std::function<bool()>& condition) {
-    for (int frames = Game::FramesIn(kPatienceSeconds); !condition(); --frames) {
+    for (double waited = 0; !condition(); waited += game.RunFrame()) {
       if (game.HasQuit()) Fail("the game has quit");
-      if (frames == 0) Fail("not after {} seconds; the scene is {}", kPatienceSeconds, Scenes::Current());
-      game.RunFrames();
+      if (game.Reaches(waited, kPatienceSeconds))
+        Fail("not after {} seconds; the scene is {}", kPatienceSeconds, Scenes::Current());
     }
   }
 

@@ -1,5 +1,7 @@
 #include "tools/play/Game.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
 #include "engine/render/Graphics.h"
+#include "util/ValueText.h"
 
 namespace nuvo::play {
 
@@ -21,8 +24,19 @@ constexpr std::chrono::milliseconds kServerTimePerFrame{2};
 
 }  // namespace
 
+FrameSteps ParseFrameSteps(std::string_view text, uint32_t seed) {
+  if (text == "irregular") return FrameSteps::Irregular(seed);
+  const std::optional<double> seconds = ParseNumber<double>(text);
+  if (!seconds || !(*seconds > 0 && *seconds <= FrameSteps::kLongest))
+    throw std::runtime_error(fmt::format("a frame step is \"irregular\" or seconds above 0 and at most {}, not \"{}\"",
+                                         FrameSteps::kLongest, text));
+  return FrameSteps(*seconds);
+}
+
 Game::Game(GameOptions options)
     : options_(std::move(options)),
+      steps_(options_.frameStep.empty() ? FrameSteps(Engine::kFrameSeconds)
+                                        : ParseFrameSteps(options_.frameStep, options_.seed)),
       profile_(options_.dataFolder.empty() ? freshFolder_.Path() : options_.dataFolder),
       sink_([this](LogLevel level, std::string_view message) { OnLog(level, message); }) {
   Start();
@@ -38,19 +52,24 @@ void Game::Start() {
 }
 
 void Game::RunFrames(int count) {
-  for (; count > 0 && !HasQuit(); --count) {
-    const auto began = std::chrono::steady_clock::now();
-    engine_->Step();
-    frameTimes.Add(std::chrono::steady_clock::now() - began);
-    if (HasQuit()) engine_->NotifyQuit();
-    ThrowIfErrorLogged();
-    WaitForHttp(kServerTimePerFrame);
-  }
+  for (; count > 0 && !HasQuit(); --count) RunFrame();
 }
 
-int Game::FramesIn(double seconds) {
+double Game::RunFrame() {
+  if (HasQuit()) return 0;
+  const double step = steps_.Take();
+  const auto began = std::chrono::steady_clock::now();
+  engine_->Step(step);
+  frameTimes.Add(std::chrono::steady_clock::now() - began);
+  if (HasQuit()) engine_->NotifyQuit();
+  ThrowIfErrorLogged();
+  WaitForHttp(kServerTimePerFrame);
+  return step;
+}
+
+void Game::RunSeconds(double seconds) {
   if (seconds < 0 || seconds > 1e7) throw std::runtime_error("that is no length of time");
-  return static_cast<int>(std::lround(seconds / Engine::kFrameSeconds));
+  for (double elapsed = 0; !Reaches(elapsed, seconds) && !HasQuit();) elapsed += RunFrame();
 }
 
 bool Game::HasQuit() const { return !engine_ || Service<Application>().QuitRequested(); }

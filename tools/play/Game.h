@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/FrameSteps.h"
 #include "tools/play/FrameTimes.h"
 
 namespace nuvo::play {
@@ -21,7 +22,13 @@ struct GameOptions {
   uint32_t seed = 1;
   std::string language = "en_US";
   bool drawEveryFrame = false;
+  /// "irregular", seconds, or empty for Engine::kFrameSeconds.
+  std::string frameStep;
 };
+
+/// "irregular" or seconds above 0 and at most FrameSteps::kLongest, with the seed for irregular ones. Throws
+/// std::runtime_error for anything else.
+FrameSteps ParseFrameSteps(std::string_view text, uint32_t seed);
 
 /// The whole game with no window, on a virtual clock. Nothing happens in it until frames are run.
 class Game {
@@ -30,8 +37,13 @@ class Game {
 
   /// Throws for a logged error that was not allowed. Once the game has quit, no frame runs.
   void RunFrames(int count = 1);
-  void RunSeconds(double seconds) { RunFrames(FramesIn(seconds)); }
-  static int FramesIn(double seconds);
+  /// Runs one frame; the seconds that it covered, 0 once the game has quit.
+  double RunFrame();
+  /// Frames until their steps add up to `seconds`, to the nearest frame.
+  void RunSeconds(double seconds);
+  /// The step of the frame that runs next.
+  double NextStep() const { return steps_.Next(); }
+  bool Reaches(double elapsed, double seconds) const { return steps_.Reaches(elapsed, seconds); }
 
   bool HasQuit() const;
   /// Ends the game as closing its window does.
@@ -53,6 +65,7 @@ class Game {
   void OnLog(LogLevel level, std::string_view message);
 
   GameOptions options_;
+  FrameSteps steps_;
   TemporaryFolder freshFolder_;
   Profile profile_;
   std::vector<std::string> allowed_;

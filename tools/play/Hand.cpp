@@ -41,9 +41,12 @@ void Hand::Press(Vec2 point) {
 
 void Hand::Move(Vec2 to, double seconds) {
   const Vec2 from = point_;
-  const int frames = std::max(1, Game::FramesIn(seconds));
-  for (int frame = 1; frame <= frames; ++frame) {
-    point_ = Lerp(from, to, float(frame) / float(frames));
+  // Where the hand is at the end of each frame, however long the frames are.
+  double elapsed = 0;
+  for (bool last = false; !last;) {
+    elapsed += game_.NextStep();
+    last = game_.Reaches(elapsed, seconds);
+    point_ = last ? to : Lerp(from, to, float(elapsed / seconds));
     InputFeed::MoveMouse(point_);
     game_.RunFrames();
   }

@@ -15,6 +15,19 @@ void Describe(CLI::App& parser, Options& options) {
   AddCommonOptions(parser, options.common);
   parser.add_option("--seed", options.game.seed, "The same seed and script play the same game")->type_name("N");
   parser.add_option("--lang", options.game.language, "The device's language, such as ru or zh_TW")->type_name("CODE");
+  parser
+      .add_option(
+          "--frame-step", options.game.frameStep,
+          "The real seconds of each frame, or \"irregular\": 1/60 to 1/4 s and now and then a second, by the seed")
+      ->type_name("S")
+      ->check([](const std::string& text) {
+        try {
+          ParseFrameSteps(text, 0);
+          return std::string();
+        } catch (const std::runtime_error& error) {
+          return std::string(error.what());
+        }
+      });
   parser.add_flag("--draw", options.game.drawEveryFrame, "Draw every frame, not only for pictures");
   parser.add_option("SCRIPT", options.scripts, "Played one after the other; - is standard input")
       ->take_all()

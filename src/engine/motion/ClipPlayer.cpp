@@ -41,6 +41,12 @@ bool ClipPlayer::CrossFade(std::string_view name, float seconds) {
   return true;
 }
 
+bool ClipPlayer::IsOnFirstRun(std::string_view name) {
+  if (!IsPlaying(name)) return false;
+  const ClipState& state = *Find(name);
+  return state.speed >= 0 ? state.time < state.Length() : state.time > 0;
+}
+
 void ClipPlayer::Stop() {
   if (playing_) Find(current_)->time = 0;
   driver_.Stop();

@@ -50,6 +50,9 @@ class ClipPlayer : public Component {
 
   bool IsPlaying() const { return playing_; }
   bool IsPlaying(std::string_view name) const { return playing_ && name == current_; }
+  /// Whether that clip plays and has not yet come to its end once: false once a once-clip ends, a looping one comes
+  /// round or a held one reaches its last pose, however long the frames are. What waits for a clip waits for this.
+  bool IsOnFirstRun(std::string_view name);
   /// The clip that plays or holds its last pose; empty after Stop.
   const std::string& CurrentClip() const { return current_; }
 

@@ -31,6 +31,12 @@ float NVCharacterAnimation::GetClipLength(const NVAnimationData& clip) const {
   return 0;
 }
 
+Routine NVCharacterAnimation::UntilPlayed(NVAnimationData clip) {
+  const Ref<ClipPlayer> player = Get<ClipPlayer>();
+  do co_await NextFrame();
+  while (player && player->IsOnFirstRun(clip.AnimName));
+}
+
 Routine NVCharacterAnimation::Play(NVAnimationData clip, float fadeSeconds) {
   current_ = clip;
   const Ref<ClipPlayer> player = Get<ClipPlayer>();
@@ -46,11 +52,15 @@ Routine NVCharacterAnimation::Play(NVAnimationData clip, float fadeSeconds) {
   player->CrossFade(clip.AnimName, fadeSeconds);
   playModelAnimationSignal->Dispatch(clip);
 
-  const float length = GetClipLength(clip);
-  do {
-    sound->Play(clip.AudioType);
-    co_await Seconds(length);
-  } while (clip.mWrapMode == WrapMode::Loop);
+  sound->Play(clip.AudioType);
+  if (clip.mWrapMode == WrapMode::Loop) {
+    for (const float length = GetClipLength(clip);;) {
+      co_await Seconds(length);
+      sound->Play(clip.AudioType);
+    }
+  }
+  // The next clip follows the end that the player really reaches, however long the frames were.
+  while (player && player->IsOnFirstRun(clip.AnimName)) co_await NextFrame();
   co_await EndOfFrame();
   SwitchAnimation();
 }

@@ -31,6 +31,10 @@ class NVCharacterAnimation : public GameView {
   const NVAnimationData& CurrAnimData() const { return current_; }
   /// In seconds; 0 for a clip that the doll does not have.
   float GetClipLength(const NVAnimationData& clip) const;
+  /// Until the doll's clip player has played that clip to its end, however long the frames are: what waits for a clip
+  /// that it started waits for this, not for a timer of the clip's length. At least a frame; no more for a clip that
+  /// the doll does not play.
+  Routine UntilPlayed(NVAnimationData clip);
 
  private:
   Routine Play(NVAnimationData clip, float fadeSeconds);

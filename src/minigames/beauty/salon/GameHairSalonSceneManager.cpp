@@ -137,12 +137,12 @@ Routine GameHairSalonSceneManager::PlayCharacterAnimation(bool moveOn, int stati
   const NVAnimationData& clip = station < 2               ? gameData->CA_Salon_Smile
                                 : station < kStations - 1 ? gameData->CA_Salon_Mirror
                                                           : gameData->CA_Salon_Win;
-  float seconds = 0;
   if (characterAnimationController_) {
     characterAnimationController_->PlayAnimation(clip, kFade);
-    seconds = characterAnimationController_->GetClipLength(clip);
+    co_await characterAnimationController_->UntilPlayed(clip);
+  } else {
+    co_await NextFrame();
   }
-  co_await Seconds(seconds);
   // The player may have switched stations meanwhile; then this reaction no longer leads anywhere.
   if (moveOn && !isMoving_ && currentIndex_ == station) TryNextItem(+1);
 }

@@ -105,12 +105,11 @@ Routine GameRestaurantSceneManager::PlayCharacterAnimation(const NVAnimationData
   if (!girlAnimation_) co_return;
   girlAnimation_->PlayAnimation(*clip, kFade);
   const DateReaction reaction = DrawReaction(*AniData, gameData->mCurBoyRole, *clip, *gameData);
-  const float girlSeconds = girlAnimation_->GetClipLength(*clip);
   if (reaction.drawn && reaction.timing == ReactionTiming::Together) {
     if (boyAnimation_) boyAnimation_->PlayAnimation(*reaction.clip, kFade);
-    co_await Seconds(girlSeconds);
+    co_await girlAnimation_->UntilPlayed(*clip);
   } else if (reaction.drawn && reaction.timing == ReactionTiming::After) {
-    co_await Seconds(girlSeconds);
+    co_await girlAnimation_->UntilPlayed(*clip);
     if (boyAnimation_) boyAnimation_->PlayAnimation(*reaction.clip, kFade);
   }
   generateStarSignal->Dispatch(kCoins, reaction.score == ScoreType::AddScore ? kPraise : kBlame);

@@ -337,14 +337,14 @@ Routine GameSchoolSceneManger::GirlSpeakChangeCamera(float seconds) {
   camera_->SetLocalEuler(At(poses.GirlCameraRotation, currentBoyIndex, camera_->LocalEuler()));
   co_await Seconds(0.5f);
   girlAnimation_->PlayAnimation(gameData->CA_Schoole_Talk01, kFade);
-  co_await Seconds(girlAnimation_->GetClipLength(gameData->CA_Schoole_Talk01));
+  co_await girlAnimation_->UntilPlayed(gameData->CA_Schoole_Talk01);
   ShowAndPlay(girChairBubbleObj, "GirlBubbleOpen");
   girlAnimation_->PlayAnimation(gameData->CA_Schoole_Talk02, kFade);
   if (currentBoyIndex == randomBoyIndex) {
     SetBoyDatePos();
     SetPropsState();
   }
-  co_await Seconds(girlAnimation_->GetClipLength(gameData->CA_Schoole_Talk02));
+  co_await girlAnimation_->UntilPlayed(gameData->CA_Schoole_Talk02);
   if (girChairBubbleObj) girChairBubbleObj->CrossFade("GirlBubbleClose", 0);
   co_await Seconds(1);
   Show(girChairBubbleObj, false);
@@ -398,8 +398,12 @@ Routine GameSchoolSceneManger::BoySpeak() {
     mark("no", true);
     mark("dengzi", false);
     if (bubble) bubble->SetLocalPosition(At(poses.chairBubblePos, currentBoyIndex, bubble->LocalPosition()));
-    if (boy.animation) boy.animation->PlayAnimation(clips.ShakeHead, kFade);
-    co_await Seconds(boy.animation ? boy.animation->GetClipLength(clips.ShakeHead) : 1.0f);
+    if (boy.animation) {
+      boy.animation->PlayAnimation(clips.ShakeHead, kFade);
+      co_await boy.animation->UntilPlayed(clips.ShakeHead);
+    } else {
+      co_await Seconds(1);
+    }
     if (boyBubbleObj) boyBubbleObj->CrossFade("BoyBubble_Close", 0);
     CameraBack();
   } else {

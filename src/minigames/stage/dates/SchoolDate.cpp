@@ -165,7 +165,7 @@ Routine GameSchoolSceneManger::PlayCharacterAnimation(const NVAnimationData* cli
   const DateReaction reaction =
       dateChooser_ ? DrawReaction(*dateChooser_, static_cast<GameBoyCharaterTypes>(i + 1), *clip, c) : DateReaction{};
   const NVAnimationData& answer = reaction.clip ? *reaction.clip : c.CA_Restaurant_Boy_Smile;
-  co_await Seconds(girlAnimation_->GetClipLength(*clip));
+  co_await girlAnimation_->UntilPlayed(*clip);
 
   if (action == kKiss && dateHeartObj) dateHeartObj->SetActive(false);
   if (closeUp) {
@@ -192,7 +192,11 @@ Routine GameSchoolSceneManger::PlayCharacterAnimation(const NVAnimationData* cli
     BoyMakeFacePropsAniamtion->GetNode().SetActive(true);
     BoyMakeFacePropsAniamtion->CrossFade("BoyFace", 0);
   }
-  co_await Seconds(boy ? boy->GetClipLength(answer) : 1.0f);
+  if (boy) {
+    co_await boy->UntilPlayed(answer);
+  } else {
+    co_await Seconds(1);
+  }
 
   if (closeUp) {
     camera_->SetLocalPosition(ogleGirlCameraPos);
@@ -207,14 +211,11 @@ Routine GameSchoolSceneManger::PlayCharacterAnimation(const NVAnimationData* cli
     }
     if (Random::Range(1, 3) == 1) {
       girlAnimation_->PlayAnimation(c.CA_Restaurant_TalkToBoy_03, kFade);
-      co_await Seconds(girlAnimation_->GetClipLength(c.CA_Restaurant_TalkToBoy_03));
+      co_await girlAnimation_->UntilPlayed(c.CA_Restaurant_TalkToBoy_03);
     } else {
       const NVAnimationData& said = RandomTalk();
       girlAnimation_->PlayAnimation(said, kFade);
-      // Every recording of a set is as long as its first.
-      const bool firstSet = said.AnimName == c.CA_Restaurant_TalkToBoy_01_1.AnimName;
-      co_await Seconds(
-          girlAnimation_->GetClipLength(firstSet ? c.CA_Restaurant_TalkToBoy_01_1 : c.CA_Restaurant_TalkToBoy_02_1));
+      co_await girlAnimation_->UntilPlayed(said);
     }
     if (IsShown(girlTalkBubble)) girlTalkBubble->CrossFade("GirlTalkAnimationClose", 0);
   }

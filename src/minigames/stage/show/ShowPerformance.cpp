@@ -127,10 +127,7 @@ Routine GameShowSceneManager::StartPlayDanceAnims() {
     const Ref<Image> bar = ProgressBar(played);
     co_await NextFrame();
     while (couple_.EitherPlays()) {
-      if (const ClipState* state =
-              couple_.girlClips ? couple_.girlClips->Find(couple_.girlClips->CurrentClip()) : nullptr;
-          bar && state)
-        bar->fillAmount = std::clamp(state->NormalizedTime(), 0.f, 1.f);
+      if (bar) bar->fillAmount = couple_.GirlProgress();
       co_await NextFrame();
     }
     if (bar) bar->fillAmount = 1;

@@ -1,5 +1,7 @@
 #include "minigames/stage/show/ShowStage.h"
 
+#include <algorithm>
+
 #include "engine/motion/ClipPlayer.h"
 #include "engine/scene/Node.h"
 #include "game/flow/NVCharacterAnimation.h"
@@ -7,21 +9,27 @@
 
 namespace nuvo {
 
-void ShowCouple::PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy) const {
+void ShowCouple::PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy) {
   constexpr float kFade = 0.1f;
+  girlMove = girl.AnimName;
+  boyMove = boy.AnimName;
   if (girlAnimation) girlAnimation->PlayAnimation(girl, kFade);
   if (boyAnimation) boyAnimation->PlayAnimation(boy, kFade);
 }
 
 bool ShowCouple::GirlPlays(const NVAnimationData& clip) const {
-  return girlClips && girlClips->IsPlaying(clip.AnimName);
+  return girlClips && girlClips->IsOnFirstRun(clip.AnimName);
 }
 
 bool ShowCouple::EitherPlays() const {
-  const auto plays = [](const Ref<ClipPlayer>& clips, const Ref<NVCharacterAnimation>& animation) {
-    return clips && animation && clips->IsPlaying(animation->CurrAnimData().AnimName);
-  };
-  return plays(girlClips, girlAnimation) || plays(boyClips, boyAnimation);
+  const auto plays = [](const Ref<ClipPlayer>& clips, const Ref<NVCharacterAnimation>& animation,
+                        const std::string& move) { return clips && animation && clips->IsOnFirstRun(move); };
+  return plays(girlClips, girlAnimation, girlMove) || plays(boyClips, boyAnimation, boyMove);
+}
+
+float ShowCouple::GirlProgress() const {
+  if (!girlClips || !girlClips->IsOnFirstRun(girlMove)) return 1;
+  return std::clamp(girlClips->Find(girlMove)->NormalizedTime(), 0.f, 1.f);
 }
 
 void SetShowDanceMoves(GameData& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -27,11 +28,17 @@ struct ShowCouple {
   Ref<ClipPlayer> girlClips, boyClips;
   Ref<NVCharacterAnimation> girlAnimation, boyAnimation;
 
+  /// The clips that PlayBoth started last. What the idle chooser plays after them never stands for them.
+  std::string girlMove, boyMove;
+
   /// Both fade into a clip of their own within a tenth of a second.
-  void PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy) const;
+  void PlayBoth(const NVAnimationData& girl, const NVAnimationData& boy);
+  /// Whether the girl is still in that clip, short of its end.
   bool GirlPlays(const NVAnimationData& clip) const;
-  /// Whether either is still in the clip that was chosen for it last.
+  /// Whether either is still in the clip that PlayBoth gave it, short of its end, whatever the frame steps.
   bool EitherPlays() const;
+  /// From 0 to 1, how far the girl is through the clip that PlayBoth gave her; 1 once it has played.
+  float GirlProgress() const;
 };
 
 /// Fills the registry's lists of the eight dance moves, the girl's and the boy's, in the order of the move buttons.
