@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/input/InputFeed.h"
 #include "tools/play/Game.h"
 
 namespace nuvo::play {
@@ -20,7 +19,7 @@ Vec2 Middle(const Game& game) { return Vec2(game.Options().size) / 2.f; }
 
 void Strike(Game& game, Key key) {
   for (const bool down : {true, false}) {
-    InputFeed::SetKey(key, down);
+    game.Input().SetKey(key, down);
     game.RunFrames(kBeatFrames);
   }
 }
@@ -34,8 +33,8 @@ void Hand::Press(Vec2 point) {
   if (pressed_) throw std::runtime_error("the last press is not released yet");
   pressed_ = true;
   point_ = point;
-  InputFeed::MoveMouse(point);
-  InputFeed::SetMouseButton(MouseButton::Left, true);
+  game_.Input().MoveMouse(point);
+  game_.Input().SetMouseButton(MouseButton::Left, true);
   game_.RunFrames(kBeatFrames);
 }
 
@@ -47,7 +46,7 @@ void Hand::Move(Vec2 to, double seconds) {
     elapsed += game_.NextStep();
     last = game_.Reaches(elapsed, seconds);
     point_ = last ? to : Lerp(from, to, float(elapsed / seconds));
-    InputFeed::MoveMouse(point_);
+    game_.Input().MoveMouse(point_);
     game_.RunFrames();
   }
 }
@@ -55,7 +54,7 @@ void Hand::Move(Vec2 to, double seconds) {
 void Hand::Release() {
   if (!pressed_) throw std::runtime_error("nothing is pressed");
   pressed_ = false;
-  InputFeed::SetMouseButton(MouseButton::Left, false);
+  game_.Input().SetMouseButton(MouseButton::Left, false);
   game_.RunFrames(kBeatFrames);
 }
 
@@ -74,19 +73,19 @@ void Hand::TwoFingerDrag(Vec2 from, Vec2 to, double seconds) {
   RequireRunningGame();
   if (pressed_) throw std::runtime_error("the last press is not released yet");
   point_ = from;
-  InputFeed::MoveMouse(from);
-  InputFeed::SetMouseButton(MouseButton::Right, true);
+  game_.Input().MoveMouse(from);
+  game_.Input().SetMouseButton(MouseButton::Right, true);
   game_.RunFrames(kBeatFrames);
   Move(to, seconds);
-  InputFeed::SetMouseButton(MouseButton::Right, false);
+  game_.Input().SetMouseButton(MouseButton::Right, false);
   game_.RunFrames(kBeatFrames);
 }
 
 void Hand::Wheel(float notches) {
   RequireRunningGame();
-  InputFeed::MoveMouse(point_);
+  game_.Input().MoveMouse(point_);
   for (float left = std::abs(notches); left > 0; --left) {
-    InputFeed::TurnWheel(std::copysign(std::min(left, 1.f), notches));
+    game_.Input().TurnWheel(std::copysign(std::min(left, 1.f), notches));
     game_.RunFrames(kBeatFrames);
   }
 }
@@ -101,7 +100,7 @@ void Hand::Type(std::string_view text) {
   bool first = true;
   for (const auto line : std::views::split(text, '\n')) {
     if (!std::exchange(first, false)) Strike(game_, Key::Enter);
-    InputFeed::Type({line.begin(), line.end()});
+    game_.Input().Type({line.begin(), line.end()});
     game_.RunFrames(kBeatFrames);
   }
 }
