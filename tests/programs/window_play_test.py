@@ -71,8 +71,8 @@ class WindowPlayTest(ProgramTest):
                 self.assertEqual(status, 0, log[-4000:])
                 self.assertEqual(log.count("No sound device"), int(sound == "none"))
                 if script == "show":
-                    # Lost to the other window, gained back, and lost at the end as the game quits.
-                    self.assertEqual(re.findall(r"Game (lost|gained) focus", log), ["lost", "gained", "lost"])
+                    # Lost to the other window, given back, and lost at the end as the game quits.
+                    self.assertEqual(re.findall(r"The game (lost|has) the focus", log), ["lost", "has", "lost"])
 
 
 unittest.main()

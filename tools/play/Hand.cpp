@@ -15,12 +15,19 @@ namespace {
 /// How long a button or key is down, and how long the game gets to answer.
 constexpr int kBeatFrames = 3;
 
+/// In a window, as long as those frames take at the usual rate, and at least one frame: a person's click is no longer
+/// on a slow machine, and three frames of a loaded one would hold it past a second, which makes a tap a long press.
+void Beat(Game& game) {
+  if (!game.Options().window) return game.RunFrames(kBeatFrames);
+  game.RunSeconds(kBeatFrames * Engine::kFrameSeconds);
+}
+
 Vec2 Middle(const Game& game) { return Vec2(game.Options().size) / 2.f; }
 
 void Strike(Game& game, Key key) {
   for (const bool down : {true, false}) {
     game.Input().SetKey(key, down);
-    game.RunFrames(kBeatFrames);
+    Beat(game);
   }
 }
 
@@ -35,7 +42,7 @@ void Hand::Press(Vec2 point) {
   point_ = point;
   game_.Input().MoveMouse(point);
   game_.Input().SetMouseButton(MouseButton::Left, true);
-  game_.RunFrames(kBeatFrames);
+  Beat(game_);
 }
 
 void Hand::Move(Vec2 to, double seconds) {
@@ -55,7 +62,7 @@ void Hand::Release() {
   if (!pressed_) throw std::runtime_error("nothing is pressed");
   pressed_ = false;
   game_.Input().SetMouseButton(MouseButton::Left, false);
-  game_.RunFrames(kBeatFrames);
+  Beat(game_);
 }
 
 void Hand::Tap(Vec2 point) {
@@ -75,10 +82,10 @@ void Hand::TwoFingerDrag(Vec2 from, Vec2 to, double seconds) {
   point_ = from;
   game_.Input().MoveMouse(from);
   game_.Input().SetMouseButton(MouseButton::Right, true);
-  game_.RunFrames(kBeatFrames);
+  Beat(game_);
   Move(to, seconds);
   game_.Input().SetMouseButton(MouseButton::Right, false);
-  game_.RunFrames(kBeatFrames);
+  Beat(game_);
 }
 
 void Hand::Wheel(float notches) {
@@ -86,7 +93,7 @@ void Hand::Wheel(float notches) {
   game_.Input().MoveMouse(point_);
   for (float left = std::abs(notches); left > 0; --left) {
     game_.Input().TurnWheel(std::copysign(std::min(left, 1.f), notches));
-    game_.RunFrames(kBeatFrames);
+    Beat(game_);
   }
 }
 
@@ -101,7 +108,7 @@ void Hand::Type(std::string_view text) {
   for (const auto line : std::views::split(text, '\n')) {
     if (!std::exchange(first, false)) Strike(game_, Key::Enter);
     game_.Input().Type({line.begin(), line.end()});
-    game_.RunFrames(kBeatFrames);
+    Beat(game_);
   }
 }
 
