@@ -36,7 +36,8 @@ inline void AddCommonOptions(CLI::App& parser, CommonOptions& options) {
   parser.set_version_flag("--version", fmt::format("Nuvo {}", Version()));
   parser
       .add_option_function<std::string>(
-          "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The picture's size in pixels")
+          "--size", [&](const std::string& text) { options.size = ParseSize(text); },
+          "The window's size in pixels; the picture keeps a shape from 4:3 to 21:9 within it")
       ->type_name("WxH");
   parser.add_option("--data-dir", options.dataFolder, "Keep everything the game writes in this folder")
       ->type_name("DIR");

@@ -17,20 +17,23 @@ constexpr const char* kFirstScene = "Start";
 
 /// Later a missing resource is logged and play goes on; without this one there would be only an empty window.
 void CheckFirstScene() {
-  const std::string path = fmt::format("Scenes/{}", kFirstScene);
+  const std::filesystem::path& builtIn = Resources::Folders().back();
+  if (!is_directory(builtIn))
+    throw std::runtime_error(fmt::format("the content folder {} is missing", builtIn.string()));
+  bool loaded = false;
   try {
-    if (!Template::LoadResource(path)) throw std::runtime_error(path + " is missing");
-  } catch (const std::exception& error) {
-    throw std::runtime_error(
-        fmt::format("the content in {} is broken: {}", Resources::Folders().front().string(), error.what()));
+    loaded = Template::LoadResource(fmt::format("Scenes/{}", kFirstScene)) != nullptr;
+  } catch (const std::exception&) {
   }
+  if (!loaded) throw std::runtime_error(Scenes::WhyNotLoaded(kFirstScene));
 }
 
 }  // namespace
 
 std::vector<std::filesystem::path> ExtraContent(const std::filesystem::path& folder) {
   if (folder.empty()) return {};
-  if (!is_directory(folder)) throw std::runtime_error(fmt::format("there is no content folder {}", folder.string()));
+  if (!is_directory(folder))
+    throw std::runtime_error(fmt::format("the content folder {} is missing", absolute(folder).string()));
   return {canonical(folder)};
 }
 

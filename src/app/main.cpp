@@ -3,6 +3,7 @@
 #include "engine/audio/Speakers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
@@ -12,9 +13,10 @@
 namespace nuvo {
 namespace {
 
-void ShowIcon(Window& window) {
-  const auto file = Resources::Read("ui/brand/app_icon", {".png"});
-  if (const auto icon = file ? DecodePicture(*file) : std::nullopt) window.SetIcon(*icon);
+/// The picture that is installed as the desktop's icon of the game.
+std::optional<PixelBuffer> Icon() {
+  const auto file = ReadFile(Resources::DefaultFolder() / "ui/brand/app_icon.png");
+  return file ? DecodePicture(*file) : std::nullopt;
 }
 
 Window OpenWindow(const WindowOptions& options) try { return Window(options); } catch (const NoDisplayError& error) {
@@ -26,12 +28,12 @@ void Play(const CommonOptions& options, bool fullscreen) {
   SurviveFailedWrites();
   const auto extraContent = ExtraContent(options.contentFolder);
   const Profile profile(options.dataFolder);
-  Window window = OpenWindow({.title = "Nuvo", .size = options.size, .fullscreen = fullscreen});
+  Window window = OpenWindow({.title = "Nuvo", .size = options.size, .fullscreen = fullscreen, .icon = Icon()});
   const Speakers speakers;
   Engine engine({.extraContent = extraContent});
   Service<Application>().urlOpener = OpenOnDesktop;
+  Service<Application>().faultShower = [](const std::string& text) { ShowFailureBox("Nuvo", text); };
   Service<Application>().isDevelopmentBuild = NUVO_DEVELOPMENT_BUILD;
-  ShowIcon(window);
   LaunchGame(DesktopLanguageCode());
   WindowLoop(engine, window).Run();
   if (const std::string& failure = Service<Application>().Failure(); !failure.empty())
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
   parser.footer(
       "The game speaks the desktop's language, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG gives it, and English where\n"
       "it has no texts in it: en, ja, ko, ru, zh_CN and zh_TW. To play in another, set LANGUAGE for the one start,\n"
-      "as in \"LANGUAGE=ja nuvo\".");
+      "as in \"LANGUAGE=ja nuvo\"; a list such as \"LANGUAGE=fr:ja\" gives the first of it that the game has.");
   const auto showFailure = [](const std::string& reason) { nuvo::ShowFailureBox("Nuvo cannot start", reason); };
   return nuvo::RunProgram(
       parser,

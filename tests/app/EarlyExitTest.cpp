@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <tuple>
+
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "game/flow/GameMainController.h"
@@ -11,7 +15,8 @@ namespace {
 
 /// The real scenes, each left at every one of its first frames: while it still loads, dresses its dolls and plays its
 /// entrance. A request that comes while a change is on its way is dropped, so a leave is asked again until it is heard.
-class EarlyExitTest : public BootTest, public testing::WithParamInterface<GameSceneId> {
+/// Each scene's frames are split in two halves, tests of their own, since one place takes minutes under the sanitizers.
+class EarlyExitTest : public BootTest, public testing::WithParamInterface<std::tuple<GameSceneId, int>> {
  protected:
   void SetUp() override {
     Service<Preferences>().SetInt("GameAgeGateAgeKey", 6);
@@ -32,10 +37,12 @@ class EarlyExitTest : public BootTest, public testing::WithParamInterface<GameSc
   }
 };
 
+constexpr int kFramesAHalf = 60;
+
 TEST_P(EarlyExitTest, TheSceneCanBeLeftAtEachOfItsFirst120Frames) {
-  const GameSceneId scene = GetParam(),
-                    elsewhere = scene == GameSceneId::Map ? GameSceneId::CoverPage : GameSceneId::Map;
-  for (int frames = 0; frames < 120; ++frames) {
+  const auto [scene, half] = GetParam();
+  const GameSceneId elsewhere = scene == GameSceneId::Map ? GameSceneId::CoverPage : GameSceneId::Map;
+  for (int frames = half * kFramesAHalf; frames < (half + 1) * kFramesAHalf; ++frames) {
     ASSERT_LT(Reach(scene), 3600) << "no way in after leaving at frame " << frames - 1;
     RunFrames(frames);
     ASSERT_LT(Reach(elsewhere), 3600) << "no way out at frame " << frames;
@@ -44,13 +51,17 @@ TEST_P(EarlyExitTest, TheSceneCanBeLeftAtEachOfItsFirst120Frames) {
   EXPECT_LT(Reach(scene), 3600);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EarlyExitTest,
-                         testing::Values(GameSceneId::CoverPage, GameSceneId::Map, GameSceneId::Dress,
-                                         GameSceneId::BoyDress, GameSceneId::MakeUp, GameSceneId::Spa,
-                                         GameSceneId::HairSalon, GameSceneId::Nail, GameSceneId::Clinic,
-                                         GameSceneId::School, GameSceneId::Restaurant, GameSceneId::Show,
-                                         GameSceneId::PhotoStudio, GameSceneId::CoverShoot, GameSceneId::Gym),
-                         [](const auto& scene) { return std::string(EnumName(scene.param)); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, EarlyExitTest,
+    testing::Combine(testing::Values(GameSceneId::CoverPage, GameSceneId::Map, GameSceneId::Dress,
+                                     GameSceneId::BoyDress, GameSceneId::MakeUp, GameSceneId::Spa,
+                                     GameSceneId::HairSalon, GameSceneId::Nail, GameSceneId::Clinic,
+                                     GameSceneId::School, GameSceneId::Restaurant, GameSceneId::Show,
+                                     GameSceneId::PhotoStudio, GameSceneId::CoverShoot, GameSceneId::Gym),
+                     testing::Values(0, 1)),
+    [](const auto& param) {
+      return fmt::format("{}_{}", EnumName(std::get<0>(param.param)), std::get<1>(param.param) ? "Later" : "First");
+    });
 
 }  // namespace
 }  // namespace nuvo

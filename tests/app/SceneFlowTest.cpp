@@ -55,6 +55,30 @@ TEST_F(SceneFlowTest, AChangeGoesAheadWithoutItsCover) {
   EXPECT_EQ(Scenes::Current(), "Map");
 }
 
+TEST_F(SceneFlowTest, APlaceThatCannotLoadIsToldOfAndLeadsBackToTheMapWithoutWhichTheGameEnds) {
+  std::vector<std::string> shown;
+  Service<Application>().faultShower = [&](const std::string& text) { shown.push_back(text); };
+  GoTo(GameSceneId::Map);
+  Override("Scenes/Spa.jsonc", "{ damaged");
+  GoTo(GameSceneId::Spa);
+  EXPECT_EQ(Scenes::Current(), "Map");
+  EXPECT_EQ(Get<GameData>().currentSceneId, GameSceneId::Map);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0], testing::AllOf(testing::HasSubstr("Scenes/Spa.jsonc is broken"),
+                                       testing::HasSubstr("goes back to the map")));
+  EXPECT_GE(TakeErrors("Spa"), 1);
+  EXPECT_FALSE(Service<Application>().QuitRequested());
+  GoTo(GameSceneId::Clinic);
+  EXPECT_EQ(Scenes::Current(), "Clinic") << "the next change works";
+
+  Override("Scenes/Map.jsonc", "[]");
+  Get<GameLoadLevelSignal>().Dispatch(GameSceneId::Map);
+  EXPECT_TRUE(RunUntil([] { return Service<Application>().QuitRequested(); }));
+  EXPECT_THAT(Service<Application>().Failure(), testing::HasSubstr("Scenes/Map.jsonc is broken"));
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_GE(TakeErrors("Map"), 1);
+}
+
 TEST_F(SceneFlowTest, TheContentCheckRefusesAButtonThatLeadsNowhere) {
   Template("button", ParseJson(R"({"GameLoadLevelButtonView": {"targetSceneId": "Video"}})")).Check();
   EXPECT_EQ(TakeErrors("no scene for Video"), 1);

@@ -13,6 +13,7 @@ namespace nuvo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::vector<std::string> hooks;
 
@@ -179,6 +180,28 @@ TEST_F(NodeTest, ASceneReplacesAllButTheKeptRoots) {
   const auto again = Scenes::Load("next");
   RunFrames(2);
   EXPECT_TRUE(again->IsDone() && !again->failed);
+}
+
+TEST_F(NodeTest, ASceneThatCannotLoadSaysWhichFileAndWhy) {
+  UseContent({{"Scenes/Broken.jsonc", R"({"children": [)"},
+              {"Scenes/Lost.jsonc", R"({"children": [{"template": "Nowhere/Part"}]})"},
+              {"Scenes/List.jsonc", "[]"}});
+  const std::string folder = Resources::Folders().front().string();
+  std::vector<std::string> heard;
+  const Tracked listening;
+  Scenes::Failed().Listen(&listening, [&](const std::string& name, const std::string&) { heard.push_back(name); });
+  for (const auto& [name, words] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"Missing", {"Scenes/Missing.jsonc is missing from " + folder}},
+           {"Broken", {folder + "/Scenes/Broken.jsonc is broken", "Scenes/Broken"}},
+           {"Lost", {folder + "/Scenes/Lost.jsonc is broken", "Nowhere/Part"}},
+           {"List", {folder + "/Scenes/List.jsonc is broken", "a node"}}}) {
+    const auto load = Scenes::Load(name);
+    RunFrames();
+    ASSERT_TRUE(load->IsDone() && load->failed) << name;
+    for (const std::string& word : words) EXPECT_THAT(load->reason, HasSubstr(word));
+    EXPECT_GE(TakeErrors(), 1) << name;
+  }
+  EXPECT_THAT(heard, ElementsAre("Missing", "Broken", "Lost", "List"));
 }
 
 TEST_F(NodeTest, WhatOnlyTheOldSceneHeldIsUnloadedOnceTheNewOneHasStarted) {

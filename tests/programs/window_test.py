@@ -93,7 +93,7 @@ class WindowTest(ProgramTest):
         (self.folder / "broken/Scenes/Start.jsonc").write_text('{"children": [')
         for options, word in [(["--loud"], "--loud"), (["--size", "big"], "WxH"), (["--size", "0x0"], "WxH"),
                               (["--data-dir", os.devnull + "/saves"], "cannot write"),
-                              (["--content", "missing"], "no content folder"), (["--content", "broken"], "Start")]:
+                              (["--content", "missing"], "missing is missing"), (["--content", "broken"], "Start")]:
             with self.subTest(options):
                 self.assert_fails_in_one_line(self.run_program(GAME, *options), word)
         self.assert_fails_in_one_line(self.run_program(GAME, MESA_GLES_VERSION_OVERRIDE="2.0"), "OpenGL ES 3")

@@ -58,7 +58,8 @@ void Game::Start() {
   if (window_) {
     loop_.emplace(*engine_, *window_);
   } else {
-    Screen::Resize(options_.size);
+    // The picture that a window of that size would show, so that a narrow one is played as the window plays it.
+    Screen::Resize(Screen::PictureIn(options_.size));
     if (options_.drawEveryFrame) Frame::Every(Phase::Draw, DrawFrameOffscreen);
   }
   LaunchGame(ToLanguageCode(options_.language));

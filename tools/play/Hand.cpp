@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Screen.h"
 #include "tools/play/Game.h"
 
 namespace nuvo::play {
@@ -22,7 +23,7 @@ void Beat(Game& game) {
   game.RunSeconds(kBeatFrames * Engine::kFrameSeconds);
 }
 
-Vec2 Middle(const Game& game) { return Vec2(game.Options().size) / 2.f; }
+Vec2 Middle() { return Vec2(Screen::Size()) / 2.f; }
 
 void Strike(Game& game, Key key) {
   for (const bool down : {true, false}) {
@@ -33,7 +34,7 @@ void Strike(Game& game, Key key) {
 
 }  // namespace
 
-Hand::Hand(Game& game) : game_(game), point_(Middle(game)) {}
+Hand::Hand(Game& game) : game_(game), point_(Middle()) {}
 
 void Hand::Press(Vec2 point) {
   RequireRunningGame();
@@ -114,7 +115,7 @@ void Hand::Type(std::string_view text) {
 
 void Hand::RestartGame() {
   pressed_ = false;
-  point_ = Middle(game_);
+  point_ = Middle();
   game_.Restart();
 }
 

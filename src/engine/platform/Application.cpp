@@ -37,14 +37,19 @@ std::string Application::OperatingSystem() {
   return fmt::format("{} {}", system.sysname, system.release);
 }
 
-SystemLanguage Application::Language() const {
-  const std::string language = languageCode.substr(0, languageCode.find('_'));
+SystemLanguage Application::LanguageOf(std::string_view code) {
+  const std::string_view language = code.substr(0, code.find('_'));
   if (language == "en") return SystemLanguage::English;
   if (language == "zh") return SystemLanguage::Chinese;
   if (language == "ja") return SystemLanguage::Japanese;
   if (language == "ko") return SystemLanguage::Korean;
   if (language == "ru") return SystemLanguage::Russian;
   return SystemLanguage::Other;
+}
+
+void Application::ShowFault(const std::string& text) {
+  Log::Warning("Shown to the player: {}", text);
+  if (faultShower) faultShower(text);
 }
 
 bool Application::CanOpenUrl(std::string_view url) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "engine/flow/Signal.h"
 
 namespace nuvo {
 
@@ -36,7 +37,9 @@ class Application {
   bool showsBusyIndicator = false;     ///< The window shows it as the waiting pointer.
   std::string languageCode = "en_US";  ///< The device's language and country; see ToLanguageCode.
 
-  SystemLanguage Language() const;
+  SystemLanguage Language() const { return LanguageOf(languageCode); }
+  /// Other for a language that the game has no texts in.
+  static SystemLanguage LanguageOf(std::string_view code);
 
   /// Asks for the program to end after this frame.
   void Quit() { quitRequested_ = true; }
@@ -49,6 +52,12 @@ class Application {
   /// Empty unless QuitWithFailure was called.
   const std::string& Failure() const { return failure_; }
 
+  /// Tells the player of a fault that play goes on after, and waits until it has been read. It is logged, and shown
+  /// only where faultShower is set.
+  void ShowFault(const std::string& text);
+  /// What really shows a fault. Only the windowed game sets it, so scripts and tests wait for nobody.
+  std::function<void(const std::string& text)> faultShower;
+
   /// True for web and mail addresses and for pages that ship with the game.
   static bool CanOpenUrl(std::string_view url);
   /// Shows the address in the user's browser or mail program. One that cannot be opened is logged and skipped.
@@ -57,6 +66,8 @@ class Application {
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
   /// What really opens an address. Only the windowed game sets it, so scripts and tests open nothing.
   std::function<void(const std::string& url)> urlOpener;
+  /// With an address that the opener could not show, such as a web page on a desktop without a browser.
+  Signal<std::string> urlNotOpened;
 
  private:
   bool quitRequested_ = false;

@@ -7,7 +7,9 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/Context.h"
 
 namespace nuvo {
 
@@ -15,8 +17,6 @@ namespace {
 
 constexpr IVec2 kDesignSize{1366, 768};
 constexpr IVec2 kSmallestSize{480, 270};
-constexpr float kNarrowest = 4.f / 3;
-constexpr float kWidest = 43.f / 18;  // What is sold as 21:9.
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -58,6 +58,7 @@ struct Window::Handles {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   SDL_Cursor* busyPointer = nullptr;
+  IVec2 points{1}, pixels{1};  ///< The window's size in the desktop's coordinates and in pixels.
 };
 
 Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles>()) {
@@ -77,9 +78,11 @@ Window::Window(const WindowOptions& options) : handles_(std::make_unique<Handles
     throw std::runtime_error(fmt::format("the game needs OpenGL ES 3, which this display lacks ({})", SDL_GetError()));
   }
   AdoptGlContext();
+  if (options.icon) SetIcon(*options.icon);
   SDL_SetWindowMinimumSize(handles_->window, kSmallestSize.x, kSmallestSize.y);
   // Only now, since setting the limit puts the window back where it began.
   SDL_ShowWindow(handles_->window);
+  MeasureSize();
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 }
 
@@ -120,32 +123,36 @@ void Window::ShowBusyPointer(bool busy) {
 
 void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
 
-IVec2 Window::PixelSize() const {
-  IVec2 size;
-  SDL_GL_GetDrawableSize(handles_->window, &size.x, &size.y);
-  return size;
+void Window::MeasureSize() {
+  IVec2 points, pixels;
+  SDL_GetWindowSize(handles_->window, &points.x, &points.y);
+  SDL_GL_GetDrawableSize(handles_->window, &pixels.x, &pixels.y);
+  // Full screen asked for where nothing grants it, as on a display without a window manager, the desktop library
+  // reports the screen's size while the window keeps its own. What is drawn into has the true one.
+  if (const auto surface = gl::CurrentSurfaceSize();
+      surface && *surface != pixels && glm::all(glm::greaterThan(pixels, IVec2(0)))) {
+    points = glm::round(Vec2(points) * Vec2(*surface) / Vec2(pixels));
+    pixels = *surface;
+  }
+  handles_->points = glm::max(points, 1);
+  handles_->pixels = glm::max(pixels, 1);
 }
 
-IVec2 Window::PictureSize() const {
-  const Vec2 size = PixelSize();
-  return glm::round(glm::min(size, Vec2(size.y * kWidest, size.x / kNarrowest)));
-}
+IVec2 Window::PixelSize() const { return handles_->pixels; }
+
+IVec2 Window::PictureSize() const { return Screen::PictureIn(PixelSize()); }
 
 Vec2 Window::FractionToScreen(Vec2 fraction) const {
   return Vec2(fraction.x, 1 - fraction.y) * Vec2(PixelSize()) - Vec2((PixelSize() - PictureSize()) / 2);
 }
 
 Vec2 Window::PointToScreen(IVec2 point) const {
-  IVec2 size;
-  SDL_GetWindowSize(handles_->window, &size.x, &size.y);
-  return FractionToScreen((Vec2(point) + 0.5f) / Vec2(size));
+  return FractionToScreen((Vec2(point) + 0.5f) / Vec2(handles_->points));
 }
 
 IVec2 Window::ScreenToPoint(Vec2 screen) const {
-  IVec2 size;
-  SDL_GetWindowSize(handles_->window, &size.x, &size.y);
   const Vec2 fraction = (screen + Vec2((PixelSize() - PictureSize()) / 2)) / Vec2(PixelSize());
-  return glm::floor(Vec2(fraction.x, 1 - fraction.y) * Vec2(size));
+  return glm::floor(Vec2(fraction.x, 1 - fraction.y) * Vec2(handles_->points));
 }
 
 }  // namespace nuvo

@@ -14,6 +14,8 @@ struct WindowOptions {
   std::string title;
   std::optional<IVec2> size;  ///< Without one, the design size or as much of it as the desktop has room for.
   bool fullscreen = false;
+  /// Set before the window is shown, so that no taskbar ever sees it without one.
+  std::optional<PixelBuffer> icon;
 };
 
 struct NoDisplayError : std::runtime_error {
@@ -32,10 +34,11 @@ class Window {
   explicit Window(const WindowOptions& options);
   ~Window();
 
-  void SetIcon(const PixelBuffer& picture);
   void ShowBusyPointer(bool busy);
   void Present();
 
+  /// Asks the window system for the window's size, which the rest reads; after each change of size.
+  void MeasureSize();
   IVec2 PixelSize() const;
   /// The size of the picture: the window's, less the bars that keep its shape between 4:3 and 21:9.
   IVec2 PictureSize() const;
@@ -48,6 +51,8 @@ class Window {
 
  private:
   struct Handles;
+  void SetIcon(const PixelBuffer& picture);
+
   std::unique_ptr<Handles> handles_;
 };
 

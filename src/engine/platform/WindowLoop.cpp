@@ -48,6 +48,8 @@ void WindowLoop::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) application_.Quit();
   if (event.type != SDL_WINDOWEVENT) return;
   switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return window_.MeasureSize();
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return engine_.SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST:

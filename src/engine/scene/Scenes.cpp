@@ -1,5 +1,8 @@
 #include "engine/scene/Scenes.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <deque>
 
 #include "engine/core/Frame.h"
@@ -21,6 +24,7 @@ class Loader {
  public:
   std::string current;
   Signal<std::string> loaded;
+  Signal<std::string, std::string> failed;
 
   Loader() {
     World::Get();  // First, so that a frame's destroyed nodes go before its scene comes.
@@ -48,7 +52,9 @@ class Loader {
     if (!request.load->allowActivation) return;
     requests_.pop_front();
     request.load->failed = !Activate(request);
+    if (request.load->failed) request.load->reason = WhyNotLoaded(request.name);
     request.load->Finish();
+    if (request.load->failed) failed.Dispatch(request.name, request.load->reason);
   }
 
   bool Activate(const Pending& request) {
@@ -76,6 +82,23 @@ class Loader {
 
 }  // namespace
 
+std::string WhyNotLoaded(std::string_view name) {
+  const std::string path = PathOf(name);
+  constexpr const char* kExtension = ".jsonc";
+  const auto file = Resources::FindFile(path, {kExtension});
+  if (!file) {
+    std::vector<std::string> folders;
+    for (const auto& folder : Resources::Folders()) folders.push_back(folder.string());
+    return fmt::format("{}{} is missing from {}", path, kExtension, fmt::join(folders, " and "));
+  }
+  try {
+    if (!Template::LoadResource(path)) return fmt::format("{} cannot be read", file->string());
+    return fmt::format("{} could not be loaded", file->string());
+  } catch (const std::exception& error) {
+    return fmt::format("{} is broken: {}", file->string(), error.what());
+  }
+}
+
 bool Exists(std::string_view name) { return Resources::FindFile(PathOf(name), {".jsonc"}).has_value(); }
 
 const std::string& Current() { return Service<Loader>().current; }
@@ -89,5 +112,7 @@ std::shared_ptr<SceneLoad> LoadAsync(std::string name, Mode mode) {
 }
 
 Signal<std::string>& Loaded() { return Service<Loader>().loaded; }
+
+Signal<std::string, std::string>& Failed() { return Service<Loader>().failed; }
 
 }  // namespace nuvo::Scenes

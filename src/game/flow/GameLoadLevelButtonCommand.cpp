@@ -4,8 +4,10 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/flow/GameMainController.h"
 #include "game/flow/SceneCheck.h"
@@ -57,6 +59,8 @@ Routine GameLoadLevelButtonCommand::ChangeScene(std::string sceneName) {
     Log::Warning("New Scene Loaded! {}", name);
     isNewSceneLoaded_ = true;
   });
+  Scenes::Failed().Listen(this,
+                          [this](const std::string& name, const std::string& reason) { GoBackToMap(name, reason); });
   sceneManager.SwitchScene(sceneName);
   co_await Until([this] { return isNewSceneLoaded_; });
   if (cover) cover->Destroy();
@@ -69,6 +73,15 @@ Routine GameLoadLevelButtonCommand::ChangeScene(std::string sceneName) {
   finishedSignal->Dispatch();
   mainCtrl->SceneTranstionFinished = true;
   Release();
+}
+
+void GameLoadLevelButtonCommand::GoBackToMap(const std::string& sceneName, const std::string& reason) {
+  Application& application = Service<Application>();
+  if (gameData->currentSceneId == Map)
+    return application.QuitWithFailure(fmt::format("the map cannot be opened: {}", reason));
+  application.ShowFault(fmt::format("{} cannot be opened, so the game goes back to the map: {}", sceneName, reason));
+  gameData->lastSceneId = std::exchange(gameData->currentSceneId, Map);
+  GameApplication::Instance()->GetSceneManager().SwitchScene(GameData::GetSceneName(Map));
 }
 
 void GameLoadLevelButtonCommand::NoteSceneForRating() {

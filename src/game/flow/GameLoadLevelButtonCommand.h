@@ -18,6 +18,8 @@ class GameLoadLevelButtonCommand : public Command {
 
  private:
   Routine ChangeScene(std::string sceneName);
+  /// A scene that cannot load is told of, and the player goes back to the map; without the map the game cannot go on.
+  void GoBackToMap(const std::string& sceneName, const std::string& reason);
   void NoteSceneForRating();
   void AddPhoneMessage();
 

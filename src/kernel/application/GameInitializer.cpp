@@ -1,6 +1,7 @@
 #include "kernel/application/GameInitializer.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scenes.h"
 #include "kernel/application/GameApplication.h"
 #include "kernel/application/ISplashScreen.h"
 #include "kernel/facade/ISceneManager.h"
@@ -59,6 +60,8 @@ void GameInitializer::InitializeKernel() {
 void GameInitializer::SwitchToOpeningScene() {
   if (!application_->ServicesInitDone()) return AbortStartUp("its initialisation ended early");
   awaited_ = fmt::format("the scene \"{}\"", openingScene);
+  // Without its opening scene the game has nothing to show but the splash.
+  Scenes::Failed().ListenOnce(this, [](const std::string&, const std::string& reason) { AbortStartUp(reason); });
   application_->GetSceneManager().SwitchScene(openingScene);
 }
 

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "engine/platform/Application.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -67,6 +71,27 @@ TEST_F(Platform, ReadsLocaleNames) {
                                      {"ja:en", "ja"}}) {
     EXPECT_EQ(ToLanguageCode(locale), code);
   }
+}
+
+TEST_F(Platform, TakesTheFirstLanguageOfTheDesktopsListThatTheGameHas) {
+  constexpr const char* kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  struct Case {
+    const char* values[4];  // In the order of kVariables; null leaves one unset.
+    const char* code;
+  };
+  std::vector<std::optional<std::string>> before;
+  for (const char* variable : kVariables)
+    before.push_back(std::getenv(variable) ? std::optional<std::string>(std::getenv(variable)) : std::nullopt);
+  for (const auto& [values, code] :
+       {Case{{"fr:ja", nullptr, nullptr, "fr_FR.UTF-8"}, "ja"},
+        Case{{"de_AT:de::zh_TW:ja", nullptr, nullptr, nullptr}, "zh_TW"},
+        Case{{"fr", nullptr, nullptr, "ja_JP.UTF-8"}, "fr"}, Case{{"", "ko_KR.UTF-8", nullptr, "ja_JP.UTF-8"}, "ko_KR"},
+        Case{{nullptr, nullptr, "ru_RU.UTF-8", nullptr}, "ru_RU"},
+        Case{{nullptr, nullptr, nullptr, nullptr}, "en_US"}}) {
+    for (int i = 0; i < 4; ++i) values[i] ? setenv(kVariables[i], values[i], 1) : unsetenv(kVariables[i]);
+    EXPECT_EQ(DesktopLanguageCode(), code) << (values[0] ? values[0] : "no LANGUAGE");
+  }
+  for (int i = 0; i < 4; ++i) before[i] ? setenv(kVariables[i], before[i]->c_str(), 1) : unsetenv(kVariables[i]);
 }
 
 }  // namespace

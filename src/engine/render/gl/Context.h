@@ -2,7 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
 #include <utility>
+
+#include "engine/core/Math.h"
 
 namespace nuvo::gl {
 
@@ -12,6 +15,9 @@ void AdoptContext();
 void RequireContext();
 /// Forgets the context; all that was made in it will be made again in the next.
 void ReleaseContext();
+
+/// The size in pixels of what the current context draws into, as the window system has it; nothing without one.
+std::optional<IVec2> CurrentSurfaceSize();
 
 /// Tells contexts apart; 0 while there is none.
 int ContextNumber();
