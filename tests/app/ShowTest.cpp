@@ -162,6 +162,22 @@ TEST_F(ShowTest, DropDistancesFollowTheWindowAtEachPress) {
   Screen::Resize(size);
 }
 
+TEST_F(ShowTest, AMoveDraggedOntoASlotInTheDragsFirstFrameLandsThere) {
+  EnterShow();
+  Design();
+  Tap("Move1");
+  RunSeconds(1);
+  for (const int frames : {1, 2, 12}) {
+    SCOPED_TRACE(frames);
+    GameCoreTest::Press(MiddleOf("Move3"));
+    Move(MiddleOf("Slot3") - MiddleOf("Move3"), frames);
+    Release();
+    RunSeconds(1);
+    EXPECT_EQ(Get<GameData>().designDanceDataArray[2], 2);
+    Get<GameData>().designDanceDataArray[2] = -1;
+  }
+}
+
 TEST_F(ShowTest, LeavingDuringAMovePreviewStopsIt) {
   EnterShow();
   Design();

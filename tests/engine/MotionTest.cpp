@@ -122,6 +122,23 @@ TEST_F(MotionTest, AClipsFirstRunEndsAtItsLengthWithEveryWrapAndFrameStep) {
   }
 }
 
+TEST_F(MotionTest, ALoopRingsEachTimeItComesRoundHoweverLongTheFrames) {
+  const Ref<ClipEventCounter> events = doll->Add<ClipEventCounter>();
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->clips = {wave};
+  player->wrapMode = WrapMode::Loop;
+  player->Find("wave")->speed = 10;
+  for (const double step : {1.0 / 60, 0.05, 0.3}) {
+    SCOPED_TRACE(step);
+    steps = FrameSteps(step);
+    player->Stop();
+    events->count = 0;
+    player->Play("wave");
+    RunSeconds(1.2);
+    EXPECT_EQ(events->count, 12);
+  }
+}
+
 TEST_F(MotionTest, AClipDrivesAnInterfaceNodeAndPassesOverWhatCannotBeTinted) {
   const Ref<Node> panel = Build(R"({"rect": {}, "Image": {}, "children": [{"name": "Bare", "rect": {}}]})");
   const Ref<ClipPlayer> player = panel->Add<ClipPlayer>();

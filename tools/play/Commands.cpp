@@ -46,7 +46,8 @@ class Player {
  public:
   explicit Player(const GameOptions& options) : game(options), hand_(game), monkey_(game, hand_) {}
 
-  void Wait(const Step& step) { game.RunSeconds(step.Number(1)); }
+  /// A frame at least, so that what comes next comes after it, however long the frames.
+  void Wait(const Step& step) { game.RunSeconds(step.Number(1), step.Number(1) > 0 ? 1 : 0); }
   void UntilScene(const Step& step) {
     Until([&] { return Scenes::Current() == step.words[2]; });
   }

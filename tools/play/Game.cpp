@@ -19,8 +19,9 @@ namespace nuvo::play {
 
 namespace {
 
-/// The real time that a server gets for each frame in which the game waits for it.
-constexpr std::chrono::milliseconds kServerTimePerFrame{2};
+/// The real time that a server gets for each second of the game's in which the game waits for it: 2 ms a frame at
+/// 60 frames a second, and as much for a second of longer frames.
+constexpr double kServerShareOfTime = 0.12;
 
 }  // namespace
 
@@ -83,13 +84,14 @@ double Game::RunFrame() {
   if (HasQuit()) engine_->NotifyQuit();
   ThrowIfErrorLogged();
   if (window_) return lastWindowFrame_ = took.count();
-  WaitForHttp(kServerTimePerFrame);
+  WaitForHttp(std::chrono::milliseconds(std::lround(step * kServerShareOfTime * 1000)));
   return step;
 }
 
-void Game::RunSeconds(double seconds) {
+void Game::RunSeconds(double seconds, int leastFrames) {
   if (seconds < 0 || seconds > 1e7) throw std::runtime_error("that is no length of time");
-  for (double elapsed = 0; !Reaches(elapsed, seconds) && !HasQuit();) elapsed += RunFrame();
+  double elapsed = 0;
+  for (int frame = 0; (frame < leastFrames || !Reaches(elapsed, seconds)) && !HasQuit(); ++frame) elapsed += RunFrame();
 }
 
 bool Game::HasQuit() const { return !engine_ || Service<Application>().QuitRequested(); }

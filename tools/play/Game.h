@@ -48,8 +48,9 @@ class Game {
   /// Runs one frame; the seconds that it covered, 0 once the game has quit. In a window they are real seconds, and a
   /// minimised window's wait for events counts as one.
   double RunFrame();
-  /// Frames until their steps add up to `seconds`, to the nearest frame; in a window, at least that long.
-  void RunSeconds(double seconds);
+  /// Frames until their steps add up to `seconds`, to the nearest frame, and at least `leastFrames`; in a window, at
+  /// least that long.
+  void RunSeconds(double seconds, int leastFrames = 0);
   /// The step of the frame that runs next; in a window, as long as the last one was.
   double NextStep() const { return window_ ? lastWindowFrame_ : steps_.Next(); }
   bool Reaches(double elapsed, double seconds) const {

@@ -13,15 +13,11 @@ namespace nuvo::play {
 
 namespace {
 
-/// How long a button or key is down, and how long the game gets to answer.
-constexpr int kBeatFrames = 3;
+/// How long a button or key is down, and how long the game gets to answer: as long as a child's, but never less
+/// than a frame, which a slow machine may make longer.
+constexpr double kBeatSeconds = 0.05;
 
-/// In a window, as long as those frames take at the usual rate, and at least one frame: a person's click is no longer
-/// on a slow machine, and three frames of a loaded one would hold it past a second, which makes a tap a long press.
-void Beat(Game& game) {
-  if (!game.Options().window) return game.RunFrames(kBeatFrames);
-  game.RunSeconds(kBeatFrames * Engine::kFrameSeconds);
-}
+void Beat(Game& game) { game.RunSeconds(kBeatSeconds, 1); }
 
 Vec2 Middle() { return Vec2(Screen::Size()) / 2.f; }
 

@@ -74,10 +74,13 @@ void Write(Node& node, ClipProperty property, const std::string& field, Vec4 val
   }
 }
 
-/// Whether an event, which comes round again every `period` (never, for 0), lies in (from, to].
-bool IsPassed(float eventTime, float from, float to, float period) {
+/// How often an event, which comes round again every `period` (never, for 0), lies in (from, to]: a looping clip may
+/// come round more than once in a long frame.
+int TimesPassed(float eventTime, float from, float to, float period) {
   if (period <= 0) return from < eventTime && eventTime <= to;
-  return eventTime + std::max(0.f, std::floor((from - eventTime) / period) + 1) * period <= to;
+  const float first = std::max(0.f, std::floor((from - eventTime) / period) + 1),
+              last = std::floor((to - eventTime) / period);
+  return int(std::max(0.f, last - first + 1));
 }
 
 }  // namespace
@@ -115,7 +118,8 @@ bool PoseDriver::Advance(Node& root, float& time, float clipSeconds, WrapMode wr
   const float period = !repeats ? 0 : wrap == WrapMode::Loop ? length : 2 * length;
   Pose(!repeats ? to : wrap == WrapMode::Loop ? Repeat(to, length) : length - std::abs(Repeat(to, period) - length));
   for (const Clip::Event& event : clip->events)
-    if (IsPassed(event.time, from, to, period)) root.Call(event.method, event.argument);
+    for (int times = TimesPassed(event.time, from, to, period); times > 0; --times)
+      root.Call(event.method, event.argument);
   return isOver && !isFirstStep_;
 }
 

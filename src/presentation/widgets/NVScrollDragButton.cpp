@@ -57,7 +57,8 @@ void NVScrollDragButton::OnBeginDrag(const PointerEvent& event) {
     m_ScrollView->SetGridEnable(false);
   }
   CurMoveType = DragMoveType::Both;
-  DragStartPos = event.position;
+  // The direction is the finger's since the press, which on a slow machine may all come in the drag's first frame.
+  DragStartPos = event.pressPosition;
   startSiblingIndex = GetNode().SiblingIndex();
   if (!IsInGird()) Drag_Start_Outside = true;
   OnlyScrolls() ? m_ScrollView->OnDragStart(event) : GetNode().SetAsLastSibling();

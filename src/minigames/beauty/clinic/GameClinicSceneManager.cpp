@@ -183,7 +183,7 @@ Routine GameClinicSceneManager::PlayAniRoutine(GameClinicItemId tool) {
       SetBool(kSmile, true);
       co_await UntilState("Base Layer.Smile");
       SetBool(kSmile, false);
-      co_await Seconds(StateLength());
+      co_await UntilStatePlayed();
       SetBool(kPlaying, true);
       co_return RestartIdle();
     }
@@ -200,7 +200,7 @@ Routine GameClinicSceneManager::PlayAniRoutine(GameClinicItemId tool) {
   co_await WhileState(reaction.state);
   PlayAniFinish(tool);
   if (itemCompleteCount == kAllTools) co_return co_await Cheer();
-  co_await Seconds(StateLength());
+  co_await UntilStatePlayed();
   if (charaterAnimator && !charaterAnimator->GetBool(kPlaying)) SetBool(kPlaying, true);
   RestartIdle();
 }
@@ -210,7 +210,7 @@ Routine GameClinicSceneManager::Cheer() {
   co_await UntilState("Win");
   if (TowelAnim) TowelAnim->Play("prop_maojin_shengli");
   SetBool(kWin, false);
-  co_await Seconds(StateLength());
+  co_await UntilStatePlayed();
 }
 
 void GameClinicSceneManager::PlayAniFinish(GameClinicItemId tool) {
@@ -254,7 +254,7 @@ Routine GameClinicSceneManager::PlayIdleAnima() {
         if (TowelAnim) TowelAnim->Stop();
         co_return;
       }
-      co_await Seconds(StateLength());
+      co_await UntilStatePlayed();
       SetBool(kPlaying, true);
       co_return RestartIdle();
     }
@@ -289,7 +289,7 @@ Routine GameClinicSceneManager::SprayAgain() {
   co_await EndOfFrame();
   SetBool("IsSpray", true);
   co_await UntilState("Base Layer.Spray");
-  co_await Seconds(StateLength());
+  co_await UntilStatePlayed();
   SetBool("IsSpray", false);
 }
 
@@ -308,8 +308,10 @@ bool GameClinicSceneManager::IsIn(const std::string& state) const {
   return HasMachine() && WithoutLayer(charaterAnimator->CurrentState()) == WithoutLayer(state);
 }
 
-float GameClinicSceneManager::StateLength() const {
-  return charaterAnimator && charaterAnimator->CurrentClip() ? charaterAnimator->CurrentClip()->length : 0;
+Routine GameClinicSceneManager::UntilStatePlayed() {
+  const std::string state = HasMachine() ? charaterAnimator->CurrentState() : "";
+  do co_await NextFrame();
+  while (HasMachine() && charaterAnimator->CurrentState() == state && charaterAnimator->NormalizedTime() < 1);
 }
 
 void GameClinicSceneManager::SetBool(const std::string& name, bool value) {

@@ -78,8 +78,9 @@ class GameClinicSceneManager : public GameView {
   Routine WhileState(std::string state);
   bool IsIn(const std::string& state) const;
   bool HasMachine() const;
-  /// Of the state she is in.
-  float StateLength() const;
+  /// Until the state she is in has played its clip to the end, or she has left it, however long the frames are; at
+  /// least a frame.
+  Routine UntilStatePlayed();
   void SetBool(const std::string& name, bool value);
   bool AllDone(std::initializer_list<GameClinicItemId> tools) const;
 

@@ -47,6 +47,7 @@ void GameSalonShampooItemView::OnRegister() {
 
 void GameSalonShampooItemView::OnBeginDrag(const PointerEvent&) {
   timeLimit_ = 0;
+  nozzleWay_.Forget();
   if (!isCanDrag) return;
   playChataterAnimationSignal->Dispatch(gameData->CA_Salon_Stand);
   if (const Ref<Node> foam = Node::Find("Foam")) {
@@ -60,12 +61,12 @@ void GameSalonShampooItemView::OnBeginDrag(const PointerEvent&) {
 void GameSalonShampooItemView::OnDrag(const PointerEvent& event) {
   if (!isCanDrag) return;
   FollowFinger(GetNode(), camera_.Get(), event.position);
-  CheckFoam();
+  if (!Trigger) return;
+  for (const Vec3 nozzle : nozzleWay_.To(Trigger->Position()))
+    if (isCanDrag) CheckFoam(nozzle);
 }
 
-void GameSalonShampooItemView::CheckFoam() {
-  if (!Trigger) return;
-  const Vec3 nozzle = Trigger->Position();
+void GameSalonShampooItemView::CheckFoam(Vec3 nozzle) {
   const Ref<Node> foam = Node::Find("Foam");
   for (const Ref<Node>& anchor : foamsTrans_) {
     if (!anchor || !foam || !SalonTools::IsNear(anchor->Position(), nozzle, kNear, kNear)) continue;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Way.h"
 #include "engine/ui/PointerEvents.h"
 #include "presentation/views/GameView.h"
 
@@ -36,7 +37,8 @@ class GameSalonShampooItemView : public GameView, public DragHandler {
 
  private:
   void OnRegister() override;
-  void CheckFoam();
+  /// Foam for the anchors near the nozzle there.
+  void CheckFoam(Vec3 nozzle);
   void Complete();
   void PutBack();
 
@@ -53,6 +55,8 @@ class GameSalonShampooItemView : public GameView, public DragHandler {
   /// "Foam" and its pieces.
   std::vector<Ref<Node>> formArr_;
   float timeLimit_ = 0;
+  /// Where the nozzle went since the last frame, in world units.
+  Way<Vec3> nozzleWay_{0.1f};
 };
 
 }  // namespace nuvo

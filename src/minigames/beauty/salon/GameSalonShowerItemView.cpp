@@ -48,10 +48,9 @@ void GameSalonShowerItemView::OnRegister() {
   if (FoamParent) foamsAnim_ = FoamParent->GetAllInChildren<ClipPlayer>(Inactive::Include);
 }
 
-void GameSalonShowerItemView::Work() {
-  if (!Trigger) return;
+void GameSalonShowerItemView::Work(Vec3 at, float) {
   for (const Ref<ClipPlayer>& foam : foamsAnim_) {
-    if (!foam || !SalonTools::IsNear(foam->Position(), Trigger->Position(), kNearX, kNearY)) continue;
+    if (!foam || !SalonTools::IsNear(foam->Position(), at, kNearX, kNearY)) continue;
     const Ref<Image> image = foam->Get<Image>();
     if (foam->IsPlaying() || !image || image->color.a != 1) continue;
     image->color = Color(1, 1, 1, 0.98f);
@@ -65,10 +64,10 @@ void GameSalonShowerItemView::Work() {
   }
 }
 
-void GameSalonDrierItemView::Work() {
+void GameSalonDrierItemView::Work(Vec3 at, float seconds) {
   const Camera* camera = UICamera();
-  if (!Trigger || !camera) return;
-  const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(Trigger->Position()));
+  if (!camera) return;
+  const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(at));
   for (const RayHit& hit : RaycastAll(ray, kRayReach, camera->cullingMask)) {
     const Ref<GameWaterDropDownView> strand = hit.collider->Get<GameWaterDropDownView>();
     if (!strand || !strand->targetObj) continue;
@@ -76,7 +75,7 @@ void GameSalonDrierItemView::Work() {
       wobble->Play(DefaultClip(*wobble));
     const Ref<Image> overlay = strand->targetObj->Get<Image>();
     if (!overlay) continue;
-    overlay->color.a = Clamp01(overlay->color.a - speed * Time::Delta());
+    overlay->color.a = Clamp01(overlay->color.a - speed * seconds);
     if (overlay->color.a > kDryAlpha) continue;
     hit.collider->SetEnabled(false);
     if (++count_ == maxCount) return Finish();

@@ -20,7 +20,7 @@ class GameSalonShowerItemView : public SalonHeadToolView {
 
  private:
   void OnRegister() override;
-  void Work() override;
+  void Work(Vec3 at, float seconds) override;
 
   Inject<SetWaterActiveSignal> setWaterActiveSignal{this};
   std::vector<Ref<ClipPlayer>> foamsAnim_;
@@ -35,7 +35,7 @@ class GameSalonDrierItemView : public SalonHeadToolView {
   float speed = 2.6f;
 
  private:
-  void Work() override;
+  void Work(Vec3 at, float seconds) override;
 
   int count_ = 0;
 };

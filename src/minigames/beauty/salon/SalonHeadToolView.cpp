@@ -1,6 +1,7 @@
 #include "minigames/beauty/salon/SalonHeadToolView.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "minigames/beauty/salon/SalonSignals.h"
@@ -18,6 +19,7 @@ void SalonHeadToolView::OnRegister() {
 void SalonHeadToolView::OnPointerDown(const PointerEvent&) {
   if (!isCanDrag || !TargetObject) return;
   playIdleAniSignal->Dispatch(false);
+  triggerWay_.Forget();
   if (const Ref<Image> tray = Get<Image>()) tray->SetEnabled(false);
   TargetObject->SetActive(true);
   // Its running sound comes with the scene and keeps to the Music layer's mute.
@@ -28,7 +30,12 @@ void SalonHeadToolView::OnPointerDown(const PointerEvent&) {
 void SalonHeadToolView::OnDrag(const PointerEvent& event) {
   if (!isCanDrag || !TargetObject) return;
   FollowFinger(*TargetObject, camera_.Get(), event.position);
-  Work();
+  if (!Trigger) return;
+  const std::vector<Vec3> way = triggerWay_.To(Trigger->Position());
+  for (const Vec3 point : way) {
+    if (!isCanDrag) return;
+    Work(point, Time::Delta() / float(way.size()));
+  }
 }
 
 void SalonHeadToolView::OnPointerUp(const PointerEvent&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Way.h"
 #include "engine/ui/PointerEvents.h"
 #include "presentation/views/GameView.h"
 
@@ -25,8 +26,9 @@ class SalonHeadToolView : public GameView, public PressHandler, public DragHandl
 
  protected:
   void OnRegister() override;
-  /// After the head has followed the finger.
-  virtual void Work() = 0;
+  /// After the head has followed the finger, at each point of the way that its working point went since the last frame,
+  /// with that point's share of the frame's time.
+  virtual void Work(Vec3 at, float seconds) = 0;
   /// No more input; the head goes back into the tray and the station reports done.
   void Finish();
   const Camera* UICamera() const { return camera_.Get(); }
@@ -40,6 +42,8 @@ class SalonHeadToolView : public GameView, public PressHandler, public DragHandl
 
   Vec3 initPosition_{0};
   Ref<Camera> camera_;
+  /// In world units.
+  Way<Vec3> triggerWay_{0.1f};
 };
 
 }  // namespace nuvo

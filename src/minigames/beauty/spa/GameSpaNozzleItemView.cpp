@@ -110,8 +110,9 @@ void GameSpaNozzleItemView::MovePosEvent(const Ref<Node>& object, Vec3 position)
     InitPaintData();
     InitEraseData();
     lastPoint_ = Vec2(0);
+    aimWay_.Forget();
   }
-  ProcessMakeupUpdate(Vec2(position) + kAimFromFinger);
+  for (const Vec2 aim : aimWay_.To(Vec2(position) + kAimFromFinger)) ProcessMakeupUpdate(aim);
   if (const Camera* camera = Camera::Main())
     GetNode().SetPosition(camera->ScreenToWorldPoint({position.x, position.y, offSet}));
 }

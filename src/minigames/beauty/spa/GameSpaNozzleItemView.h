@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/items/AssetCategoryType.h"
+#include "engine/core/Way.h"
 #include "presentation/views/GameView.h"
 
 namespace nuvo {
@@ -73,6 +74,8 @@ class GameSpaNozzleItemView : public GameView {
   std::shared_ptr<Material> water_;
   float waterAlpha_ = 0;
   Vec2 lastPoint_{0};
+  /// Where the nozzle aimed since the last frame, on the screen.
+  Way<Vec2> aimWay_{16};
 };
 
 }  // namespace nuvo

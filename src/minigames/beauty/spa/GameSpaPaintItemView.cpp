@@ -104,6 +104,7 @@ void GameSpaPaintItemView::InitPaintData() {
 }
 
 void GameSpaPaintItemView::OnBeginDrag(const PointerEvent&) {
+  workingWay_.Forget();
   if (targetCategoryType == Spa_Pimple) GetNode().SetLocalEuler(changeAngle);
   RequestClip(gameData->CA_Face_Closeeye);
   if (IsPimpleTool()) InitPimpleTip();
@@ -123,15 +124,21 @@ void GameSpaPaintItemView::InitPimpleTip() {
 
 void GameSpaPaintItemView::OnDrag(const PointerEvent& event) {
   ChangeTransform(true, event.position);
-  if (PaintsFoam()) return ProcessPaintMaskUpdate();
-  if (IsPimpleTool()) return ProcessCleanPimplePaint();
-  if (IsRubbingTool()) ProcessCleanMainMaskPaint();
+  for (const Vec2 pixel : workingWay_.To(WorkingPoint())) {
+    if (PaintsFoam()) {
+      ProcessPaintMaskUpdate(pixel);
+    } else if (IsPimpleTool()) {
+      ProcessCleanPimplePaint(pixel);
+    } else if (IsRubbingTool()) {
+      ProcessCleanMainMaskPaint(pixel);
+    }
+  }
 }
 
-void GameSpaPaintItemView::ProcessPaintMaskUpdate() { PaintUnderTool(FaceKit(), false); }
+void GameSpaPaintItemView::ProcessPaintMaskUpdate(Vec2 pixel) { PaintUnderTool(FaceKit(), false, pixel); }
 
-void GameSpaPaintItemView::PaintUnderTool(NuvoMakeupPaintKit* kit, bool dismissesHint) {
-  const auto uv = WorkingUv();
+void GameSpaPaintItemView::PaintUnderTool(NuvoMakeupPaintKit* kit, bool dismissesHint, Vec2 pixel) {
+  const auto uv = UvAt(pixel);
   if (!kit || !uv) {
     if (kit) kit->PaintEnd();
     return PlayAudioEffect(false);
@@ -142,9 +149,9 @@ void GameSpaPaintItemView::PaintUnderTool(NuvoMakeupPaintKit* kit, bool dismisse
   PlayAudioEffect(true);
 }
 
-void GameSpaPaintItemView::ProcessCleanPimplePaint() {
+void GameSpaPaintItemView::ProcessCleanPimplePaint(Vec2 pixel) {
   NuvoMakeupPaintKit* kit = MainKit();
-  const auto uv = WorkingUv();
+  const auto uv = UvAt(pixel);
   if (!kit || !uv) return;
   std::vector<Vec2>& pimples = Pimples();
   const auto pimple = NearestWithin(pimples, *uv, SpaSteps::Reach(targetCategoryType));
@@ -165,7 +172,7 @@ void GameSpaPaintItemView::ProcessCleanPimplePaint() {
   FinishedTip();
 }
 
-void GameSpaPaintItemView::ProcessCleanMainMaskPaint() { PaintUnderTool(MainKit(), true); }
+void GameSpaPaintItemView::ProcessCleanMainMaskPaint(Vec2 pixel) { PaintUnderTool(MainKit(), true, pixel); }
 
 void GameSpaPaintItemView::CheckHitOverPos(Vec2 uv) {
   auto& checkpoints = gameData->listSpaPaintPos;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Way.h"
 #include "minigames/beauty/spa/SpaTool.h"
 
 namespace nuvo {
@@ -35,11 +36,12 @@ class GameSpaPaintItemView : public SpaTool {
   void InitTipData();
   void InitMainMakeupKitData();
   void InitPaintData();
-  void ProcessPaintMaskUpdate();
-  /// Paints with the kit where the tool points, or ends its stroke where it points off the face.
-  void PaintUnderTool(NuvoMakeupPaintKit* kit, bool dismissesHint);
-  void ProcessCleanPimplePaint();
-  void ProcessCleanMainMaskPaint();
+  /// At a pixel of the way that the tool's working point went since the last frame.
+  void ProcessPaintMaskUpdate(Vec2 pixel);
+  /// Paints with the kit at that pixel, or ends its stroke where it is off the face.
+  void PaintUnderTool(NuvoMakeupPaintKit* kit, bool dismissesHint, Vec2 pixel);
+  void ProcessCleanPimplePaint(Vec2 pixel);
+  void ProcessCleanMainMaskPaint(Vec2 pixel);
   void CheckHitOverPos(Vec2 uv);
   void InitPimpleTip();
   void FinishedTip();
@@ -56,6 +58,8 @@ class GameSpaPaintItemView : public SpaTool {
   NuvoMakeupPaintKit* FaceKit() const;
 
   bool isCategoryFinished_ = false;
+  /// Of the working point, on the screen.
+  Way<Vec2> workingWay_{16};
   Ref<Camera> particleCamera_;
   Ref<ParticleSystem> pimpleParticle_;
 };

@@ -77,7 +77,7 @@ Vec2 SpaTool::WorkingPoint() const {
   return Vec2(GameMainController::UICamera()->WorldToScreenPoint(GetNode().ToWorld(toolRayPos)));
 }
 
-std::optional<Vec2> SpaTool::WorkingUv() const { return spaFace->UvAt(*makeupController, WorkingPoint()); }
+std::optional<Vec2> SpaTool::UvAt(Vec2 pixel) const { return spaFace->UvAt(*makeupController, pixel); }
 
 bool SpaTool::IsOver(AssetCategoryType category) const {
   return std::ranges::count(gameData->listSpaOverCategory, category) > 0;

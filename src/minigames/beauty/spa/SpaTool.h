@@ -48,8 +48,8 @@ class SpaTool : public GameView, public PressHandler, public DragHandler {
   void RequestClip(const NVAnimationData& clip);
   /// The pixel that the tool works at.
   Vec2 WorkingPoint() const;
-  /// The texture coordinate of the face under it, if it is over the face.
-  std::optional<Vec2> WorkingUv() const;
+  /// The texture coordinate of the face under that pixel, if it is over the face.
+  std::optional<Vec2> UvAt(Vec2 pixel) const;
   bool IsOver(AssetCategoryType category) const;
   /// Idles the girl and opens the treatment after this one.
   void SelectNextCategory();

@@ -197,7 +197,9 @@ void DesignDanceSkillItemView::OnPointerDown(const PointerEvent&) {
 
 void DesignDanceSkillItemView::OnBeginDrag(const PointerEvent& event) {
   draged_ = true;
-  startDragPos_ = event.position;
+  // From the press: a drag begins only once the finger has gone some way, and on a slow machine that way may be all
+  // of it, in the same frame as the first move.
+  startDragPos_ = event.pressPosition;
   dragDir_ = DragDirection::None;
 }
 
@@ -355,7 +357,7 @@ void DesignDanceListItemView::OnBeginDrag(const PointerEvent& event) {
   if (!dragging_) return;
   for (const Ref<Node>& marker : {tipEffectObj, selectEffectObj, deleteButton})
     if (marker) marker->SetActive(false);
-  startDragPos_ = event.position;
+  startDragPos_ = event.pressPosition;
   if (targetDragParent) GetNode().SetParent(targetDragParent.Get());
 }
 
