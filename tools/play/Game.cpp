@@ -83,7 +83,11 @@ double Game::RunFrame() {
   frameTimes.Add(took);
   if (HasQuit()) engine_->NotifyQuit();
   ThrowIfErrorLogged();
-  if (window_) return lastWindowFrame_ = took.count();
+  if (window_) {
+    // The next frame is taken to be as long as this one, so that a wait ends at the frame nearest its end.
+    steps_ = FrameSteps(took.count());
+    return took.count();
+  }
   WaitForHttp(std::chrono::milliseconds(std::lround(step * kServerShareOfTime * 1000)));
   return step;
 }

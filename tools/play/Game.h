@@ -48,14 +48,11 @@ class Game {
   /// Runs one frame; the seconds that it covered, 0 once the game has quit. In a window they are real seconds, and a
   /// minimised window's wait for events counts as one.
   double RunFrame();
-  /// Frames until their steps add up to `seconds`, to the nearest frame, and at least `leastFrames`; in a window, at
-  /// least that long.
+  /// Frames until their steps add up to `seconds`, to the nearest frame, and at least `leastFrames`.
   void RunSeconds(double seconds, int leastFrames = 0);
   /// The step of the frame that runs next; in a window, as long as the last one was.
-  double NextStep() const { return window_ ? lastWindowFrame_ : steps_.Next(); }
-  bool Reaches(double elapsed, double seconds) const {
-    return window_ ? elapsed >= seconds : steps_.Reaches(elapsed, seconds);
-  }
+  double NextStep() const { return steps_.Next(); }
+  bool Reaches(double elapsed, double seconds) const { return steps_.Reaches(elapsed, seconds); }
 
   bool HasQuit() const;
   /// Ends the game as closing its window does.
@@ -88,7 +85,6 @@ class Game {
   uint32_t starts_ = 0;
   std::optional<Window> window_;
   std::optional<Speakers> speakers_;
-  double lastWindowFrame_ = Engine::kFrameSeconds;
   std::unique_ptr<Controls> controls_;
   std::optional<Engine> engine_;
   std::optional<WindowLoop> loop_;
