@@ -32,3 +32,5 @@ foreach(script ${scripts})
   add_test(NAME programs/${name} COMMAND python3 -B ${script} ${CMAKE_BINARY_DIR})
   set_tests_properties(programs/${name} PROPERTIES TIMEOUT 600)
 endforeach()
+# The first day and the show in real windows on the real clock: the first day alone is 22 minutes of play.
+set_tests_properties(programs/window_play_test PROPERTIES TIMEOUT 5400)

@@ -35,7 +35,7 @@ void Play(const CommonOptions& options, bool fullscreen) {
   Service<Application>().faultShower = [](const std::string& text) { ShowFailureBox("Nuvo", text); };
   Service<Application>().isDevelopmentBuild = NUVO_DEVELOPMENT_BUILD;
   LaunchGame(DesktopLanguageCode());
-  RunInWindow(engine, window);
+  WindowLoop(engine, window).Run();
   if (const std::string& failure = Service<Application>().Failure(); !failure.empty())
     throw std::runtime_error(failure);
 }

@@ -5,11 +5,13 @@
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointers.h"
 #include "game/flow/NVCharacterAnimation.h"
 #include "game/flow/SceneSignals.h"
 #include "game/rewards/RewardSignals.h"
+#include "minigames/stage/dates/GameSchoolSceneManger.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/ButtonSignals.h"
 #include "tests/app/GameCoreTest.h"
@@ -42,6 +44,21 @@ TEST_F(DatesTest, LeavingTheSchoolWhileItsPeopleStillLoadMovesOnAndLeavesNobody)
   RunSeconds(5);
   for (const char* name : {"BoyCharacter_0", "BoyCharacter_4", "BgGirl0", "Temp01"})
     EXPECT_FALSE(Node::Find(name)) << name;
+}
+
+TEST_F(DatesTest, TheOpeningPanComesToRestWhereItWasGoingAtAnyFrameStep) {
+  // A pan that ends within a long frame must not ease back to where the camera was a frame before its end, which
+  // moves the bubble away from under the finger that was aimed at it.
+  for (const uint32_t seed : {0u, 1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    steps = seed == 0 ? FrameSteps(0.3) : FrameSteps::Irregular(seed);
+    GoTo(GameSceneId::School);
+    ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+    RunSeconds(2);
+    const float end = Node::FindComponent<GameSchoolSceneManger>()->maxY;
+    EXPECT_NEAR(Camera::Main()->GetNode().LocalPosition().x, end, 0.01f);
+    ASSERT_TRUE(LeaveForTheMap());
+  }
 }
 
 TEST_F(DatesTest, AnAnswerThatEndsAfterTheGiftLeavesThePanelClosedUnderTheInvitation) {

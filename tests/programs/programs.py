@@ -14,8 +14,8 @@ STAND_IN = ["--content", pathlib.Path(__file__).resolve().parent / "content"]
 TO_MAP = "until scene CoverPage\nuntil gone FakeBg\ntap Play\nuntil scene Map\nwait 3\n"
 
 
-def wait_for(condition, what):
-    deadline = time.monotonic() + 60
+def wait_for(condition, what, seconds=60):
+    deadline = time.monotonic() + seconds
     while not (result := condition()):
         if time.monotonic() > deadline:
             raise AssertionError(f"never saw {what}")

@@ -1,5 +1,6 @@
 """The game in a real window, on a display of the test's own."""
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -52,6 +53,38 @@ class WindowTest(ProgramTest):
             game.terminate()
             self.assertEqual((game.wait(), game.stderr.read()), (0, ""))
         self.assertEqual((self.folder / ".local/share/nuvo").stat().st_mode & 0o777, 0o700)
+
+    def test_a_script_plays_the_window_by_its_events(self):
+        self.start_display()
+        script = """
+            until scene Start
+            tap Switch
+            until node Lamp
+            tap Field
+            type "Ann, whose name is longer than a text event holds: ünïcödé\\n"
+            tree
+            drag List 0.85,0.3 0.3
+            wait 3
+            tree
+            move List 0
+            wheel -2
+            wait 3
+            tree
+            shot lit.png
+            restart
+            until node Switch
+            frames
+        """
+        # Wider than 21:9, so that the picture has bars, which the events' positions must allow for.
+        result = self.run_program(BUILD / "nuvo-play", "--window", "--size", "1600x500", *STAND_IN, "-", script=script,
+                                  SDL_AUDIODRIVER="dummy")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn('"Ann, whose name is longer than a text event holds: ünïcödé"', result.stdout)
+        resting, dragged, wheeled = map(int, re.findall(r"Rows \[\d+,(-?\d+)", result.stdout))
+        self.assertLess(dragged, resting - 100)
+        self.assertLess(wheeled, dragged - 100)
+        self.assertTrue((self.folder / "lit.png").read_bytes().startswith(b"\x89PNG"))
+        self.assertRegex(result.stdout, r"frames \d+ median [\d.]+ ")
 
     def test_bad_input_gets_one_clear_line(self):
         self.assert_fails_in_one_line(self.run_program(GAME), "no display", "nuvo-play tests/play/tour.play")

@@ -41,21 +41,34 @@ Game::Game(GameOptions options)
                                         : ParseFrameSteps(options_.frameStep, options_.seed)),
       profile_(options_.dataFolder.empty() ? freshFolder_.Path() : options_.dataFolder),
       sink_([this](LogLevel level, std::string_view message) { OnLog(level, message); }) {
+  if (options_.window) {
+    // In the order of the game's own start; they stay open across restarts, as they would for the player.
+    window_.emplace(WindowOptions{.title = "Nuvo", .size = options_.size});
+    speakers_.emplace();
+    controls_ = WindowControls(*window_);
+  } else {
+    controls_ = EngineControls();
+  }
   Start();
 }
 
 void Game::Start() {
   // Each start rolls other dice, as it does for a player.
-  engine_.emplace(EngineOptions{
-      .extraContent = ExtraContent(options_.contentFolder), .seed = options_.seed + starts_++, .virtualClock = true});
-  // The picture that a window of that size would show, so that a narrow one is played as the window plays it.
-  Screen::Resize(Screen::PictureIn(options_.size));
-  if (options_.drawEveryFrame) {
-    Frame::Every(Phase::Draw, DrawFrameOffscreen);
-  } else if (options_.countPixels) {
-    Frame::Every(Phase::Draw, [] {
-      if (fill::IsCounting()) DrawFrameOffscreen();
-    });
+  engine_.emplace(EngineOptions{.extraContent = ExtraContent(options_.contentFolder),
+                                .seed = options_.seed + starts_++,
+                                .virtualClock = !window_});
+  if (window_) {
+    loop_.emplace(*engine_, *window_);
+  } else {
+    // The picture that a window of that size would show, so that a narrow one is played as the window plays it.
+    Screen::Resize(Screen::PictureIn(options_.size));
+    if (options_.drawEveryFrame) {
+      Frame::Every(Phase::Draw, DrawFrameOffscreen);
+    } else if (options_.countPixels) {
+      Frame::Every(Phase::Draw, [] {
+        if (fill::IsCounting()) DrawFrameOffscreen();
+      });
+    }
   }
   LaunchGame(ToLanguageCode(options_.language));
 }
@@ -66,12 +79,22 @@ void Game::RunFrames(int count) {
 
 double Game::RunFrame() {
   if (HasQuit()) return 0;
-  const double step = steps_.Take();
+  const double step = window_ ? 0 : steps_.Take();
   const auto began = std::chrono::steady_clock::now();
-  engine_->Step(step);
-  frameTimes.Add(std::chrono::steady_clock::now() - began);
+  if (loop_) {
+    loop_->Turn();
+  } else {
+    engine_->Step(step);
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+  frameTimes.Add(took);
   if (HasQuit()) engine_->NotifyQuit();
   ThrowIfErrorLogged();
+  if (window_) {
+    // The next frame is taken to be as long as this one, so that a wait ends at the frame nearest its end.
+    steps_ = FrameSteps(took.count());
+    return took.count();
+  }
   WaitForHttp(std::chrono::milliseconds(std::lround(step * kServerShareOfTime * 1000)));
   return step;
 }
@@ -86,6 +109,7 @@ bool Game::HasQuit() const { return !engine_ || Service<Application>().QuitReque
 
 void Game::Quit() {
   engine_->NotifyQuit();
+  loop_.reset();
   engine_.reset();
   ThrowIfErrorLogged();
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/core/Screen.h"
-#include "engine/input/InputFeed.h"
 #include "tools/play/Game.h"
 
 namespace nuvo::play {
@@ -24,7 +23,7 @@ Vec2 Middle() { return Vec2(Screen::Size()) / 2.f; }
 
 void Strike(Game& game, Key key) {
   for (const bool down : {true, false}) {
-    InputFeed::SetKey(key, down);
+    game.Input().SetKey(key, down);
     Beat(game);
   }
 }
@@ -38,8 +37,8 @@ void Hand::Press(Vec2 point) {
   if (pressed_) throw std::runtime_error("the last press is not released yet");
   pressed_ = true;
   point_ = point;
-  InputFeed::MoveMouse(point);
-  InputFeed::SetMouseButton(MouseButton::Left, true);
+  game_.Input().MoveMouse(point);
+  game_.Input().SetMouseButton(MouseButton::Left, true);
   Beat(game_);
 }
 
@@ -51,7 +50,7 @@ void Hand::Move(Vec2 to, double seconds) {
     elapsed += game_.NextStep();
     last = game_.Reaches(elapsed, seconds);
     point_ = last ? to : Lerp(from, to, float(elapsed / seconds));
-    InputFeed::MoveMouse(point_);
+    game_.Input().MoveMouse(point_);
     game_.RunFrames();
   }
 }
@@ -59,7 +58,7 @@ void Hand::Move(Vec2 to, double seconds) {
 void Hand::Release() {
   if (!pressed_) throw std::runtime_error("nothing is pressed");
   pressed_ = false;
-  InputFeed::SetMouseButton(MouseButton::Left, false);
+  game_.Input().SetMouseButton(MouseButton::Left, false);
   Beat(game_);
 }
 
@@ -78,19 +77,19 @@ void Hand::TwoFingerDrag(Vec2 from, Vec2 to, double seconds) {
   RequireRunningGame();
   if (pressed_) throw std::runtime_error("the last press is not released yet");
   point_ = from;
-  InputFeed::MoveMouse(from);
-  InputFeed::SetMouseButton(MouseButton::Right, true);
+  game_.Input().MoveMouse(from);
+  game_.Input().SetMouseButton(MouseButton::Right, true);
   Beat(game_);
   Move(to, seconds);
-  InputFeed::SetMouseButton(MouseButton::Right, false);
+  game_.Input().SetMouseButton(MouseButton::Right, false);
   Beat(game_);
 }
 
 void Hand::Wheel(float notches) {
   RequireRunningGame();
-  InputFeed::MoveMouse(point_);
+  game_.Input().MoveMouse(point_);
   for (float left = std::abs(notches); left > 0; --left) {
-    InputFeed::TurnWheel(std::copysign(std::min(left, 1.f), notches));
+    game_.Input().TurnWheel(std::copysign(std::min(left, 1.f), notches));
     Beat(game_);
   }
 }
@@ -105,7 +104,7 @@ void Hand::Type(std::string_view text) {
   bool first = true;
   for (const auto line : std::views::split(text, '\n')) {
     if (!std::exchange(first, false)) Strike(game_, Key::Enter);
-    InputFeed::Type({line.begin(), line.end()});
+    game_.Input().Type({line.begin(), line.end()});
     Beat(game_);
   }
 }

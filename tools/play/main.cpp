@@ -31,6 +31,10 @@ void Describe(CLI::App& parser, Options& options) {
   parser.add_flag("--draw", options.game.drawEveryFrame, "Draw every frame, not only for pictures");
   parser.add_flag("--count-pixels", options.game.countPixels,
                   "From the first \"frames\" on, draw and tell the pixels shaded");
+  parser
+      .add_flag("--window", options.game.window,
+                "Play in a real window with its sound, on the real clock, by the window's own events")
+      ->excludes("--frame-step");
   parser.add_option("SCRIPT", options.scripts, "Played one after the other; - is standard input")
       ->take_all()
       ->required();
@@ -63,7 +67,7 @@ void Play(Options options) {
 }  // namespace nuvo::play
 
 int main(int argc, char** argv) {
-  CLI::App parser("Plays Nuvo from a script, with no window and on a virtual clock.", "nuvo-play");
+  CLI::App parser("Plays Nuvo from a script, with no window and on a virtual clock unless --window.", "nuvo-play");
   nuvo::play::Options options;
   nuvo::play::Describe(parser, options);
   return nuvo::RunProgram(parser, [&] {

@@ -150,4 +150,9 @@ Vec2 Window::PointToScreen(IVec2 point) const {
   return FractionToScreen((Vec2(point) + 0.5f) / Vec2(handles_->points));
 }
 
+IVec2 Window::ScreenToPoint(Vec2 screen) const {
+  const Vec2 fraction = (screen + Vec2((PixelSize() - PictureSize()) / 2)) / Vec2(PixelSize());
+  return glm::floor(Vec2(fraction.x, 1 - fraction.y) * Vec2(handles_->points));
+}
+
 }  // namespace nuvo

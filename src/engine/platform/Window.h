@@ -27,7 +27,7 @@ struct NoDisplayError : std::runtime_error {
 /// sets NUVO_NO_MESSAGE_BOX, as tests do, since nobody is there to close it.
 void ShowFailureBox(const std::string& title, const std::string& reason);
 
-/// The game's window and its OpenGL ES 3 context. It outlives the engine that draws into it; see RunInWindow.
+/// The game's window and its OpenGL ES 3 context. It outlives the engine that draws into it; see WindowLoop.
 class Window {
  public:
   /// Throws NoDisplayError, or std::runtime_error in words for the player.
@@ -46,6 +46,8 @@ class Window {
   Vec2 FractionToScreen(Vec2 fraction) const;
   /// The same from the coordinates in which the desktop reports the mouse.
   Vec2 PointToScreen(IVec2 point) const;
+  /// The other way: the desktop's coordinates of the pixel of the picture at `screen`.
+  IVec2 ScreenToPoint(Vec2 screen) const;
 
  private:
   struct Handles;

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <ranges>
+#include <stdexcept>
 #include <utility>
 
-#include "engine/input/InputFeed.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 
 namespace nuvo {
@@ -42,6 +45,19 @@ void FeedFinger(const SDL_TouchFingerEvent& event, const Window& window) {
   if (event.type == SDL_FINGERUP) InputFeed::LiftFinger(finger);
 }
 
+void Post(SDL_Event& event) {
+  event.common.timestamp = SDL_GetTicks();
+  if (SDL_PushEvent(&event) < 0) Log::Warning("An input event was lost: {}", SDL_GetError());
+}
+
+/// A text event holds a few bytes, so a longer text is cut between characters.
+std::string_view FirstPiece(std::string_view text, std::size_t room) {
+  if (text.size() <= room) return text;
+  std::size_t end = room;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 void FeedInput(const SDL_Event& event, const Window& window) {
@@ -66,3 +82,51 @@ void FeedInput(const SDL_Event& event, const Window& window) {
 }
 
 }  // namespace nuvo
+
+namespace nuvo::WindowEvents {
+
+void MoveMouse(const Window& window, Vec2 position) {
+  const IVec2 point = window.ScreenToPoint(position);
+  SDL_Event event{.motion = {.type = SDL_MOUSEMOTION, .x = point.x, .y = point.y}};
+  Post(event);
+}
+
+void SetMouseButton(const Window& window, Vec2 position, MouseButton button, bool down) {
+  const IVec2 point = window.ScreenToPoint(position);
+  SDL_Event event{.button = {.type = Uint32(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                             .button = Uint8(button == MouseButton::Left ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT),
+                             .state = Uint8(down ? SDL_PRESSED : SDL_RELEASED),
+                             .clicks = 1,
+                             .x = point.x,
+                             .y = point.y}};
+  Post(event);
+}
+
+void TurnWheel(float notches) {
+  SDL_Event event{.wheel = {.type = SDL_MOUSEWHEEL,
+                            .y = static_cast<Sint32>(notches),
+                            .direction = SDL_MOUSEWHEEL_NORMAL,
+                            .preciseY = notches}};
+  Post(event);
+}
+
+void SetKey(Key key, bool down) {
+  const auto known = std::ranges::find(kKeys, key, &std::pair<SDL_Keycode, Key>::second);
+  if (known == std::end(kKeys)) throw std::invalid_argument("the window has no such key");
+  SDL_Event event{.key = {.type = Uint32(down ? SDL_KEYDOWN : SDL_KEYUP),
+                          .state = Uint8(down ? SDL_PRESSED : SDL_RELEASED),
+                          .keysym = {.scancode = SDL_GetScancodeFromKey(known->first), .sym = known->first}}};
+  Post(event);
+}
+
+void Type(std::string_view text) {
+  while (!text.empty()) {
+    SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+    const std::string_view piece = FirstPiece(text, sizeof(event.text.text) - 1);
+    std::ranges::copy(piece, event.text.text);
+    Post(event);
+    text.remove_prefix(piece.size());
+  }
+}
+
+}  // namespace nuvo::WindowEvents

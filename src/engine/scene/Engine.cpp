@@ -34,11 +34,13 @@ void Engine::Step(double realSeconds) {
 
 void Engine::SetFocused(bool focused) {
   if (std::exchange(focused_, focused) == focused) return;
+  Log::Info("The game {} the focus", focused ? "has" : "lost");
   World::Get().Broadcast([&](Component& component) { component.OnApplicationFocus(focused); });
 }
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
+  Log::Info("The game is {}", paused ? "paused" : "running again");
   World::Get().Broadcast([&](Component& component) { component.OnApplicationPause(paused); });
 }
 

@@ -222,7 +222,8 @@ Routine GameSchoolSceneManger::MapEnterMove() {
   co_await Seconds(3.5f);
   Show(ArrowObj, true);
   if (girlBubbleTexture) Show(girlBubbleTexture->GetNode().Parent(), true);
-  mLerpPosX = camera_ ? camera_->LocalPosition().x : maxY;
+  // Where the pan goes, not where the camera is: the timer may end in the frame before the pan's last step.
+  mLerpPosX = maxY;
   IsCanDrag = true;
 }
 
