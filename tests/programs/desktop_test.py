@@ -1,34 +1,15 @@
 """The game as the desktop shows it: its icon, its language, its shape and its failures, on a display of the test's own."""
 import shutil
 import struct
-import subprocess
 import unittest
 
-from programs import BUILD, STAND_IN, ProgramTest, wait_for
+from programs import BUILD, STAND_IN, DisplayTest, wait_for
 
 GAME, PLAY = BUILD / "nuvo", BUILD / "nuvo-play"
 RED, GREEN = 0xFF0000, 0x00FF00
 
 
-class DesktopTest(ProgramTest):
-    def start_display(self, size="1600x900"):
-        server = self.enterContext(self.running("Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", "-noreset",
-                                                "-fbdir", self.folder, stdout=subprocess.PIPE))
-        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
-
-    def wait_for_pixel(self, x, y, colour):
-        def pixel():
-            with open(self.folder / "Xvfb_screen0", "rb") as dump:
-                header = struct.unpack(">25I", dump.read(100))
-                size, row_bytes, palette = header[0], header[12], header[19]
-                dump.seek(size + 12 * palette + y * row_bytes + 4 * x)
-                return int.from_bytes(dump.read(3), "little")
-
-        wait_for(lambda: pixel() == colour, f"#{colour:06x} at {x},{y}")
-
-    def xdotool(self, *words):
-        return self.run_program("xdotool", *map(str, words)).stdout.strip()
-
+class DesktopTest(DisplayTest):
     def find_window(self, name="^Nuvo$"):
         return wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", name), "the window")
 

@@ -2,6 +2,7 @@
 import contextlib
 import os
 import pathlib
+import struct
 import subprocess
 import sys
 import tempfile
@@ -48,3 +49,25 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
         for word in words:
             self.assertIn(word, result.stderr)
+
+
+class DisplayTest(ProgramTest):
+    """A program test on an X display of its own, whose screen is also a file that the test reads its pixels from."""
+
+    def start_display(self, size="1600x900"):
+        server = self.enterContext(self.running("Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", "-noreset",
+                                                "-fbdir", self.folder, stdout=subprocess.PIPE))
+        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def xdotool(self, *words):
+        return self.run_program("xdotool", *map(str, words)).stdout.strip()
+
+    def wait_for_pixel(self, x, y, colour):
+        def pixel():
+            with open(self.folder / "Xvfb_screen0", "rb") as dump:
+                header = struct.unpack(">25I", dump.read(100))
+                size, row_bytes, palette = header[0], header[12], header[19]
+                dump.seek(size + 12 * palette + y * row_bytes + 4 * x)
+                return int.from_bytes(dump.read(3), "little")
+
+        wait_for(lambda: pixel() == colour, f"#{colour:06x} at {x},{y}")

@@ -6,35 +6,17 @@ import struct
 import subprocess
 import unittest
 
-from programs import BUILD, STAND_IN, ProgramTest, wait_for
+from programs import BUILD, STAND_IN, DisplayTest, wait_for
 
 GAME = BUILD / "nuvo"
 BLACK, RED, GREEN, BLUE = 0, 0xFF0000, 0x00FF00, 0x0000FF
 
 
-class WindowTest(ProgramTest):
-    def start_display(self):
-        server = self.enterContext(self.running("Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-noreset",
-                                                "-fbdir", self.folder, stdout=subprocess.PIPE))
-        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
-
-    def xdotool(self, *words):
-        return self.run_program("xdotool", *map(str, words)).stdout.strip()
-
+class WindowTest(DisplayTest):
     def find_window(self):
         window = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Nuvo$"), "the window")
         self.xdotool("windowmove", window, 0, 0)
         return window
-
-    def wait_for_pixel(self, x, y, colour):
-        def pixel():
-            with open(self.folder / "Xvfb_screen0", "rb") as dump:
-                header = struct.unpack(">25I", dump.read(100))
-                size, row_bytes, palette = header[0], header[12], header[19]
-                dump.seek(size + 12 * palette + y * row_bytes + 4 * x)
-                return int.from_bytes(dump.read(3), "little")
-
-        wait_for(lambda: pixel() == colour, f"#{colour:06x} at {x},{y}")
 
     def test_it_takes_clicks_at_every_size_and_quits_cleanly(self):
         self.start_display()
