@@ -13,18 +13,13 @@ import statistics
 import subprocess
 import sys
 
+from places import SCRIPT, SIZE, STEPS
+
 BUILD = pathlib.Path(sys.argv[1]).resolve()
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 EARLIER = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 and sys.argv[3] != "-" else None
 ONLY = sys.argv[4].split(",") if len(sys.argv) > 4 else None
 BENCH = pathlib.Path(__file__).resolve().parent
-SIZE = "1366x768"
-# Each scene's way there; the second "frames" window is the scene at rest, the last its action.
-STEPS = {"CoverPage": "to_cover", "Map": "to_town", "Dressup": "to_boutique", "BoyDressup": "to_boy_boutique",
-         "MakeUp": "to_makeup", "Clinic": "to_clinic", "HairSalon": "to_salon", "Spa": "to_spa", "Nail": "to_nails",
-         "School": "to_school", "Restaurant": "to_restaurant", "PhotoStudio": "to_studio", "Show": "to_show",
-         "Gym": "to_gym", "CoverShoot": "to_cover_shoot"}
-SCRIPT = "include ../tests/play/steps/{}.play\nwait 1\nframes\nwait 5\nframes\ninclude actions/{}.play\n"
 FRAME_LINE = re.compile(r"^frames (\d+) median ([\d.]+)")
 
 

@@ -8,18 +8,13 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
+from places import SCRIPT, SIZE, STEPS
+
 BENCH = pathlib.Path(__file__).resolve().parent
 sys.argv += [""] * (4 - len(sys.argv))
 BUILD = pathlib.Path(sys.argv[1]).resolve()
 ONLY = sys.argv[2].split(",") if sys.argv[2] else None
 EARLIER = pathlib.Path(sys.argv[3]).resolve() if sys.argv[3] else None
-SIZE = "1366x768"
-# The same way into each scene and the same action as bench/frames.py.
-STEPS = {"CoverPage": "to_cover", "Map": "to_town", "Dressup": "to_boutique", "BoyDressup": "to_boy_boutique",
-         "MakeUp": "to_makeup", "Clinic": "to_clinic", "HairSalon": "to_salon", "Spa": "to_spa", "Nail": "to_nails",
-         "School": "to_school", "Restaurant": "to_restaurant", "PhotoStudio": "to_studio", "Show": "to_show",
-         "Gym": "to_gym", "CoverShoot": "to_cover_shoot"}
-SCRIPT = "include ../tests/play/steps/{}.play\nwait 1\nframes\nwait 5\nframes\ninclude actions/{}.play\n"
 KINDS = ["rooms", "dolls", "outline", "layer", "interface", "particles", "glows"]
 PIXELS_LINE = re.compile(r"^pixels (\d+) shaded ([\d.]+) tested ([\d.]+) (.*)$")
 
