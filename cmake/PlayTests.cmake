@@ -8,10 +8,15 @@ foreach(script ${scripts})
   set_tests_properties(play/${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
-# On a slow machine's uneven frames the whole flow and the show still end; their pictures go apart from the others.
+# On a slow machine's uneven frames the whole flow, the show and the spa still end; their pictures go apart from the
+# others. The spa's seed gives a long frame as the shower head is first dragged.
 file(MAKE_DIRECTORY ${shots}/irregular)
-foreach(name whole_flow show)
-  add_test(NAME play/${name}/irregular COMMAND nuvo-play --frame-step irregular ${PROJECT_SOURCE_DIR}/tests/play/${name}.play
+foreach(run whole_flow:1 show:1 spa:3)
+  string(REPLACE ":" ";" run ${run})
+  list(GET run 0 name)
+  list(GET run 1 seed)
+  add_test(NAME play/${name}/irregular
+           COMMAND nuvo-play --frame-step irregular --seed ${seed} ${PROJECT_SOURCE_DIR}/tests/play/${name}.play
            WORKING_DIRECTORY ${shots}/irregular)
   set_tests_properties(play/${name}/irregular PROPERTIES TIMEOUT 900)
 endforeach()

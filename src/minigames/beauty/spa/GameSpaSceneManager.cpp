@@ -145,7 +145,8 @@ void GameSpaSceneManager::ProcessDragGesture(const DragGesture& gesture) {
     case GesturePhase::Started:
       isUGUITouched_ = mainController->IsCanvasTouched();
       if (isUGUITouched_) return;
-      dragHitObj_ = RayCastHitObj(gesture.position);
+      // What the finger pressed: on a long frame the drag is first seen far from there.
+      dragHitObj_ = RayCastHitObj(gesture.startPosition);
       isDragCharacter_ = !nozzle || dragHitObj_ != nozzle;
       if (isDragCharacter_) return showToolTipSignal->Dispatch(targetCategoryType_, false);
       return nozzle->SetLocalEuler(kNozzleHeldDegrees);
