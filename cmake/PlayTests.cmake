@@ -9,9 +9,9 @@ foreach(script ${scripts})
 endforeach()
 
 # On a slow machine's uneven frames the whole flow, the show and the spa still end; their pictures go apart from the
-# others. The spa's seed gives a long frame as the shower head is first dragged.
+# others. The spa's and the age wheel's seeds give a long frame as the shower head or the wheel is first dragged.
 file(MAKE_DIRECTORY ${shots}/irregular)
-foreach(run whole_flow:1 show:1 spa:3)
+foreach(run whole_flow:1 show:1 spa:3 age_wheel:2)
   string(REPLACE ":" ";" run ${run})
   list(GET run 0 name)
   list(GET run 1 seed)

@@ -1,9 +1,13 @@
 #include "publishing/age/GameAgeGateManagerView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenSpace.h"
@@ -71,7 +75,8 @@ void GameAgeGateManagerView::AddItem(int age) {
 void GameAgeGateManagerView::ListenToDrags(GameAgeGateDragView& view) {
   view.onBeginDragSignal.Listen(this, [this](const PointerEvent& event) {
     glideRate_ = 0;
-    lastPointer_ = event.position;
+    // From the press: a drag is first seen some way off, and after a long frame far off.
+    lastPointer_ = event.pressPosition;
   });
   view.onDragSignal.Listen(this, [this](const PointerEvent& event) {
     const auto from = ScreenToLocal(*scrollRect, std::exchange(lastPointer_, event.position));
@@ -117,7 +122,10 @@ void GameAgeGateManagerView::GlideFrom(float rollerY, float rate) {
 void GameAgeGateManagerView::Update() {
   if (glideRate_ == 0) return;
   const float from = YOf(*dragRolerTrans);
-  float to = Lerp(from, 0.f, Time::Delta() * glideRate_);
+  // The share of the way that a frame of 1/60 s glides, compounded over this frame's length: a long frame glides as
+  // far as the short ones it stands for, never past the middle.
+  const double perFrame = std::min(1.0, double(glideRate_) * Engine::kFrameSeconds);
+  float to = Lerp(from, 0.f, float(1 - std::pow(1 - perFrame, Time::Delta() / Engine::kFrameSeconds)));
   if (std::abs(to) < kRestDistance) to = glideRate_ = 0;
   dragRolerTrans->SetLocalPosition({0, to, 0});
   MoveItems(to - from);
