@@ -8,8 +8,9 @@ foreach(script ${scripts})
   set_tests_properties(play/${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
-# On a slow machine's uneven frames the whole flow, the show and the spa still end; their pictures go apart from the
-# others. The spa's and the age wheel's seeds give a long frame as the shower head or the wheel is first dragged.
+# On a slow machine's uneven frames the whole flow, the show, the spa and the age wheel still end; their pictures go
+# apart from the others. The spa's and the age wheel's seeds give a long frame as the shower head or the wheel is
+# first dragged.
 file(MAKE_DIRECTORY ${shots}/irregular)
 foreach(run whole_flow:1 show:1 spa:3 age_wheel:2)
   string(REPLACE ":" ";" run ${run})
