@@ -81,9 +81,9 @@ class Batcher {
     bool white = true;    ///< All show the white texture, so it need not be read.
   };
 
-  /// Draws a quad as the cells of its picture that show anything, if that is worth it; false if it is not.
-  bool DrawShowingCells(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners,
-                        std::span<const uint16_t> indices);
+  /// Draws a quad as the part of its picture that shows anything, if that is worth it; false if it is not.
+  bool DrawShowingPart(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners,
+                       std::span<const uint16_t> indices);
 
   Viewpoint view_;
   Depth depth_;
