@@ -1,6 +1,7 @@
 #include "engine/render/ShowingPart.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -69,48 +70,66 @@ std::vector<float> Reaches(const Coverage& grid, IVec2 size) {
   return reaches;
 }
 
+/// For each width a sector may have, what its spoke is to its reach and the sine of its angle, worked out once: the
+/// merging asks for them a few hundred thousand times.
+struct SectorWidths {
+  std::array<float, kFanSectors / 4 + 1> stretch, sine;
+};
+const SectorWidths& Widths() {
+  static const SectorWidths widths = [] {
+    SectorWidths made;
+    for (size_t width = 0; width < made.sine.size(); ++width) {
+      made.stretch[width] = 1 / std::cos(float(width) * kSector / 2);
+      made.sine[width] = std::sin(float(width) * kSector);
+    }
+    return made;
+  }();
+  return widths;
+}
+
 /// Sectors side by side, measured in the finest ones. Each spoke between two lies as far out as the farther of the two
 /// asks, so the sectors share their corners.
 struct Sector {
   int start, width;
   float reach;
-  float spoke = reach / std::cos(float(width) * kSector / 2);  ///< How far out its corners must lie for the chord
-                                                               ///< between them to pass outside its reach.
+  /// How far out its corners must lie for the chord between them to pass outside its reach.
+  float spoke = reach * Widths().stretch[size_t(width)];
 };
 
 float Area(const Sector& before, const Sector& sector, const Sector& after) {
   return std::max(before.spoke, sector.spoke) * std::max(sector.spoke, after.spoke) *
-         std::sin(float(sector.width) * kSector) / 2;
+         Widths().sine[size_t(sector.width)] / 2;
 }
 
 /// Merges the two neighbours whose merge saves most, the spoke between them at `edgeCost` against the area it adds,
 /// while one does; no sector grows past a quarter turn, so that each chord stays close to its arc. Spokes are measured
 /// up to `longest`, beyond which the picture's edge cuts them.
 void Merge(std::vector<Sector>& sectors, float edgeCost, float longest) {
+  auto at = [&](int i) -> const Sector& { return sectors[size_t((i + std::ssize(sectors)) % std::ssize(sectors))]; };
+  // What merging each sector with the next saves, worked out again only around each merge.
+  auto saving = [&](int i) {
+    const Sector &first = at(i), &second = at(i + 1);
+    if (first.width + second.width > kFanSectors / 4) return 0.f;
+    const Sector merged{first.start, first.width + second.width, std::max(first.reach, second.reach)};
+    const Sector &before = at(i - 1), &after = at(i + 2);
+    const float was = Area(at(i - 2), before, first) + Area(before, first, second) + Area(first, second, after) +
+                      Area(second, after, at(i + 3));
+    const float becomes =
+        Area(at(i - 2), before, merged) + Area(before, merged, after) + Area(merged, after, at(i + 3));
+    return edgeCost * std::min(longest, std::max(first.spoke, second.spoke)) - (becomes - was);
+  };
+  std::vector<float> savings;
+  for (int i = 0; i < std::ssize(sectors); ++i) savings.push_back(saving(i));
   while (sectors.size() > 6) {
-    const int count = int(sectors.size());
-    auto at = [&](int i) -> const Sector& { return sectors[size_t((i + count) % count)]; };
-    int best = -1;
-    float most = 0;
-    for (int i = 0; i < count; ++i) {
-      const Sector &first = at(i), &second = at(i + 1);
-      if (first.width + second.width > kFanSectors / 4) continue;
-      const Sector merged{first.start, first.width + second.width, std::max(first.reach, second.reach)};
-      const Sector &before = at(i - 1), &after = at(i + 2);
-      const float was = Area(at(i - 2), before, first) + Area(before, first, second) + Area(first, second, after) +
-                        Area(second, after, at(i + 3));
-      const float becomes =
-          Area(at(i - 2), before, merged) + Area(before, merged, after) + Area(merged, after, at(i + 3));
-      const float saved = edgeCost * std::min(longest, std::max(first.spoke, second.spoke)) - (becomes - was);
-      if (saved > most) {
-        most = saved;
-        best = i;
-      }
-    }
-    if (best < 0) return;
-    const Sector &first = at(best), &second = at(best + 1);
-    sectors[size_t(best)] = {first.start, first.width + second.width, std::max(first.reach, second.reach)};
-    sectors.erase(sectors.begin() + (best + 1) % count);
+    const auto best = std::ranges::max_element(savings);
+    if (*best <= 0) return;
+    const int first = int(best - savings.begin()), count = int(sectors.size()), second = (first + 1) % count;
+    sectors[size_t(first)] = {sectors[size_t(first)].start, sectors[size_t(first)].width + at(second).width,
+                              std::max(sectors[size_t(first)].reach, at(second).reach)};
+    sectors.erase(sectors.begin() + second);
+    savings.erase(savings.begin() + second);
+    const int merged = second < first ? first - 1 : first;
+    for (int i = merged - 3; i <= merged + 2; ++i) savings[size_t((i + count - 1) % (count - 1))] = saving(i);
   }
 }
 
