@@ -89,13 +89,18 @@ Color32 Pack(Color color, float alpha, bool additive) {
   return Color32::From(color.WithAlpha(additive ? 0 : 1) * alpha);
 }
 
+Color32 Shade(Color32 color, Color32 shade) {
+  auto times = [](uint8_t a, uint8_t b) { return uint8_t((a * b + 127) / 255); };
+  return {times(color.r, shade.r), times(color.g, shade.g), times(color.b, shade.b), times(color.a, shade.a)};
+}
+
 }  // namespace
 
 Batcher::Batcher(const Viewpoint& view, Depth depth)
     : view_(view), depth_(depth), clips_{{0, 0, view.size.x, view.size.y}} {}
 
 void Batcher::DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex> vertices,
-                            std::span<const uint16_t> indices) {
+                            std::span<const uint16_t> indices, std::span<const Color32> shades) {
   const float alpha = std::min(paint.color.a * opacity, 1.f);
   if (alpha < 1 / 512.f || clips_.back().Empty()) return;
   // What lies out of sight, such as most of a long list, is not even decoded.
@@ -118,7 +123,9 @@ void Batcher::DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex
 
   const Vec2 corner(placement.uvWindow.x, placement.uvWindow.y), extent(placement.uvWindow.z, placement.uvWindow.w);
   for (const uint16_t index : indices) indices_.push_back(uint32_t(vertices_.size()) + index);
-  for (const BatchVertex& vertex : vertices) vertices_.push_back({vertex.position, corner + vertex.uv * extent, color});
+  for (size_t i = 0; i < vertices.size(); ++i)
+    vertices_.push_back(
+        {vertices[i].position, corner + vertices[i].uv * extent, i < shades.size() ? Shade(color, shades[i]) : color});
 }
 
 void Batcher::DrawQuad(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners) {
@@ -164,7 +171,14 @@ bool Batcher::DrawShowingPart(const BatchPaint& paint, const std::array<BatchVer
 
   std::vector<BatchVertex> placed;
   for (const Vec2 uv : part->corners) placed.push_back({origin->position + u * uv.x + v * uv.y, uv});
-  if (!part->triangles.empty()) DrawTriangles(paint, placed, part->triangles);
+  if (part->triangles.empty()) return true;
+  if (part->shades.empty()) {
+    DrawTriangles(paint, placed, part->triangles);
+  } else {
+    // Its shades show it without reading it; it is counted as what it shows.
+    const fill::Scope kind(fill::KindOfPicture(texture.name));
+    DrawTriangles({.color = paint.color, .additive = paint.additive}, placed, part->triangles, part->shades);
+  }
   return true;
 }
 

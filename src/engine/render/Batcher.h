@@ -42,8 +42,9 @@ class Batcher {
 
   const Viewpoint& GetViewpoint() const { return view_; }
 
-  /// Three indices to a triangle.
-  void DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex> vertices, std::span<const uint16_t> indices);
+  /// Three indices to a triangle. Each vertex's colour is the paint's times its shade, if shades are given.
+  void DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex> vertices, std::span<const uint16_t> indices,
+                     std::span<const Color32> shades = {});
   /// The corners run around the quadrilateral. A big one showing a whole picture leaves out the parts of the picture
   /// that show nothing.
   void DrawQuad(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 
 namespace nuvo {
 namespace {
@@ -16,6 +17,8 @@ constexpr float kTurn = 2 * std::numbers::pi_v<float>, kSector = kTurn / kFanSec
 /// crosses once for each triangle, about five pixels for each pixel of the edge, and pictures are drawn at about a
 /// texel to a pixel or larger.
 constexpr float kEdgeCost = 4;
+/// Larger pictures are not tried as cones: looking at every pixel would cost their upload too much.
+constexpr int kLargestCone = 512;
 
 ShowingPart Cells(const Coverage& coverage) {
   const int cells = coverage.cells;
@@ -187,6 +190,61 @@ float Cost(const ShowingPart& part, IVec2 size) {
   return part.share * float(size.x) * float(size.y) + kEdgeCost * shared;
 }
 
+/// A cone over the picture's square, from its centre's colour down to nothing on a circle just past all it shows, if
+/// that is the picture within two levels of 255 at every pixel; else nothing.
+std::optional<ShowingPart> Cone(const PixelBuffer& picture) {
+  constexpr int kSpokes = 32;
+  constexpr float kLevels = 2;
+  const IVec2 size(picture.width, picture.height);
+  if (size.x != size.y || size.x > kLargestCone) return std::nullopt;
+  const Vec2 centre = Vec2(size) / 2.f;
+  auto at = [&](int x, int y) { return Vec2(x, y) + .5f - centre; };  // A pixel's centre, from the picture's.
+  // Where the alpha would reach nothing if it fell straight from the middle pixel to one halfway to the edge.
+  const int middle = size.x / 2, halfway = middle + middle / 2;
+  const float nearest = glm::length(at(middle, middle)), half = glm::length(at(halfway, middle));
+  const float inner = picture.At(middle, middle).a, outer = picture.At(halfway, middle).a;
+  if (inner <= outer) return std::nullopt;
+  const float radius = (half * inner - nearest * outer) / (inner - outer);
+  // The chords cross that circle, so that they stray as far inside it as outside.
+  const float rim = radius * (1 + (1 / std::cos(kTurn / kSpokes / 2) - 1) / 2);
+
+  std::vector<Vec2> spokes;
+  for (int k = 0; k < kSpokes; ++k) {
+    const float angle = float(k) * kTurn / kSpokes;
+    const Vec2 towards(std::cos(angle), std::sin(angle));
+    spokes.push_back(towards * std::min(rim, centre.x / std::max(std::abs(towards.x), std::abs(towards.y))));
+  }
+  // In its sector, a point's share of the centre's colour is how far it lies from the chord.
+  auto share = [&](Vec2 p) {
+    const float angle = std::atan2(p.y, p.x);
+    const int k = int(std::floor((angle < 0 ? angle + kTurn : angle) / kTurn * kSpokes)) % kSpokes;
+    const Vec2 a = spokes[size_t(k)], b = spokes[size_t((k + 1) % kSpokes)];
+    const float across = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    return std::max(0.f, across / ((b.x - a.x) * -a.y - (b.y - a.y) * -a.x));
+  };
+  // The centre lies between pixels: its colour goes on from the middle one's.
+  const Vec4 top = glm::min(picture.At(middle, middle).ToColor().ToVec4() / share(at(middle, middle)), Vec4(1));
+  const Color32 peak = Color32::From({top.r, top.g, top.b, top.a});
+  if (peak.a == 0) return std::nullopt;
+
+  const Vec4 drawn = peak.ToColor().ToVec4() * 255.f;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      const Vec4 seen = picture.At(x, y).ToColor().ToVec4() * 255.f;
+      if (glm::any(glm::greaterThan(glm::abs(seen - drawn * share(at(x, y))), Vec4(kLevels)))) return std::nullopt;
+    }
+
+  ShowingPart cone{.corners = {Vec2(.5f)}, .share = 0, .shades = {peak}};
+  for (int k = 0; k < kSpokes; ++k) {
+    const Vec2 a = spokes[size_t(k)], b = spokes[size_t((k + 1) % kSpokes)];
+    cone.corners.push_back((a + centre) / Vec2(size));
+    cone.shades.push_back({});
+    cone.triangles.insert(cone.triangles.end(), {0, uint16_t(k + 1), uint16_t((k + 1) % kSpokes + 1)});
+    cone.share += (a.x * b.y - a.y * b.x) / 2 / float(size.x * size.y);
+  }
+  return cone;
+}
+
 }  // namespace
 
 ShowingPart FindShowingPart(const PixelBuffer& picture, int cells, int reach) {
@@ -194,6 +252,7 @@ ShowingPart FindShowingPart(const PixelBuffer& picture, int cells, int reach) {
   ShowingPart shown = Cells(MeasureCoverage(picture, cells, reach));
   const int fine = std::min(kFanGrid, std::min(picture.width, picture.height) / 2);
   if (shown.share == 0 || fine < 2) return shown;
+  if (std::optional<ShowingPart> cone = Cone(picture)) return std::move(*cone);
   // The whole picture is two triangles that share a diagonal.
   const ShowingPart whole{.corners = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .triangles = {0, 1, 2, 0, 2, 3}};
   float least = std::min(Cost(shown, size), Cost(whole, size));

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
@@ -232,19 +234,28 @@ TEST_F(DrawingTest, APictureMostlyEmptyIsDrawnOnlyWhereItShowsAndLooksTheSame) {
   struct Case {
     const char* what;
     int side;
-    std::function<bool(Vec2)> shows;  ///< From the picture's centre, in its pixels.
-    float turn, size;                 ///< Of the quad around the screen's centre.
-    double least;                     ///< Of the screen that what shows covers.
-    int levels;                       ///< By which a pixel may differ, where corners inside the picture make the
-                                      ///< driver work out its texture coordinate a hair differently.
+    std::function<Color32(Vec2, int, int)> paint;  ///< From the picture's centre, and at a pixel.
+    float turn, size;                              ///< Of the quad around the screen's centre.
+    double least;                                  ///< Of the screen that what shows covers.
+    int levels;  ///< By which a pixel may differ, where corners inside the picture make the
+                 ///< driver work out its texture coordinate a hair differently.
   } cases[] = {
       // Twice the screen's size, in the atlas: its corners show nothing.
-      {"a disc", 128, [](Vec2 p) { return glm::length(p) < 44; }, 0, 64, glm::pi<double>() * 22 * 22, 0},
+      {"a disc", 128,
+       [](Vec2 p, int x, int y) { return glm::length(p) < 44 ? Color32{255, uint8_t(x), uint8_t(y), 200} : Color32{}; },
+       0, 64, glm::pi<double>() * 22 * 22, 0},
+      // A glow, whose colour falls straight from its centre to its rim, drawn as a cone of shades.
+      {"a glow", 128,
+       [](Vec2 p, int, int) {
+         return Color32{255, 240, 200, uint8_t(242 * std::max(0.f, 1 - glm::length(p) / 60) + .5f)};
+       },
+       0, 64, glm::pi<double>() * 28 * 28, 2},
       // Too big for the atlas, on a turned quad that overflows the screen: the gaps between the beams are left out.
       {"rays", 320,
-       [](Vec2 p) {
+       [](Vec2 p, int x, int y) {
          const float angle = std::remainder(std::atan2(p.y, p.x), glm::pi<float>() / 6);
-         return glm::length(p) < 24 || (glm::length(p) < 160 && std::abs(angle) < .06f);
+         const bool shows = glm::length(p) < 24 || (glm::length(p) < 160 && std::abs(angle) < .06f);
+         return shows ? Color32{255, uint8_t(x), uint8_t(y), 200} : Color32{};
        },
        20, 150, glm::pi<double>() * 12 * 12, 1},
   };
@@ -252,8 +263,7 @@ TEST_F(DrawingTest, APictureMostlyEmptyIsDrawnOnlyWhereItShowsAndLooksTheSame) {
     PixelBuffer picture{c.side, c.side, std::vector<Color32>(size_t(c.side) * c.side)};
     for (int y = 0; y < c.side; ++y)
       for (int x = 0; x < c.side; ++x)
-        if (c.shows(Vec2(x, y) + .5f - float(c.side) / 2))
-          picture.pixels[size_t(y) * c.side + x] = {255, uint8_t(x), uint8_t(y), 200};
+        picture.pixels[size_t(y) * c.side + x] = c.paint(Vec2(x, y) + .5f - float(c.side) / 2, x, y);
     const auto texture = Texture::Create(picture);
     const auto overlay = Node::Create("Overlay")->Add<PaintedOverlay>();
     static constexpr uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
@@ -272,7 +282,8 @@ TEST_F(DrawingTest, APictureMostlyEmptyIsDrawnOnlyWhereItShowsAndLooksTheSame) {
       trimmed = trim;
       fill::Start();
       PixelBuffer screen = TakeScreenshot();
-      const double shaded = fill::Take().pixels[int(FillKind::Interface)];
+      const FillTally tally = fill::Take();
+      const double shaded = std::accumulate(tally.pixels.begin(), tally.pixels.end(), 0.);
       fill::Stop();
       return std::pair(screen, shaded);
     };

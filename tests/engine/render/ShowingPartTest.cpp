@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <glm/gtc/constants.hpp>
 #include <numbers>
 
 #include "engine/render/ShowingPart.h"
@@ -100,6 +101,41 @@ TEST(ShowingPartTest, TheShapeHoldsWhatShowsOnceAndLittleElse) {
       }
     EXPECT_EQ(missed, 0) << c.what << ": points that show were left out";
     EXPECT_EQ(twice, 0) << c.what << ": points drawn twice";
+  }
+}
+
+TEST(ShowingPartTest, OnlyAGlowFallingStraightFromItsCentreIsACone) {
+  struct Case {
+    const char* what;
+    std::function<float(float)> alpha;  ///< By the distance from the centre, in a picture of 128 pixels.
+    Vec2 centre;
+    bool cone;
+  } cases[] = {
+      {"a glow", [](float d) { return 242 * std::max(0.f, 1 - d / 60); }, {64, 64}, true},
+      {"a glow off the centre", [](float d) { return 242 * std::max(0.f, 1 - d / 40); }, {70, 64}, false},
+      {"a glow falling away as a curve",
+       [](float d) { return 242 * std::max(0.f, 1 - d * d / 3600); },
+       {64, 64},
+       false},
+      {"a glow with a ring",
+       [](float d) { return std::abs(d - 30) < 2 ? 255 : 242 * std::max(0.f, 1 - d / 60); },
+       {64, 64},
+       false},
+      {"a disc", [](float d) { return d < 50 ? 200.f : 0.f; }, {64, 64}, false},
+  };
+  for (const Case& c : cases) {
+    PixelBuffer picture{128, 128, std::vector<Color32>(128 * 128)};
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x)
+        picture.pixels[size_t(y) * 128 + x] = {255, 240, 200,
+                                               uint8_t(c.alpha(glm::distance(Vec2(x, y) + .5f, c.centre)) + .5f)};
+    Premultiply(picture);
+    const ShowingPart part = FindShowingPart(picture, 8, kReach);
+    EXPECT_EQ(!part.shades.empty(), c.cone) << c.what;
+    if (!c.cone) continue;
+    ASSERT_EQ(part.shades.size(), part.corners.size()) << c.what;
+    EXPECT_NEAR(part.shades[0].a, 242, 2) << c.what << ": the centre's shade";
+    EXPECT_LE(part.share, glm::pi<float>() * 62 * 62 / (128 * 128)) << c.what;
   }
 }
 
