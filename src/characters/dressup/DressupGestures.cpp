@@ -4,10 +4,10 @@
 #include "characters/dressup/DressupSceneManager.h"
 #include "characters/panel/PanelSignals.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "game/flow/GameMainController.h"
 #include "game/registry/GameData.h"
@@ -35,7 +35,8 @@ void DressupSceneManager::ProcessPinchGesture(const PinchGesture& pinch) {
     return;
   }
   if (isInterfaceTouched_ || !mSceneRootTrans_) return;
-  const float step = pinch.delta * Time::Delta();
+  // As far for a pinch as on frames of 1/60 s: a long frame brings more of the pinch, not a longer one.
+  const float step = pinch.delta * float(Engine::kFrameSeconds);
   Node& camera = mMainCamera_->GetNode();
   Vec3 place = camera.LocalPosition() - glm::normalize(mCameraFarPos_ - kCameraNear) * step * kZoomSpeed;
   place.x = std::clamp(place.x, kCameraFar.x, kCameraNear.x);
