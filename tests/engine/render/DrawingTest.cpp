@@ -90,6 +90,55 @@ TEST_F(DrawingTest, SpritesMeshesAndOverlaysHideEachOtherAlikeWithEitherSmoothin
   }
 }
 
+TEST_F(DrawingTest, OfOpaqueMeshesTheNearestShowsAndOfTwoAsNearTheNewest) {
+  const auto square = [&](Vec3 corner, float side, Color32 color) {
+    AddSquare("Unlit", corner, side)->materials[0]->SetColor("_Color", color.ToColor());
+  };
+  square({0, 0, 2}, 32, kRed);
+  square({0, 0, 2}, 32, kBlue);  // In the same place, made after.
+  square({32, 32, 1}, 24, kGreen);
+  square({24, 24, 3}, 32, kRed);  // Farther, made after.
+
+  DrawFrameOffscreen();
+  for (const PixelBuffer& picture : {ReadOffscreenFrame(), TakeScreenshot()}) {
+    EXPECT_TRUE(Near(picture.At(16, 16), kBlue));
+    EXPECT_TRUE(Near(picture.At(40, 40), kGreen));
+    EXPECT_TRUE(Near(picture.At(28, 28), kBlue));
+    EXPECT_TRUE(Near(picture.At(52, 28), kRed));
+  }
+}
+
+TEST_F(DrawingTest, WhatTheMeshesHideIsDrawnOnceUnderTheirLayerAndStillInItsOrder) {
+  AddSquare("Unlit", {16, 16, 2}, 32)->materials[0]->SetColor("_Color", kRed.ToColor());
+  AddSquare("Unlit", {0, 56, 20}, 8)->materials[0]->SetColor("_Color", kGreen.ToColor());  // Far back, elsewhere.
+  const auto hidden = AddSprite(kBlue, {32, 31, 5}, {48, 38});  // Behind the red square alone, as it turns.
+  hidden->pivot = Vec2(.5f);
+  hidden->facesCamera = true;
+  AddSprite({255, 0, 0, 128}, {0, 4, 1}, {64, 12});        // In front of the red square and of the sprites.
+  AddSprite(kBlue, {0, 0, 5}, {8, 10})->sortingOrder = 1;  // Behind, but after the one in front, which it covers.
+
+  const auto roomPixels = [&] {
+    fill::Start();
+    DrawFrameOffscreen();
+    const double pixels = fill::Take().pixels[int(FillKind::Room)];
+    fill::Stop();
+    return pixels;
+  };
+  const double withIt = roomPixels();
+  hidden->GetNode().SetActive(false);
+  EXPECT_NEAR(withIt - roomPixels(), 48 * 38, 1) << "what the meshes hide was drawn at their layer's scale, or twice";
+  hidden->GetNode().SetActive(true);
+
+  DrawFrameOffscreen();
+  for (const PixelBuffer& picture : {ReadOffscreenFrame(), TakeScreenshot()}) {
+    EXPECT_TRUE(Near(picture.At(32, 32), kRed));
+    EXPECT_TRUE(Near(picture.At(52, 30), kBlue));
+    EXPECT_TRUE(Near(picture.At(32, 15), {128, 0, 127, 255}));
+    EXPECT_TRUE(Near(picture.At(4, 6), kBlue)) << "drawn before what it covers";
+    EXPECT_TRUE(Near(picture.At(4, 60), kGreen));
+  }
+}
+
 TEST_F(DrawingTest, PaintShowsOnAFaceAndExtraMaterialsDrawItAgain) {
   const auto face = AddSquare("Toon/Face", {0, 0, 0}, 64);
   const auto paint = Texture::Create(128, 128, AlphaMode::Premultiplied);
