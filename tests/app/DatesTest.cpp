@@ -91,6 +91,28 @@ TEST_F(DatesTest, TheCameraWalksAlongWithTheGirlFromWhereItTurnedToHerAtAnyFrame
   }
 }
 
+TEST_F(DatesTest, TheApproachToABoySwingsSidewaysAheadOfItsWayIn) {
+  // Halfway through its 1.5 s, an out-quadratic x has gone three quarters of its way and an in-out z half of its.
+  for (const double step : {1 / 60.0, 0.25}) {
+    SCOPED_TRACE(step);
+    steps = FrameSteps(step);
+    GoTo(GameSceneId::School);
+    ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+    Camera& camera = *Camera::Main();
+    const Vec3 boy = Node::Find("Boy_Collider_1")->ToWorld({0, 0.85f, 0});
+    Get<TapGestureSignal>().Dispatch({.position = Vec2(camera.WorldToScreenPoint(boy))});
+    const float stop = SchoolBoys::Slot(1).girlStopX;
+    ASSERT_TRUE(RunUntil([&] { return Girl().LocalPosition().x == stop; }));
+    const Vec3 from = camera.GetNode().LocalPosition();
+    const Vec3 to = Node::FindComponent<GameSchoolSceneManger>()->poses.CameraPostion.at(1);
+    RunSeconds(0.75);
+    const Vec3 halfway = camera.GetNode().LocalPosition();
+    EXPECT_NEAR((halfway.x - from.x) / (to.x - from.x), 0.75f, 0.02f);
+    EXPECT_NEAR((halfway.z - from.z) / (to.z - from.z), 0.5f, 0.02f);
+    ASSERT_TRUE(LeaveForTheMap());
+  }
+}
+
 TEST_F(DatesTest, EachPasserByStartsWhereTheLastEndedHerCrossingAtAnyFrameStep) {
   // The first comes from the left and stops a whole number of units past the right edge. The next walks back from
   // there at an even pace, and has walked for a frame when she is first seen.

@@ -305,10 +305,9 @@ Routine GameSchoolSceneManger::StartMoveTo() {
                                 kFade);
   // Our walk is done on the spot, so she turns the way she goes; she stands square again when she arrives.
   doll->SetLocalEuler({0, mEndPosX > startX ? kWalkTurn : -kWalkTurn, 0});
-  const Tween walk = MoveAxisTo(doll, Space::Local, Axis::X, mEndPosX, seconds);
-  const Tween follow = MoveAxisTo(camera_, Space::Local, Axis::X, camera_->LocalPosition().x + offset, seconds);
-  co_await walk;
-  co_await follow;
+  // Begun together and as long, they end in the same frame.
+  MoveAxisTo(doll, Space::Local, Axis::X, mEndPosX, seconds);
+  co_await MoveAxisTo(camera_, Space::Local, Axis::X, camera_->LocalPosition().x + offset, seconds);
   doll->SetLocalRotation(kNoRotation);
   girlAnimation_->PlayAnimation(gameData->CA_Schoole_Talk_Stand, kFade);
   PlayBoyTurnAnimation();
@@ -326,9 +325,10 @@ void GameSchoolSceneManger::CameraMove() {
   InitCameraMovePos = camera_->LocalPosition();
   InitCameraMoveRotate = camera_->LocalRotation();
   const Vec3 target = At(poses.CameraPostion, currentBoyIndex, camera_->LocalPosition());
-  // One tween for x and z: a later tween of the position would stop an earlier one.
+  // It swings sideways ahead of its way in, so that the boy comes into view before the camera nears him.
   RotateTo(camera_, Space::Local, {camera_->LocalEuler().x, target.y, 0}, 1.5f, Ease::InOutQuad);
-  MoveLocalTo(camera_, {target.x, camera_->LocalPosition().y, target.z}, 1.5f, Ease::InOutQuad).OnComplete([this] {
+  MoveAxisTo(camera_, Space::Local, Axis::X, target.x, 1.5f, Ease::OutQuad);
+  MoveAxisTo(camera_, Space::Local, Axis::Z, target.z, 1.5f, Ease::InOutQuad).OnComplete([this] {
     Run(GirlSpeakChangeCamera(0.5f), "GirlSpeakChangeCamera");
   });
 }
