@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
@@ -229,36 +231,76 @@ TEST_F(DrawingTest, ThePixelsOfEachKindOfDrawAreCountedAsTheyAreClipped) {
 }
 
 TEST_F(DrawingTest, APictureMostlyEmptyIsDrawnOnlyWhereItShowsAndLooksTheSame) {
-  // A disc in a picture twice the screen's size, whose corners show nothing.
-  PixelBuffer disc{128, 128, std::vector<Color32>(128 * 128)};
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x)
-      if (glm::distance(Vec2(x, y), Vec2(63.5f)) < 44) disc.pixels[y * 128 + x] = {255, uint8_t(2 * x), 0, 200};
-  const auto texture = Texture::Create(disc);
-  const auto overlay = Node::Create("Overlay")->Add<PaintedOverlay>();
-  static constexpr uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
-  const std::array<BatchVertex, 4> corners{
-      {{{0, 0, 0}, {0, 0}}, {{0, 64, 0}, {0, 1}}, {{64, 64, 0}, {1, 1}}, {{64, 0, 0}, {1, 0}}}};
-  bool trimmed = true;
-  overlay->paint = [&](Batcher& batcher) {
-    trimmed ? batcher.DrawQuad({texture.get()}, corners) : batcher.DrawTriangles({texture.get()}, corners, kQuad);
+  struct Case {
+    const char* what;
+    int side;
+    std::function<Color32(Vec2, int, int)> paint;  ///< From the picture's centre, and at a pixel.
+    float turn, size;                              ///< Of the quad around the screen's centre.
+    double least;                                  ///< Of the screen that what shows covers.
+    int levels;  ///< By which a pixel may differ, where corners inside the picture make the
+                 ///< driver work out its texture coordinate a hair differently.
+  } cases[] = {
+      // Twice the screen's size, in the atlas: its corners show nothing.
+      {"a disc", 128,
+       [](Vec2 p, int x, int y) { return glm::length(p) < 44 ? Color32{255, uint8_t(x), uint8_t(y), 200} : Color32{}; },
+       0, 64, glm::pi<double>() * 22 * 22, 0},
+      // A glow, whose colour falls straight from its centre to its rim, drawn as a cone of shades.
+      {"a glow", 128,
+       [](Vec2 p, int, int) {
+         return Color32{255, 240, 200, uint8_t(242 * std::max(0.f, 1 - glm::length(p) / 60) + .5f)};
+       },
+       0, 64, glm::pi<double>() * 28 * 28, 2},
+      // Too big for the atlas, on a turned quad that overflows the screen: the gaps between the beams are left out.
+      {"rays", 320,
+       [](Vec2 p, int x, int y) {
+         const float angle = std::remainder(std::atan2(p.y, p.x), glm::pi<float>() / 6);
+         const bool shows = glm::length(p) < 24 || (glm::length(p) < 160 && std::abs(angle) < .06f);
+         return shows ? Color32{255, uint8_t(x), uint8_t(y), 200} : Color32{};
+       },
+       20, 150, glm::pi<double>() * 12 * 12, 1},
   };
-  auto draw = [&](bool trim) {
-    trimmed = trim;
-    fill::Start();
-    PixelBuffer picture = TakeScreenshot();
-    const double shaded = fill::Take().pixels[int(FillKind::Interface)];
-    fill::Stop();
-    return std::pair(picture, shaded);
-  };
+  for (const Case& c : cases) {
+    PixelBuffer picture{c.side, c.side, std::vector<Color32>(size_t(c.side) * c.side)};
+    for (int y = 0; y < c.side; ++y)
+      for (int x = 0; x < c.side; ++x)
+        picture.pixels[size_t(y) * c.side + x] = c.paint(Vec2(x, y) + .5f - float(c.side) / 2, x, y);
+    const auto texture = Texture::Create(picture);
+    const auto overlay = Node::Create("Overlay")->Add<PaintedOverlay>();
+    static constexpr uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    std::array<BatchVertex, 4> corners;
+    const Vec2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 out = (uvs[k] - .5f) * c.size, turn(std::cos(glm::radians(c.turn)), std::sin(glm::radians(c.turn)));
+      const Vec2 along(out.x * turn.x - out.y * turn.y, out.x * turn.y + out.y * turn.x);
+      corners[size_t(k)] = {Vec3(Vec2(32) + along, 0), uvs[k]};
+    }
+    bool trimmed = true;
+    overlay->paint = [&](Batcher& batcher) {
+      trimmed ? batcher.DrawQuad({texture.get()}, corners) : batcher.DrawTriangles({texture.get()}, corners, kQuad);
+    };
+    auto draw = [&](bool trim) {
+      trimmed = trim;
+      fill::Start();
+      PixelBuffer screen = TakeScreenshot();
+      const FillTally tally = fill::Take();
+      const double shaded = std::accumulate(tally.pixels.begin(), tally.pixels.end(), 0.);
+      fill::Stop();
+      return std::pair(screen, shaded);
+    };
 
-  const auto [whole, wholePixels] = draw(false);
-  const auto [cells, cellPixels] = draw(true);
-  EXPECT_EQ(wholePixels, 64 * 64);
-  EXPECT_LE(cellPixels, 64 * 64 * 0.85) << "the empty corners were drawn";
-  EXPECT_GE(cellPixels, glm::pi<double>() * 22 * 22) << "some of the disc was left out";
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) ASSERT_EQ(whole.At(x, y), cells.At(x, y)) << x << ", " << y;
+    const auto [whole, wholePixels] = draw(false);
+    const auto [part, partPixels] = draw(true);
+    EXPECT_NEAR(wholePixels, 64 * 64, 1) << c.what;
+    EXPECT_LE(partPixels, 64 * 64 * 0.85) << c.what << ": the empty parts were drawn";
+    EXPECT_GE(partPixels, c.least) << c.what << ": some of what shows was left out";
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const Color32 a = whole.At(x, y), b = part.At(x, y);
+        for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
+          ASSERT_LE(std::abs(a.*channel - b.*channel), c.levels) << c.what << " at " << x << ", " << y;
+      }
+    overlay->GetNode().DestroyNow();
+  }
 }
 
 TEST_F(DrawingTest, ScreenPointsAndRaysAgreeWithWhatIsDrawn) {
