@@ -309,15 +309,17 @@ Routine GameSchoolSceneManger::StartMoveTo() {
     PlayBoyTurnAnimation();
     co_return;
   }
-  MoveAxisTo(camera_, Space::Local, Axis::X, At(poses.cameraPosLookGril, previousBoyIndex), 2, Ease::InOutQuad);
-  co_await Seconds(2);
+  // Each move is waited for itself, not for a timer of its length, which may end in the frame before its last step:
+  // the walk's camera goes on from where this one stops.
+  co_await MoveAxisTo(camera_, Space::Local, Axis::X, At(poses.cameraPosLookGril, previousBoyIndex), 2,
+                      Ease::InOutQuad);
   girlAnimation_->PlayAnimation(mEndPosX > startX ? gameData->CA_Schoole_Walk_zhuanshen : gameData->CA_Schoole_Walk,
                                 kFade);
   // Our walk is done on the spot, so she turns the way she goes; she stands square again when she arrives.
   doll->SetLocalEuler({0, mEndPosX > startX ? kWalkTurn : -kWalkTurn, 0});
+  // Begun together and as long, they end in the same frame.
   MoveAxisTo(doll, Space::Local, Axis::X, mEndPosX, seconds);
-  MoveAxisTo(camera_, Space::Local, Axis::X, camera_->LocalPosition().x + offset, seconds);
-  co_await Seconds(seconds);
+  co_await MoveAxisTo(camera_, Space::Local, Axis::X, camera_->LocalPosition().x + offset, seconds);
   doll->SetLocalRotation(kNoRotation);
   girlAnimation_->PlayAnimation(gameData->CA_Schoole_Talk_Stand, kFade);
   PlayBoyTurnAnimation();
@@ -335,9 +337,10 @@ void GameSchoolSceneManger::CameraMove() {
   InitCameraMovePos = camera_->LocalPosition();
   InitCameraMoveRotate = camera_->LocalRotation();
   const Vec3 target = At(poses.CameraPostion, currentBoyIndex, camera_->LocalPosition());
-  // One tween for x and z: a later tween of the position would stop an earlier one.
+  // It swings sideways ahead of its way in, so that the boy comes into view before the camera nears him.
   RotateTo(camera_, Space::Local, {camera_->LocalEuler().x, target.y, 0}, 1.5f, Ease::InOutQuad);
-  MoveLocalTo(camera_, {target.x, camera_->LocalPosition().y, target.z}, 1.5f, Ease::InOutQuad).OnComplete([this] {
+  MoveAxisTo(camera_, Space::Local, Axis::X, target.x, 1.5f, Ease::OutQuad);
+  MoveAxisTo(camera_, Space::Local, Axis::Z, target.z, 1.5f, Ease::InOutQuad).OnComplete([this] {
     Run(GirlSpeakChangeCamera(0.5f), "GirlSpeakChangeCamera");
   });
 }
@@ -626,8 +629,9 @@ Routine GameSchoolSceneManger::CreateGirlWalkAnimation() {
     player->CrossFade("classroom_walk", 0.1f);
     if (ClipState* state = player->Find("classroom_walk")) state->wrapMode = WrapMode::Loop;
     const float seconds = float(d + 22);
-    MoveAxisTo(walkGirl_->mCharacterTrans, Space::Local, Axis::X, toTheRight ? float(d + 11) : float(-11 - d), seconds);
-    co_await Seconds(seconds);
+    // The next girl starts where this one ends her crossing.
+    co_await MoveAxisTo(walkGirl_->mCharacterTrans, Space::Local, Axis::X, toTheRight ? float(d + 11) : float(-11 - d),
+                        seconds);
   }
 }
 
