@@ -2,6 +2,7 @@
 
 #include "characters/dressing/GamePlayerDressController.h"
 #include "characters/panel/PanelSignals.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Pointers.h"
@@ -50,6 +51,20 @@ TEST_F(SpaTest, LeavingBeforeTheGirlIsReadyStopsHerSetUp) {
   RunSeconds(3);
   EXPECT_EQ(setUps, 0);
   EXPECT_FALSE(Node::Find("Stooge_0"));
+}
+
+TEST_F(SpaTest, AFingerTurnsHerEvenWhenItsWholeDragIsSeenInOneLongFrame) {
+  GoTo(GameSceneId::Spa);
+  RunSeconds(3);
+  const Quat before = Node::Find("Stooge_0")->Rotation();
+  const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  Press(middle);
+  steps = FrameSteps(FrameSteps::kLongest);
+  Move({float(Screen::Width()) / 4, 0});
+  steps = FrameSteps(Engine::kFrameSeconds);
+  Release();
+  RunSeconds(0.5);
+  EXPECT_GT(glm::degrees(glm::angle(Node::Find("Stooge_0")->Rotation() * glm::inverse(before))), 20);
 }
 
 TEST_F(SpaTest, ARemadePimpleToolHintsOnlyThePimplesThatAreLeft) {

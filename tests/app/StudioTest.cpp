@@ -8,6 +8,7 @@
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Service.h"
+#include "engine/input/InputFeed.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/NativeBridge.h"
@@ -49,6 +50,23 @@ TEST_F(StudioTest, TheStudioPutsTheGirlBackWhereItFoundHerEvenWhenShePosedOutOfS
     EXPECT_EQ(Girl().LocalPosition(), found) << last;
     EXPECT_EQ(Root().LocalPosition(), rootFound) << last;
   }
+}
+
+TEST_F(StudioTest, TwoFingersTurnHerEvenWhenTheirWholeDragIsSeenInOneLongFrame) {
+  GoTo(GameSceneId::PhotoStudio);
+  RunSeconds(2);
+  const Quat before = Girl().Rotation();
+  const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+  InputFeed::MoveMouse(middle);
+  InputFeed::SetMouseButton(MouseButton::Right, true);
+  RunFrames();
+  steps = FrameSteps(FrameSteps::kLongest);
+  InputFeed::MoveMouse(middle + Vec2(float(Screen::Width()) / 4, 0));
+  RunFrames();
+  steps = FrameSteps(Engine::kFrameSeconds);
+  InputFeed::SetMouseButton(MouseButton::Right, false);
+  RunSeconds(0.5);
+  EXPECT_GT(glm::degrees(glm::angle(Girl().Rotation() * glm::inverse(before))), 20);
 }
 
 TEST_F(StudioTest, SaveSendsThisVisitsSnapshotOrSaysThatItFailed) {

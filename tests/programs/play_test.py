@@ -43,6 +43,7 @@ class PlayTest(ProgramTest):
             shot out/lit.png
             restart
             until node Switch
+            until touchable Switch
             until gone Lamp
             expect record fans 5
             expect record shows.0 {"a": "#1"}
@@ -82,6 +83,7 @@ class PlayTest(ProgramTest):
         for step, reason in [("tap Buried", "Canvas/Lid would get"), ("tap Lamp", "no active node"),
                              ("tap BehindCrate", "Crate would get"),
                              ("until scene Map", "60 seconds"), ("until gone Switch", "60 seconds"),
+                             ("until touchable Buried", "60 seconds"),
                              ('expect text "lamp"', "no label"), ("expect record fans 6", "it is 5"),
                              ("expect record coins 0", "has no coins"), ("expect pref Language 3", 'it is "2"'),
                              ("wait soon", "not a number"), ("tap", "expected tap T"), ("jump", "no such command"),

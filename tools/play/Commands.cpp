@@ -73,6 +73,9 @@ class Player {
   void UntilGone(const Step& step) {
     Until([&] { return FindNode(step.words[2]) == nullptr; });
   }
+  void UntilTouchable(const Step& step) {
+    Until([&] { return CanTouch(step.words[2]); });
+  }
   void UntilText(const Step& step) {
     Until([&] { return ShowsText(step.words[2]); });
   }
@@ -162,6 +165,7 @@ constexpr Command kCommands[] = {
     {"until scene NAME", &Player::UntilScene},
     {"until node T", &Player::UntilNode},
     {"until gone T", &Player::UntilGone},
+    {"until touchable T", &Player::UntilTouchable},
     {"until text X", &Player::UntilText},
     {"tap T", &Player::Tap},
     {"press T", &Player::Press},

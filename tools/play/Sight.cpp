@@ -153,6 +153,15 @@ Vec2 PointToTouch(std::string_view target) {
   throw std::runtime_error(Obstacle(node, AreaOf(node).Center()));
 }
 
+bool CanTouch(std::string_view target) {
+  try {
+    PointToTouch(target);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 std::vector<Vec2> TouchablePoints() {
   std::vector<Vec2> points;
   for (const Ref<Component>& component : Node::FindComponents<Component>()) {

@@ -109,7 +109,10 @@ void GestureRecognizer::End(bool lifted) {
   if (!lifted || hold.fingers > 1) return;
   if (hold.kind == Undecided) tapped.Dispatch({hold.position});
   const Vec2 move = (hold.position - hold.start) / Screen::PixelsPerUnit();
-  if (glm::length(move) >= kSwipeDistance && Time::UnscaledNow() - hold.lastMoveTime <= kSwipeRestSeconds)
+  // The finger lifted at some moment of this frame, which a slow machine may make long: it rested only over the frames
+  // before.
+  const float rested = Time::UnscaledNow() - Time::UnscaledDelta() - hold.lastMoveTime;
+  if (glm::length(move) >= kSwipeDistance && rested <= kSwipeRestSeconds)
     swiped.Dispatch({DirectionOf(move), hold.position, hold.start, move});
 }
 

@@ -52,6 +52,18 @@ TEST_F(GestureTest, OneFinger) {
   EXPECT_EQ(Heard(), "drag1 drag2 drag3 swipe2 ");
   EXPECT_NEAR(total, -200, 0.01);
 
+  // On a slow machine the frame in which the finger lifts may be a second long: the finger rested only if the frames
+  // before it say so.
+  for (const auto& [restSeconds, heard] : {std::pair{0.0, "drag1 drag2 drag3 swipe2 "}, {0.5, "drag1 drag2 drag3 "}}) {
+    Press({600, 300});
+    Move({-200, 30}, 3);
+    RunSeconds(restSeconds);
+    steps = FrameSteps(FrameSteps::kLongest);
+    Release();
+    steps = FrameSteps(Engine::kFrameSeconds);
+    EXPECT_EQ(Heard(), heard) << "after a rest of " << restSeconds << " s";
+  }
+
   Press({600, 300});
   RunSeconds(1.2);
   Move({0, 200});

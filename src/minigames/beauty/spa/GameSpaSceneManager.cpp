@@ -148,8 +148,10 @@ void GameSpaSceneManager::ProcessDragGesture(const DragGesture& gesture) {
       // What the finger pressed: on a long frame the drag is first seen far from there.
       dragHitObj_ = RayCastHitObj(gesture.startPosition);
       isDragCharacter_ = !nozzle || dragHitObj_ != nozzle;
-      if (isDragCharacter_) return showToolTipSignal->Dispatch(targetCategoryType_, false);
-      return nozzle->SetLocalEuler(kNozzleHeldDegrees);
+      if (isDragCharacter_) showToolTipSignal->Dispatch(targetCategoryType_, false);
+      if (!isDragCharacter_) nozzle->SetLocalEuler(kNozzleHeldDegrees);
+      // The start brings the finger's move until it was told from a tap: on a long frame, all of it.
+      [[fallthrough]];
     case GesturePhase::Updated:
       if (isUGUITouched_) return;
       if (!isDragCharacter_) return moveModelByPosSignal->Dispatch(dragHitObj_, Vec3(gesture.position, 0));

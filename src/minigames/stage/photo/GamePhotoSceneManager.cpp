@@ -205,7 +205,8 @@ void GamePhotoSceneManager::ProcessSwipe(const SwipeGesture& gesture) {
 
 void GamePhotoSceneManager::ProcessTwoFingerDrag(const DragGesture& gesture) {
   if (mainController->IsCanvasTouched()) return;
-  if (gesture.phase == GesturePhase::Updated && girl_) {
+  // The start brings the fingers' move until they were told from a pinch: on a long frame, all of it.
+  if (gesture.phase != GesturePhase::Ended && girl_) {
     girl_->StopFacingCamera();
     girl_->GetNode().Rotate({0, kDegreesPerUnitDragged * gesture.deltaMove.x, 0});
   }
