@@ -1,8 +1,11 @@
 // The school and restaurant dates in the running game: what they leave behind, whenever the player goes.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "characters/dressing/GameCharacterController.h"
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/core/Screen.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/Camera.h"
@@ -58,6 +61,29 @@ TEST_F(DatesTest, TheOpeningPanComesToRestWhereItWasGoingAtAnyFrameStep) {
     const float end = Node::FindComponent<GameSchoolSceneManger>()->maxY;
     EXPECT_NEAR(Camera::Main()->GetNode().LocalPosition().x, end, 0.01f);
     ASSERT_TRUE(LeaveForTheMap());
+  }
+}
+
+TEST_F(DatesTest, ADragMovesTheCameraAsFarForTheSameMoveAtAnyFrameStep) {
+  GoTo(GameSceneId::School);
+  ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+  RunSeconds(1);
+  const Node& camera = Camera::Main()->GetNode();
+  std::optional<float> onShortFrames;
+  for (const double step : {Engine::kFrameSeconds, 0.05, 0.25}) {
+    SCOPED_TRACE(step);
+    steps = FrameSteps(step);
+    const float before = camera.LocalPosition().x;
+    Press(Vec2(Screen::Size()) / 2.f);
+    Move({-240, 0}, 3);
+    // A finger that rests holds the camera where it is.
+    RunSeconds(0.5);
+    Release();
+    RunSeconds(1);
+    const float moved = camera.LocalPosition().x - before;
+    if (!onShortFrames) onShortFrames = moved;
+    EXPECT_LT(moved, -0.5f);
+    EXPECT_NEAR(moved, *onShortFrames, 0.01f);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Pointers.h"
 #include "game/flow/GameMainController.h"
@@ -76,6 +77,9 @@ void Attach(const Ref<Node>& prop, Node& doll, std::string_view bone, Vec3 posit
   prop->SetLocalPosition(position);
   prop->SetLocalEuler(euler);
 }
+
+/// The share of the way to its goal that the camera goes in a frame of that length.
+float FollowShare(float seconds, float perSecond) { return std::clamp(seconds * perSecond, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -232,7 +236,7 @@ Routine GameSchoolSceneManger::MapEnterMove() {
 void GameSchoolSceneManger::Update() {
   if (!IsCanDrag || isTalking || !camera_) return;
   Vec3 position = camera_->LocalPosition();
-  position.x += (mLerpPosX - position.x) * std::clamp(Time::Delta() * mBackSpeed, 0.0f, 1.0f);
+  position.x += (mLerpPosX - position.x) * FollowShare(Time::Delta(), mBackSpeed);
   camera_->SetLocalPosition(position);
 }
 
@@ -240,12 +244,20 @@ void GameSchoolSceneManger::ProcessDragGesture(const DragGesture& gesture) {
   if (!IsCanDrag || isTalking || !camera_) return;
   switch (gesture.phase) {
     case GesturePhase::Started:
-      return Show(ArrowObj, false);
-    case GesturePhase::Updated:
+      Show(ArrowObj, false);
+      // The start brings the finger's move until it was told from a tap: on a long frame, all of it.
+      [[fallthrough]];
+    case GesturePhase::Updated: {
+      // A longer frame takes the camera a larger share of the way to its goal, so the goal is set for the camera to go
+      // as far for a finger's move as it did on frames of 1/60 s, whatever the frame's length.
+      const float share = FollowShare(Time::Delta(), mBackSpeed);
+      if (share <= 0) return;
+      constexpr float kReference = Engine::kFrameSeconds;
+      const float perUnit = kReference * Speed * FollowShare(kReference, mBackSpeed) / share;
       // The camera looks back along z, so the world runs the other way across the screen.
-      mLerpPosX = std::clamp(camera_->LocalPosition().x + gesture.deltaMove.x * Time::Delta() * Speed, -maxX - 0.6f,
-                             maxY + 0.6f);
+      mLerpPosX = std::clamp(camera_->LocalPosition().x + gesture.deltaMove.x * perUnit, -maxX - 0.6f, maxY + 0.6f);
       return;
+    }
     case GesturePhase::Ended:
       mLerpPosX = std::clamp(mLerpPosX, -maxX, maxY);
   }
