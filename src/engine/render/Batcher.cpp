@@ -30,28 +30,37 @@ constexpr float kLeastTrimmedPixels = 64 * 64;
 /// Nor is a quad of which less than an eighth would be left out.
 constexpr float kMostTrimmedShare = 7 / 8.f;
 
-/// How many texels a pixel of the screen spans at most, the most of its triangles; infinite if perspective makes that
-/// change within one.
+/// How many texels a pixel of the screen spans at most, the most of its triangles; infinite if one reaches behind the
+/// eye. Under perspective the texture coordinate over w and 1 / w change evenly over the screen, so a coordinate's rate
+/// of change is an even function over w squared: the most of the one at the corners times the most of the other.
 float Shrink(std::span<const BatchVertex> vertices, std::span<const uint16_t> indices, const Viewpoint& view,
              Vec2 texels) {
   float most = 0;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    Vec2 pixel[3], texel[3];
-    float w[3];
+    Vec2 pixel[3], texel[3], overW[3];
+    float w[3], oneOverW[3];
     for (int k = 0; k < 3; ++k) {
       const BatchVertex& vertex = vertices[indices[i + k]];
       const Vec4 clip = view.worldToClip * Vec4(vertex.position, 1);
+      if (!(clip.w > 0)) return INFINITY;
       w[k] = clip.w;
+      oneOverW[k] = 1 / clip.w;
       pixel[k] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(view.size);
       texel[k] = vertex.uv * texels;
+      overW[k] = texel[k] * oneOverW[k];
     }
-    if (std::abs(w[1] - w[0]) > 1e-5f * std::abs(w[0]) || std::abs(w[2] - w[0]) > 1e-5f * std::abs(w[0]))
-      return INFINITY;
     const glm::mat2 onScreen(pixel[1] - pixel[0], pixel[2] - pixel[0]);
-    const float area = glm::determinant(onScreen);
-    if (std::abs(area) < 1e-6f) continue;  // Covers no pixel.
-    const glm::mat2 perPixel = glm::mat2(texel[1] - texel[0], texel[2] - texel[0]) * glm::inverse(onScreen);
-    most = std::max({most, glm::length(perPixel[0]), glm::length(perPixel[1])});
+    if (std::abs(glm::determinant(onScreen)) < 1e-6f) continue;  // Covers no pixel.
+    const glm::mat2 perPixel = glm::inverse(onScreen);
+    const glm::mat2 overWPerPixel = glm::mat2(overW[1] - overW[0], overW[2] - overW[0]) * perPixel;
+    const Vec2 oneOverWPerPixel = Vec2(oneOverW[1] - oneOverW[0], oneOverW[2] - oneOverW[0]) * perPixel;
+    float rate = 0, stretch = 0;
+    for (int k = 0; k < 3; ++k) {
+      const glm::mat2 numerator = overWPerPixel * oneOverW[k] - glm::outerProduct(overW[k], oneOverWPerPixel);
+      rate = std::max({rate, glm::length(numerator[0]), glm::length(numerator[1])});
+      stretch = std::max(stretch, w[k] * w[k]);
+    }
+    most = std::max(most, rate * stretch);
   }
   return most;
 }

@@ -1,4 +1,5 @@
 #include <numeric>
+#include <ranges>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
@@ -159,6 +160,37 @@ TEST_F(DrawingTest, PaintShowsOnAFaceAndExtraMaterialsDrawItAgain) {
   EXPECT_TRUE(Near(TakeScreenshot().At(10, 50), {0, 128, 128, 255}));
 }
 
+TEST_F(DrawingTest, AFaceShowsTheLayersItHasThePaintOverTheDecal) {
+  // With one layer only, it alone is read, from the first free unit.
+  const auto decal = Plain(8, kBlue), paint = Texture::Create(8, 8, AlphaMode::Premultiplied);
+  std::ranges::fill(paint->EditPixels(), Color32{128, 0, 0, 128});
+  const struct {
+    bool decal, paint;
+    Color32 seen;
+  } kCases[] = {{false, false, kGreen},
+                {true, false, kBlue},
+                {false, true, {128, 127, 0, 255}},
+                {true, true, {128, 0, 127, 255}}};
+  const auto face = AddSquare("Toon/Face", {0, 0, 0}, 64);
+  face->materials[0]->SetColor("_Color", kGreen.ToColor());
+  for (const auto& layers : kCases) {
+    face->materials[0]->SetTexture("_DetailTex3", layers.decal ? decal : nullptr);
+    face->materials[0]->SetTexture("_DetailTex1", layers.paint ? paint : nullptr);
+    EXPECT_TRUE(Near(TakeScreenshot().At(32, 32), layers.seen))
+        << "decal " << layers.decal << ", paint " << layers.paint;
+  }
+}
+
+TEST_F(DrawingTest, AGlossySurfaceShowsItsHighlightAndAMatteOneNone) {
+  const auto square = AddSquare("Toon", {0, 0, 0}, 64);
+  square->mesh->normals.assign(4, glm::normalize(Vec3(0, .52f, -.854f)));  // Towards the light's highlight.
+  square->materials[0]->SetColor("_Color", {.5f, .5f, .5f, 1});
+  for (const auto [gloss, seen] : {std::pair(0.f, Color32{128, 128, 128, 255}), {1.f, {179, 179, 179, 255}}}) {
+    square->materials[0]->SetFloat("_Gloss", gloss);
+    EXPECT_TRUE(Near(TakeScreenshot().At(32, 32), seen)) << "gloss " << gloss;
+  }
+}
+
 TEST_F(DrawingTest, SmallTexturesShareABatchAndGiveTheirPlaceBack) {
   for (int round = 0; round < 8; ++round) {
     std::vector<Ref<SpriteRenderer>> sprites;
@@ -207,6 +239,28 @@ TEST_F(DrawingTest, OneBatchShowsAPictureWholeAndShrunkAndAPlainColour) {
   for (const auto [x, y] : {std::pair(50, 50), {51, 50}, {56, 60}, {61, 57}})
     EXPECT_TRUE(Near(picture.At(x, y), {128, 128, 128, 255})) << x << ", " << y;
   EXPECT_TRUE(Near(picture.At(56, 8), kRed));
+}
+
+TEST_F(DrawingTest, APictureLeaningAwayIsReadFromSmallerLevelsWhereItShrinks) {
+  // Its near edge is drawn at its size and its far one three times shrunk, which a spread even over the picture would
+  // take for 48 texels over 27 rows: under two.
+  PixelBuffer checks{48, 48, std::vector<Color32>(48 * 48)};
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) checks.pixels[y * 48 + x] = (x + y) % 2 ? kWhite : Color32{0, 0, 0, 255};
+  const auto floor = AddSprite(kWhite, {8, 0, 0}, {48, 48});
+  floor->sprite = Sprite::Create(Texture::Create(checks));
+  floor->GetNode().SetLocalEuler({60, 0, 0});
+  camera->orthographic = false;
+  camera->GetNode().SetPosition({32, 32, -32 / std::tan(glm::radians(30.f))});  // A unit a pixel where it stands.
+
+  const PixelBuffer picture = TakeScreenshot();
+  for (int y = 22; y < 26; ++y)
+    for (int x = 20; x < 44; ++x) EXPECT_TRUE(Near(picture.At(x, y), {128, 128, 128, 255})) << x << ", " << y;
+  for (int y = 0; y < 4; ++y) {
+    const auto [darkest, lightest] = std::ranges::minmax(
+        std::views::iota(12, 44) | std::views::transform([&](int x) { return picture.At(x, y).r; }));
+    EXPECT_GT(lightest - darkest, 100) << "row " << y << " is not read from the largest level";
+  }
 }
 
 TEST_F(DrawingTest, PicturesOfTheSameBytesAreHeldOnceUntilOneIsDrawnOn) {
