@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShowingPart.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -54,6 +55,24 @@ void DrawDollInRoom(benchmark::State& state, float distance) {
 
 BENCHMARK_CAPTURE(DrawDollInRoom, Whole, 5.4f)->Name("Draw/Doll")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawDollInRoom, Close, 2.4f)->Name("Draw/CloseUp")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// What a picture's upload spends finding the part of it that shows: rays of 512 pixels, twelve beams over a disc, and
+/// a picture of 1024 that shows everywhere but in its corners.
+void FindShowing(benchmark::State& state, int side, bool rays) {
+  PixelBuffer picture{side, side, std::vector<Color32>(size_t(side) * side)};
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const Vec2 p = Vec2(x, y) + .5f - Vec2(float(side) / 2);
+      const float angle = std::remainder(std::atan2(p.y, p.x), std::numbers::pi_v<float> / 6);
+      const float length = glm::length(p) / float(side);
+      const bool shows = rays ? length < .25f || (length < .5f && std::abs(angle) < .13f) : length < .7f;
+      if (shows) picture.pixels[size_t(y) * side + x] = {255, 255, 255, 128};
+    }
+  for (auto _ : state) benchmark::DoNotOptimize(FindShowingPart(picture, 8, 2));
+}
+
+BENCHMARK_CAPTURE(FindShowing, Rays, 512, true)->Name("Picture/ShowingRays")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindShowing, Full, 1024, false)->Name("Picture/ShowingFull")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nuvo

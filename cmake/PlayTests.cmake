@@ -10,9 +10,10 @@ endforeach()
 
 # On a slow machine's uneven frames the whole flow, the show, the spa and the age wheel still end; their pictures go
 # apart from the others. The spa's and the age wheel's seeds give a long frame as the shower head or the wheel is
-# first dragged.
+# first dragged, and the nail sheet's as a ring's list is swiped; the school's draw out the bar's count and bring the
+# boy by the cupboard, and the restaurant's keep its curtain up.
 file(MAKE_DIRECTORY ${shots}/irregular)
-foreach(run whole_flow:1 show:1 spa:3 age_wheel:2)
+foreach(run whole_flow:1 show:1 spa:3 age_wheel:2 nails_sheet:13 school:6 school_keeps:5 restaurant:8)
   string(REPLACE ":" ";" run ${run})
   list(GET run 0 name)
   list(GET run 1 seed)

@@ -1,17 +1,23 @@
 // The school and restaurant dates in the running game: what they leave behind, whenever the player goes.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "characters/dressing/GameCharacterController.h"
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Pointers.h"
+#include "game/flow/GestureSignals.h"
 #include "game/flow/NVCharacterAnimation.h"
 #include "game/flow/SceneSignals.h"
 #include "game/rewards/RewardSignals.h"
 #include "minigames/stage/dates/GameSchoolSceneManger.h"
+#include "minigames/stage/dates/SchoolBoys.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/ButtonSignals.h"
 #include "tests/app/GameCoreTest.h"
@@ -57,6 +63,99 @@ TEST_F(DatesTest, TheOpeningPanComesToRestWhereItWasGoingAtAnyFrameStep) {
     RunSeconds(2);
     const float end = Node::FindComponent<GameSchoolSceneManger>()->maxY;
     EXPECT_NEAR(Camera::Main()->GetNode().LocalPosition().x, end, 0.01f);
+    ASSERT_TRUE(LeaveForTheMap());
+  }
+}
+
+TEST_F(DatesTest, ADragMovesTheCameraAsFarForTheSameMoveAtAnyFrameStep) {
+  GoTo(GameSceneId::School);
+  ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+  RunSeconds(1);
+  const Node& camera = Camera::Main()->GetNode();
+  std::optional<float> onShortFrames;
+  for (const double step : {Engine::kFrameSeconds, 0.05, 0.25}) {
+    SCOPED_TRACE(step);
+    steps = FrameSteps(step);
+    const float before = camera.LocalPosition().x;
+    Press(Vec2(Screen::Size()) / 2.f);
+    Move({-240, 0}, 3);
+    // A finger that rests holds the camera where it is.
+    RunSeconds(0.5);
+    Release();
+    RunSeconds(1);
+    const float moved = camera.LocalPosition().x - before;
+    if (!onShortFrames) onShortFrames = moved;
+    EXPECT_LT(moved, -0.5f);
+    EXPECT_NEAR(moved, *onShortFrames, 0.01f);
+  }
+}
+
+TEST_F(DatesTest, TheCameraWalksAlongWithTheGirlFromWhereItTurnedToHerAtAnyFrameStep) {
+  // The camera turns to her, then goes with her by her walk's length: a turn that lost its last step would have the
+  // camera drift away from her as she walks.
+  for (const uint32_t seed : {0u, 1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE(seed);
+    steps = seed == 0 ? FrameSteps(0.3) : FrameSteps::Irregular(seed);
+    GoTo(GameSceneId::School);
+    ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+    RunSeconds(1);
+    Camera& camera = *Camera::Main();
+    const Vec3 boy = Node::Find("Boy_Collider_1")->ToWorld({0, 0.85f, 0});
+    Get<TapGestureSignal>().Dispatch({.position = Vec2(camera.WorldToScreenPoint(boy))});
+    const float start = Girl().LocalPosition().x, stop = SchoolBoys::Slot(1).girlStopX;
+    float least = std::numeric_limits<float>::max(), most = std::numeric_limits<float>::lowest();
+    ASSERT_TRUE(RunUntil([&] {
+      const float x = Girl().LocalPosition().x;
+      if (x != start) {
+        least = std::min(least, camera.GetNode().LocalPosition().x - x);
+        most = std::max(most, camera.GetNode().LocalPosition().x - x);
+      }
+      return x == stop;
+    }));
+    EXPECT_LT(most - least, 0.001f);
+    ASSERT_TRUE(LeaveForTheMap());
+  }
+}
+
+TEST_F(DatesTest, TheApproachToABoySwingsSidewaysAheadOfItsWayIn) {
+  // Halfway through its 1.5 s, an out-quadratic x has gone three quarters of its way and an in-out z half of its.
+  for (const double step : {1 / 60.0, 0.25}) {
+    SCOPED_TRACE(step);
+    steps = FrameSteps(step);
+    GoTo(GameSceneId::School);
+    ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+    Camera& camera = *Camera::Main();
+    const Vec3 boy = Node::Find("Boy_Collider_1")->ToWorld({0, 0.85f, 0});
+    Get<TapGestureSignal>().Dispatch({.position = Vec2(camera.WorldToScreenPoint(boy))});
+    const float stop = SchoolBoys::Slot(1).girlStopX;
+    ASSERT_TRUE(RunUntil([&] { return Girl().LocalPosition().x == stop; }));
+    const Vec3 from = camera.GetNode().LocalPosition();
+    const Vec3 to = Node::FindComponent<GameSchoolSceneManger>()->poses.CameraPostion.at(1);
+    RunSeconds(0.75);
+    const Vec3 halfway = camera.GetNode().LocalPosition();
+    EXPECT_NEAR((halfway.x - from.x) / (to.x - from.x), 0.75f, 0.02f);
+    EXPECT_NEAR((halfway.z - from.z) / (to.z - from.z), 0.5f, 0.02f);
+    ASSERT_TRUE(LeaveForTheMap());
+  }
+}
+
+TEST_F(DatesTest, EachPasserByStartsWhereTheLastEndedHerCrossingAtAnyFrameStep) {
+  // The first comes from the left and stops a whole number of units past the right edge. The next walks back from
+  // there at an even pace, and has walked for a frame when she is first seen.
+  for (const uint32_t seed : {0u, 1u, 2u}) {
+    SCOPED_TRACE(seed);
+    steps = seed == 0 ? FrameSteps(0.3) : FrameSteps::Irregular(seed);
+    GoTo(GameSceneId::School);
+    ASSERT_TRUE(RunUntilShown("Temp01", 60));
+    const Ref<Node> first = Node::Find("Temp01");
+    ASSERT_TRUE(RunUntil([&] { return Node::Find("Temp01") && Node::Find("Temp01") != first; }, 40));
+    const Ref<Node> next = Node::Find("Temp01");
+    const float seen = next->LocalPosition().x, walked = Time::Delta();
+    RunFrames();
+    const float speed = (seen - next->LocalPosition().x) / Time::Delta();
+    const float start = seen + speed * walked;
+    EXPECT_THAT(std::round(start), testing::AnyOf(13, 14, 15, 16));
+    EXPECT_NEAR(start, std::round(start), 0.001f);
     ASSERT_TRUE(LeaveForTheMap());
   }
 }

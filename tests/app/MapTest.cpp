@@ -94,6 +94,21 @@ TEST_F(MapTest, TheTownFollowsTheMouseAndNeverShowsItsEdge) {
   EXPECT_NEAR(ScreenRectOf(*Node::Find("Town"))->x, 0, 1);
 }
 
+TEST_F(MapTest, TheTownGoesAsFarForTheSameMoveAtAnyFrameStep) {
+  EnterMap();
+  for (const double step : {Engine::kFrameSeconds, 0.05, 0.25}) {
+    SCOPED_TRACE(step);
+    steps = FrameSteps(step);
+    const float before = MiddleOf("Town/Dress").x;
+    Press(MiddleOf("Town/Dress"));
+    // The first frame's move is the whole of what tells a drag from a tap.
+    Move({-90, 0}, 3);
+    RunFrames();
+    Release();
+    EXPECT_NEAR(MiddleOf("Town/Dress").x, before - 90, 1);
+  }
+}
+
 TEST_F(MapTest, TheSpaFoamDriftsOnTheTubWhereverTheTownIsDragged) {
   EnterMap();
   const Ref<Node> foam = Node::Find("Town/Spa/Foam"), spa = Node::Find("Town/Spa");

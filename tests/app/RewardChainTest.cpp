@@ -75,6 +75,29 @@ TEST_F(RewardChainTest, TheBarStopsAtBothEndsAndCountsAgainAfterAReset) {
   EXPECT_EQ(TextOf("Bar/Score"), "3/100");
 }
 
+TEST_F(RewardChainTest, TheBarCountsItsPointsOnTheClockAtAnyFrameStep) {
+  // 35 points take 1.05 s: halfway they are half shown, and a slow machine's frames do not draw the count out.
+  int gifts = 0;
+  Get<GameRequestGiftSignal>().Listen(nullptr, [&] { ++gifts; });
+  for (const double step : {1 / 60.0, 0.05, 0.25}) {
+    SCOPED_TRACE(step);
+    steps = FrameSteps(step);
+    Get<GameData>().SetSceneValue(GameSceneId::Spa, 0);
+    Get<GoldMoveFinishSignal>().Dispatch(35);
+    RunSeconds(0.5);
+    const int halfway = std::stoi(TextOf("Bar/Score"));
+    EXPECT_GE(halfway, 14);
+    EXPECT_LE(halfway, 19);
+    RunSeconds(0.55 + step);
+    EXPECT_EQ(TextOf("Bar/Score"), "35/100");
+    RunSeconds(step);
+    Get<GoldMoveFinishSignal>().Dispatch(65);
+    RunSeconds(65 * 0.03 + 2 * step);
+    EXPECT_EQ(TextOf("Bar/Score"), "100/100");
+    EXPECT_EQ(std::exchange(gifts, 0), 1) << "the gift comes when the count ends";
+  }
+}
+
 TEST_F(RewardChainTest, AGiftLeadsThroughTheNewLevelToTheBubble) {
   GameRecordStateModel& record = Get<GameRecordStateModel>();
   int ends = 0;

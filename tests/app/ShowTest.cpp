@@ -139,6 +139,26 @@ TEST_F(ShowTest, OfCategoryTapsCloseTogetherOnlyTheLastMakesAStrip) {
   }
 }
 
+TEST_F(ShowTest, TheFirstShowsHandRestsOnTheFirstEffectOfEachPanelThatOpens) {
+  const auto expectHandOnTheFirstEffectOf = [](const char* panel) {
+    const Ref<Node> strip = Node::Find(fmt::format("/Canvas/RightEdge/EffectPanel/{}(Clone)", panel));
+    ASSERT_TRUE(strip && strip->ChildCount() > 0 && strip->Child(0)->ChildCount() > 0) << panel;
+    EXPECT_LT(distance(Node::Find("Tip/Hand")->Position(), strip->Child(0)->Child(0)->Position()), 0.1f) << panel;
+  };
+  Get<GameRecordStateModel>().IsFirstPlayDance = true;
+  EnterShow();
+  Design({0});
+  steps = FrameSteps(0.25);
+  Press("SwitchToPlayDance");
+  ASSERT_TRUE(RunUntilShown("/Canvas/RightEdge/EffectPanel/Tip/Hand", 20));
+  RunSeconds(1);
+  expectHandOnTheFirstEffectOf("Show_Items_Particles");
+  // This panel comes in only after the first has slid out.
+  Get<GameData>().curDanceCategorySelectSignal.Dispatch(DanceStep::PlayDance, "UIPrefabs/Show/Show_Items_Sounds");
+  RunSeconds(1);
+  expectHandOnTheFirstEffectOf("Show_Items_Sounds");
+}
+
 TEST_F(ShowTest, MovesOutsideTheEightClipsAreIgnoredBySlotsAndPreview) {
   EnterShow();
   Design();

@@ -4,10 +4,10 @@
 #include "characters/dressup/DressupSceneManager.h"
 #include "characters/panel/PanelSignals.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "game/flow/GameMainController.h"
 #include "game/registry/GameData.h"
@@ -35,7 +35,8 @@ void DressupSceneManager::ProcessPinchGesture(const PinchGesture& pinch) {
     return;
   }
   if (isInterfaceTouched_ || !mSceneRootTrans_) return;
-  const float step = pinch.delta * Time::Delta();
+  // As far for a pinch as on frames of 1/60 s: a long frame brings more of the pinch, not a longer one.
+  const float step = pinch.delta * float(Engine::kFrameSeconds);
   Node& camera = mMainCamera_->GetNode();
   Vec3 place = camera.LocalPosition() - glm::normalize(mCameraFarPos_ - kCameraNear) * step * kZoomSpeed;
   place.x = std::clamp(place.x, kCameraFar.x, kCameraNear.x);
@@ -46,11 +47,16 @@ void DressupSceneManager::ProcessPinchGesture(const PinchGesture& pinch) {
 }
 
 void DressupSceneManager::ProcessDragGesture(const DragGesture& drag) {
-  if (drag.phase != GesturePhase::Updated) {
-    isInterfaceTouched_ = drag.phase == GesturePhase::Started && mainController->IsCanvasTouched();
-    grab_ = drag.phase == GesturePhase::Started ? GrabAt(drag) : std::nullopt;
+  if (drag.phase == GesturePhase::Ended) {
+    isInterfaceTouched_ = false;
+    grab_.reset();
     return;
   }
+  if (drag.phase == GesturePhase::Started) {
+    isInterfaceTouched_ = mainController->IsCanvasTouched();
+    grab_ = GrabAt(drag);
+  }
+  // The start brings the finger's move until it was told from a tap: on a long frame, all of it.
   if (isInterfaceTouched_ || !gameData->dressCanDrag || !grab_ || !mCharacterTrans_) return;
   if (grab_->turns) return mCharacterTrans_->Rotate({0, drag.deltaMove.x * kDegreesPerUnit, 0});
   const float height = GetWorldPos(*mMainCamera_, drag.position, grab_->depth).y - grab_->height;
@@ -59,7 +65,8 @@ void DressupSceneManager::ProcessDragGesture(const DragGesture& drag) {
 
 std::optional<DressupSceneManager::Grab> DressupSceneManager::GrabAt(const DragGesture& drag) const {
   if (!mCharacterTrans_ || !gameData->dressCanDrag) return {};
-  const auto hit = Raycast(mMainCamera_->ScreenPointToRay(drag.position), kAnyDistance, mMainCamera_->cullingMask);
+  // What the finger pressed: on a long frame the drag is first seen far from there.
+  const auto hit = Raycast(mMainCamera_->ScreenPointToRay(drag.startPosition), kAnyDistance, mMainCamera_->cullingMask);
   if (!hit || &hit->collider->GetNode() != mCharacterTrans_) return {};
 
   const Vec3 feet = mCharacterTrans_->Position();
@@ -67,7 +74,7 @@ std::optional<DressupSceneManager::Grab> DressupSceneManager::GrabAt(const DragG
       std::abs(kCameraFar.z - mMainCamera_->GetNode().LocalPosition().z) / (kCameraFar.z - kCameraNear.z);
   return Grab{.turns = std::abs(drag.deltaMove.x) > std::abs(drag.deltaMove.y),
               .depth = feet.z,
-              .height = GetWorldPos(*mMainCamera_, drag.position, feet.z).y - feet.y,
+              .height = GetWorldPos(*mMainCamera_, drag.startPosition, feet.z).y - feet.y,
               .lowest = -kMostLowered * nearness,
               .highest = kMostRaised * nearness};
 }

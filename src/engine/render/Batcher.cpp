@@ -24,32 +24,43 @@ bool StaysInsideTexture(std::span<const BatchVertex> vertices) {
 /// read without the cost of choosing one. The smallest level that a bigger shrink picks is at 2^1.2 = 2.3.
 constexpr float kLargestLevelShrink = 2.2f;
 
-/// A quad smaller than this on the screen is drawn whole: cutting out its empty cells would save less than the
+/// A quad smaller than this on the screen is drawn whole: cutting out its empty parts would save less than the
 /// triangles cost.
 constexpr float kLeastTrimmedPixels = 64 * 64;
+/// Nor is a quad of which less than an eighth would be left out.
+constexpr float kMostTrimmedShare = 7 / 8.f;
 
-/// How many texels a pixel of the screen spans at most, the most of its triangles; infinite if perspective makes that
-/// change within one.
+/// How many texels a pixel of the screen spans at most, the most of its triangles; infinite if one reaches behind the
+/// eye. Under perspective the texture coordinate over w and 1 / w change evenly over the screen, so a coordinate's rate
+/// of change is an even function over w squared: the most of the one at the corners times the most of the other.
 float Shrink(std::span<const BatchVertex> vertices, std::span<const uint16_t> indices, const Viewpoint& view,
              Vec2 texels) {
   float most = 0;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    Vec2 pixel[3], texel[3];
-    float w[3];
+    Vec2 pixel[3], texel[3], overW[3];
+    float w[3], oneOverW[3];
     for (int k = 0; k < 3; ++k) {
       const BatchVertex& vertex = vertices[indices[i + k]];
       const Vec4 clip = view.worldToClip * Vec4(vertex.position, 1);
+      if (!(clip.w > 0)) return INFINITY;
       w[k] = clip.w;
+      oneOverW[k] = 1 / clip.w;
       pixel[k] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(view.size);
       texel[k] = vertex.uv * texels;
+      overW[k] = texel[k] * oneOverW[k];
     }
-    if (std::abs(w[1] - w[0]) > 1e-5f * std::abs(w[0]) || std::abs(w[2] - w[0]) > 1e-5f * std::abs(w[0]))
-      return INFINITY;
     const glm::mat2 onScreen(pixel[1] - pixel[0], pixel[2] - pixel[0]);
-    const float area = glm::determinant(onScreen);
-    if (std::abs(area) < 1e-6f) continue;  // Covers no pixel.
-    const glm::mat2 perPixel = glm::mat2(texel[1] - texel[0], texel[2] - texel[0]) * glm::inverse(onScreen);
-    most = std::max({most, glm::length(perPixel[0]), glm::length(perPixel[1])});
+    if (std::abs(glm::determinant(onScreen)) < 1e-6f) continue;  // Covers no pixel.
+    const glm::mat2 perPixel = glm::inverse(onScreen);
+    const glm::mat2 overWPerPixel = glm::mat2(overW[1] - overW[0], overW[2] - overW[0]) * perPixel;
+    const Vec2 oneOverWPerPixel = Vec2(oneOverW[1] - oneOverW[0], oneOverW[2] - oneOverW[0]) * perPixel;
+    float rate = 0, stretch = 0;
+    for (int k = 0; k < 3; ++k) {
+      const glm::mat2 numerator = overWPerPixel * oneOverW[k] - glm::outerProduct(overW[k], oneOverWPerPixel);
+      rate = std::max({rate, glm::length(numerator[0]), glm::length(numerator[1])});
+      stretch = std::max(stretch, w[k] * w[k]);
+    }
+    most = std::max(most, rate * stretch);
   }
   return most;
 }
@@ -87,13 +98,18 @@ Color32 Pack(Color color, float alpha, bool additive) {
   return Color32::From(color.WithAlpha(additive ? 0 : 1) * alpha);
 }
 
+Color32 Shade(Color32 color, Color32 shade) {
+  auto times = [](uint8_t a, uint8_t b) { return uint8_t((a * b + 127) / 255); };
+  return {times(color.r, shade.r), times(color.g, shade.g), times(color.b, shade.b), times(color.a, shade.a)};
+}
+
 }  // namespace
 
 Batcher::Batcher(const Viewpoint& view, Depth depth)
     : view_(view), depth_(depth), clips_{{0, 0, view.size.x, view.size.y}} {}
 
 void Batcher::DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex> vertices,
-                            std::span<const uint16_t> indices) {
+                            std::span<const uint16_t> indices, std::span<const Color32> shades) {
   const float alpha = std::min(paint.color.a * opacity, 1.f);
   if (alpha < 1 / 512.f || clips_.back().Empty()) return;
   // What lies out of sight, such as most of a long list, is not even decoded.
@@ -116,16 +132,18 @@ void Batcher::DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex
 
   const Vec2 corner(placement.uvWindow.x, placement.uvWindow.y), extent(placement.uvWindow.z, placement.uvWindow.w);
   for (const uint16_t index : indices) indices_.push_back(uint32_t(vertices_.size()) + index);
-  for (const BatchVertex& vertex : vertices) vertices_.push_back({vertex.position, corner + vertex.uv * extent, color});
+  for (size_t i = 0; i < vertices.size(); ++i)
+    vertices_.push_back(
+        {vertices[i].position, corner + vertices[i].uv * extent, i < shades.size() ? Shade(color, shades[i]) : color});
 }
 
 void Batcher::DrawQuad(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners) {
   static constexpr uint16_t kIndices[] = {0, 1, 2, 0, 2, 3};
-  if (!DrawShowingCells(paint, corners, kIndices)) DrawTriangles(paint, corners, kIndices);
+  if (!DrawShowingPart(paint, corners, kIndices)) DrawTriangles(paint, corners, kIndices);
 }
 
-bool Batcher::DrawShowingCells(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners,
-                               std::span<const uint16_t> indices) {
+bool Batcher::DrawShowingPart(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners,
+                              std::span<const uint16_t> indices) {
   if (!paint.texture || paint.texture == Texture::White().get()) return false;
   // What is not seen is left to DrawTriangles, which skips it before its picture is uploaded.
   Bounds box;
@@ -157,25 +175,19 @@ bool Batcher::DrawShowingCells(const BatchPaint& paint, const std::array<BatchVe
   if (std::abs(diagonal.x * other.y - diagonal.y * other.x) / 2 < kLeastTrimmedPixels) return false;
   Texture& texture = *paint.texture;
   if (Shrink(corners, indices, view_, texture.Size()) > kLargestLevelShrink) return false;
-  const Coverage* coverage = gl::TextureStorage::Shared(texture).coverage;
-  if (!coverage || coverage->cells == 0 || coverage->empty * 8 < coverage->cells * coverage->cells) return false;
+  const ShowingPart* part = gl::TextureStorage::Shared(texture).showing;
+  if (!part || part->share > kMostTrimmedShare) return false;
 
-  // The cells share their corners, so that the driver fills every pixel of the ones shown once, as it would the quad.
-  const int cells = coverage->cells;
-  std::vector<BatchVertex> grid;
-  for (int row = 0; row <= cells; ++row)
-    for (int column = 0; column <= cells; ++column) {
-      const Vec2 uv = Vec2(column, row) / float(cells);
-      grid.push_back({origin->position + u * uv.x + v * uv.y, uv});
-    }
-  std::vector<uint16_t> shown;
-  for (int row = 0; row < cells; ++row)
-    for (int column = 0; column < cells; ++column) {
-      if (!coverage->Shows(column, row)) continue;
-      const uint16_t low = uint16_t(row * (cells + 1) + column), high = uint16_t(low + cells + 1);
-      shown.insert(shown.end(), {low, high, uint16_t(high + 1), low, uint16_t(high + 1), uint16_t(low + 1)});
-    }
-  if (!shown.empty()) DrawTriangles(paint, grid, shown);
+  std::vector<BatchVertex> placed;
+  for (const Vec2 uv : part->corners) placed.push_back({origin->position + u * uv.x + v * uv.y, uv});
+  if (part->triangles.empty()) return true;
+  if (part->shades.empty()) {
+    DrawTriangles(paint, placed, part->triangles);
+  } else {
+    // Its shades show it without reading it; it is counted as what it shows.
+    const fill::Scope kind(fill::KindOfPicture(texture.name));
+    DrawTriangles({.color = paint.color, .additive = paint.additive}, placed, part->triangles, part->shades);
+  }
   return true;
 }
 

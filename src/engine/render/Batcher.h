@@ -42,8 +42,9 @@ class Batcher {
 
   const Viewpoint& GetViewpoint() const { return view_; }
 
-  /// Three indices to a triangle.
-  void DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex> vertices, std::span<const uint16_t> indices);
+  /// Three indices to a triangle. Each vertex's colour is the paint's times its shade, if shades are given.
+  void DrawTriangles(const BatchPaint& paint, std::span<const BatchVertex> vertices, std::span<const uint16_t> indices,
+                     std::span<const Color32> shades = {});
   /// The corners run around the quadrilateral. A big one showing a whole picture leaves out the parts of the picture
   /// that show nothing.
   void DrawQuad(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners);
@@ -81,9 +82,9 @@ class Batcher {
     bool white = true;    ///< All show the white texture, so it need not be read.
   };
 
-  /// Draws a quad as the cells of its picture that show anything, if that is worth it; false if it is not.
-  bool DrawShowingCells(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners,
-                        std::span<const uint16_t> indices);
+  /// Draws a quad as the part of its picture that shows anything, if that is worth it; false if it is not.
+  bool DrawShowingPart(const BatchPaint& paint, const std::array<BatchVertex, 4>& corners,
+                       std::span<const uint16_t> indices);
 
   Viewpoint view_;
   Depth depth_;

@@ -1,6 +1,7 @@
 #include "engine/render/CameraPass.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/Log.h"
 #include "engine/render/Batcher.h"
@@ -37,8 +38,15 @@ struct Blended {
   PixelRect area;
 };
 
+/// An opaque surface, where it lies on the picture, and how far back it reaches.
+struct Opaque {
+  gl::Surface surface;
+  PixelRect area;
+  float farthestDepth;
+};
+
 struct DrawList {
-  std::vector<gl::Surface> opaque;
+  std::vector<Opaque> opaque;
   std::vector<Blended> blended;
   PixelRect meshArea;
   float farthestMeshDepth = -INFINITY;
@@ -72,7 +80,7 @@ void AddMesh(MeshRenderer& renderer, const Viewpoint& view, DrawList& list) {
       list.blended.push_back({nullptr, surface, renderer.sortingOrder, material->GetFloat("_Queue"),
                               view.DepthOf(pose.bounds.Center()), depths.x, area});
     } else {
-      list.opaque.push_back(surface);
+      list.opaque.push_back({surface, area, depths.y});
       list.meshArea = Union(list.meshArea, area);
       list.farthestMeshDepth = std::max(list.farthestMeshDepth, depths.y);
     }
@@ -80,7 +88,7 @@ void AddMesh(MeshRenderer& renderer, const Viewpoint& view, DrawList& list) {
 }
 
 void AddFlat(FlatRenderer& renderer, const Viewpoint& view, DrawList& list) {
-  const Bounds bounds = renderer.WorldBounds();
+  const Bounds bounds = renderer.WorldBoundsFrom(view);
   const PixelRect area = view.Cover(bounds);
   if (area.Empty() || renderer.GetNode().GetInParents<CameraOverlay>()) return;
   list.blended.push_back(
@@ -99,6 +107,29 @@ DrawList Collect(const Camera& camera, const Viewpoint& view) {
   return list;
 }
 
+bool Overlap(PixelRect a, PixelRect b) { return !Intersection(a, b).Empty(); }
+
+struct Split {
+  std::vector<Blended> behind, inFront;
+};
+
+/// Splits off what can be drawn under the meshes' layer, once and at the target's scale: a picture that lies behind
+/// every opaque surface sharing its pixels (a mesh, whose edges want the layer, only if behind all of them), and that
+/// nothing still to be drawn in front of the layer came before and covers.
+Split SplitByDepth(const DrawList& list) {
+  Split split;
+  for (const Blended& item : list.blended) {
+    const bool hidden = std::ranges::all_of(list.opaque, [&](const Opaque& opaque) {
+      return item.nearestDepth > (item.flat ? opaque.farthestDepth : list.farthestMeshDepth) ||
+             (item.flat && !Overlap(opaque.area, item.area));
+    });
+    const bool under =
+        std::ranges::any_of(split.inFront, [&](const Blended& in) { return Overlap(in.area, item.area); });
+    (hidden && !under ? split.behind : split.inFront).push_back(item);
+  }
+  return split;
+}
+
 void DrawBlended(std::span<const Blended> items, const Viewpoint& view, Batcher::Depth depth) {
   Batcher batcher(view, depth);
   for (const Blended& item : items) {
@@ -115,8 +146,13 @@ void DrawBlended(std::span<const Blended> items, const Viewpoint& view, Batcher:
 void DrawScene(const DrawList& list, std::span<const Blended> blended, const Viewpoint& view) {
   gl::ClearDepth(1);
   glEnable(GL_DEPTH_TEST);
-  for (const gl::Surface& surface : list.opaque) gl::DrawSurface(surface, view);
-  for (const gl::Surface& surface : list.opaque) gl::DrawOutline(surface, view);
+  // A doll is put together from her body out, each garment over what she has on, so the last made covers the first:
+  // drawn newest first, much of what is hidden fails the depth test before it is shaded. Where two are as near, the
+  // newest still wins, as it did drawn last.
+  glDepthFunc(GL_LESS);
+  for (const Opaque& opaque : std::views::reverse(list.opaque)) gl::DrawSurface(opaque.surface, view);
+  glDepthFunc(GL_LEQUAL);
+  for (const Opaque& opaque : list.opaque) gl::DrawOutline(opaque.surface, view);
   DrawBlended(blended, view, Batcher::Depth::Tested);
 }
 
@@ -152,9 +188,7 @@ void DrawWorld(const Camera& camera, const Viewpoint& view, const gl::Target& ta
   const fill::Scope room(FillKind::Room);
   const DrawList list = Collect(camera, view);
   const PixelRect area = list.meshArea;
-  const auto firstInFront = std::ranges::find_if(
-      list.blended, [&](const Blended& item) { return item.nearestDepth <= list.farthestMeshDepth; });
-  const std::span<const Blended> behind(list.blended.begin(), firstInFront), inFront(firstInFront, list.blended.end());
+  const auto [behind, inFront] = SplitByDepth(list);
   DrawBlended(behind, view, Batcher::Depth::Ignored);
   if (list.opaque.empty()) return;
 

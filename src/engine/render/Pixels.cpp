@@ -132,26 +132,25 @@ PixelBuffer Halve(const PixelBuffer& picture) {
 
 Coverage MeasureCoverage(const PixelBuffer& picture, int cells, int reach) {
   Coverage coverage{cells, std::vector<bool>(size_t(cells) * cells)};
-  // The columns of each row that hold any alpha, then each cell's rows and columns with the reach around them.
-  std::vector<int> first(picture.height, picture.width), last(picture.height, -1);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x)
-      if (picture.At(x, y).a != 0) {
-        first[y] = std::min(first[y], x);
-        last[y] = x;
-      }
   auto edge = [cells](int cell, int size) { return int(int64_t(cell) * size / cells); };
+  // For each row of pixels, whether each column of cells with the reach around it holds any alpha, from the count of
+  // such pixels before each; then each cell, from its rows with the reach around them.
+  std::vector<uint8_t> rows(size_t(picture.height) * cells);
+  std::vector<int> before(size_t(picture.width) + 1);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) before[size_t(x) + 1] = before[size_t(x)] + (picture.At(x, y).a != 0);
+    for (int column = 0; column < cells; ++column) {
+      const int left = std::max(0, edge(column, picture.width) - reach);
+      const int right = std::min(picture.width, edge(column + 1, picture.width) + reach);
+      rows[size_t(y) * cells + column] = before[size_t(right)] > before[size_t(left)];
+    }
+  }
   for (int row = 0; row < cells; ++row) {
     const int bottom = std::max(0, edge(row, picture.height) - reach);
     const int top = std::min(picture.height, edge(row + 1, picture.height) + reach);
     for (int column = 0; column < cells; ++column) {
-      const int left = edge(column, picture.width) - reach, right = edge(column + 1, picture.width) + reach;
       bool shows = false;
-      for (int y = bottom; y < top && !shows; ++y) {
-        if (first[y] >= right || last[y] < left) continue;
-        for (int x = std::max(left, first[y]); x < std::min(right, last[y] + 1) && !shows; ++x)
-          shows = picture.At(x, y).a != 0;
-      }
+      for (int y = bottom; y < top && !shows; ++y) shows = rows[size_t(y) * cells + column];
       coverage.shows[size_t(row) * cells + column] = shows;
       coverage.empty += !shows;
     }

@@ -7,6 +7,7 @@
 namespace nuvo {
 class Batcher;
 class Camera;
+struct Viewpoint;
 
 /// Something that cameras see, if it is enabled and its node's layer is in their mask.
 ///
@@ -24,6 +25,8 @@ class Renderer : public Listed<Renderer> {
 class FlatRenderer : public Renderer {
  public:
   virtual void Draw(Batcher& batcher) = 0;
+  /// The box around what it draws as `view` sees it, which a picture that turns to the camera knows better.
+  virtual Bounds WorldBoundsFrom(const Viewpoint&) { return WorldBounds(); }
 };
 
 /// Something that a camera draws over its meshes and sprites with no depth test, such as a canvas.

@@ -24,14 +24,23 @@ Bounds SpriteRenderer::WorldBounds() {
   return local.Transformed(GetNode().WorldMatrix());
 }
 
-void SpriteRenderer::Draw(Batcher& batcher) {
-  if (!sprite) return;
+Bounds SpriteRenderer::WorldBoundsFrom(const Viewpoint& view) {
+  if (!sprite || !facesCamera) return WorldBounds();
+  return Bounds{Vec3(-pivot * DrawnSize(), 0), Vec3((1.f - pivot) * DrawnSize(), 0)}.Transformed(DrawnMatrix(view));
+}
+
+Mat4 SpriteRenderer::DrawnMatrix(const Viewpoint& view) const {
   Mat4 toWorld = GetNode().WorldMatrix();
   if (facesCamera) {
-    toWorld[0] = Vec4(batcher.GetViewpoint().right * glm::length(toWorld[0]), 0);
-    toWorld[1] = Vec4(batcher.GetViewpoint().up * glm::length(toWorld[1]), 0);
+    toWorld[0] = Vec4(view.right * glm::length(toWorld[0]), 0);
+    toWorld[1] = Vec4(view.up * glm::length(toWorld[1]), 0);
   }
-  batcher.DrawRect({sprite->texture.get(), color, additive}, toWorld, -pivot * DrawnSize(),
+  return toWorld;
+}
+
+void SpriteRenderer::Draw(Batcher& batcher) {
+  if (!sprite) return;
+  batcher.DrawRect({sprite->texture.get(), color, additive}, DrawnMatrix(batcher.GetViewpoint()), -pivot * DrawnSize(),
                    (1.f - pivot) * DrawnSize());
 }
 

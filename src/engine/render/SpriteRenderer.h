@@ -22,7 +22,11 @@ class SpriteRenderer : public FlatRenderer {
   Vec2 DrawnSize() const;
 
   Bounds WorldBounds() override;
+  Bounds WorldBoundsFrom(const Viewpoint& view) override;
   void Draw(Batcher& batcher) override;
+
+ private:
+  Mat4 DrawnMatrix(const Viewpoint& view) const;
 };
 
 }  // namespace nuvo

@@ -59,11 +59,13 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
 void ScrollView::StopMovement() { velocity = wheelTravel_ = Vec2(0); }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-  // Held where the finger came down: a drag begins only after some way, which in a long frame may be all of it.
+  // Held where the finger came down: a drag begins only after some way, which in a long frame may be all of it, and
+  // which the list takes at once, since an item that hands it the drag may hand on no later move.
   const auto pointer = ScreenToLocal(GetNode(), event.pressPosition);
   if (!content || !pointer || !IsActiveAndEnabled()) return;
   StopMovement();
   grab_ = Grab{*pointer, content->GetRect().AnchoredPosition()};
+  OnDrag(event);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

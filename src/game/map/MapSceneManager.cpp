@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/flow/GameMainController.h"
@@ -88,12 +88,11 @@ void MapSceneManager::LateUpdate() {
 
 void MapSceneManager::ProcessDragGesture(const DragGesture& drag) {
   if (!mainCtrl->isCanDrag) return;
-  if (drag.phase == GesturePhase::Updated) {
-    if (!std::exchange(isDragging_, true)) SetButtonState(false);
-    MoveTownTo(mFingerGestureTrans->Position().x + drag.deltaMove.x * Time::Delta() * speed_);
-  } else if (drag.phase == GesturePhase::Ended) {
-    EndDrag();
-  }
+  if (drag.phase == GesturePhase::Ended) return EndDrag();
+  if (!std::exchange(isDragging_, true)) SetButtonState(false);
+  // The town goes as far for a finger's move as it did on frames of 1/60 s, whatever the frame's length; the start
+  // brings the move until the drag was told from a tap, on a long frame all of it.
+  MoveTownTo(mFingerGestureTrans->Position().x + drag.deltaMove.x * float(Engine::kFrameSeconds) * speed_);
 }
 
 void MapSceneManager::EndDrag() {

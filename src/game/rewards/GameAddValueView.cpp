@@ -1,8 +1,10 @@
 #include "game/rewards/GameAddValueView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/motion/ClipPlayer.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -50,12 +52,15 @@ Routine GameAddValueView::CountCoins() {
 }
 
 Routine GameAddValueView::CountUp(int coin) {
-  float shown = Value();
+  const float shown = Value();
   gameData->SetSceneValue(sceneId, std::max(shown + float(coin), 0.f));
-  for (int counted = 0; counted < coin && shown < float(maxValue); ++counted) {
-    Show(++shown);
-    co_await Seconds(kSecondsPerPoint);
-  }
+  const int points = std::min(coin, int(std::ceil(float(maxValue) - shown)));
+  if (points <= 0) co_return;
+  // Each point takes its time on the clock, not a frame at least: a long frame shows all the points of its time.
+  Show(shown + 1);
+  co_await ValueTo(
+      Ref<Node>(&GetNode()), 0, float(points), float(points) * kSecondsPerPoint,
+      [this, shown, points](float counted) { Show(shown + std::min(std::floor(counted) + 1, float(points))); });
 }
 
 void GameAddValueView::FinishCoin() {

@@ -1,3 +1,6 @@
+#include <numeric>
+#include <ranges>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
@@ -88,6 +91,55 @@ TEST_F(DrawingTest, SpritesMeshesAndOverlaysHideEachOtherAlikeWithEitherSmoothin
   }
 }
 
+TEST_F(DrawingTest, OfOpaqueMeshesTheNearestShowsAndOfTwoAsNearTheNewest) {
+  const auto square = [&](Vec3 corner, float side, Color32 color) {
+    AddSquare("Unlit", corner, side)->materials[0]->SetColor("_Color", color.ToColor());
+  };
+  square({0, 0, 2}, 32, kRed);
+  square({0, 0, 2}, 32, kBlue);  // In the same place, made after.
+  square({32, 32, 1}, 24, kGreen);
+  square({24, 24, 3}, 32, kRed);  // Farther, made after.
+
+  DrawFrameOffscreen();
+  for (const PixelBuffer& picture : {ReadOffscreenFrame(), TakeScreenshot()}) {
+    EXPECT_TRUE(Near(picture.At(16, 16), kBlue));
+    EXPECT_TRUE(Near(picture.At(40, 40), kGreen));
+    EXPECT_TRUE(Near(picture.At(28, 28), kBlue));
+    EXPECT_TRUE(Near(picture.At(52, 28), kRed));
+  }
+}
+
+TEST_F(DrawingTest, WhatTheMeshesHideIsDrawnOnceUnderTheirLayerAndStillInItsOrder) {
+  AddSquare("Unlit", {16, 16, 2}, 32)->materials[0]->SetColor("_Color", kRed.ToColor());
+  AddSquare("Unlit", {0, 56, 20}, 8)->materials[0]->SetColor("_Color", kGreen.ToColor());  // Far back, elsewhere.
+  const auto hidden = AddSprite(kBlue, {32, 31, 5}, {48, 38});  // Behind the red square alone, as it turns.
+  hidden->pivot = Vec2(.5f);
+  hidden->facesCamera = true;
+  AddSprite({255, 0, 0, 128}, {0, 4, 1}, {64, 12});        // In front of the red square and of the sprites.
+  AddSprite(kBlue, {0, 0, 5}, {8, 10})->sortingOrder = 1;  // Behind, but after the one in front, which it covers.
+
+  const auto roomPixels = [&] {
+    fill::Start();
+    DrawFrameOffscreen();
+    const double pixels = fill::Take().pixels[int(FillKind::Room)];
+    fill::Stop();
+    return pixels;
+  };
+  const double withIt = roomPixels();
+  hidden->GetNode().SetActive(false);
+  EXPECT_NEAR(withIt - roomPixels(), 48 * 38, 1) << "what the meshes hide was drawn at their layer's scale, or twice";
+  hidden->GetNode().SetActive(true);
+
+  DrawFrameOffscreen();
+  for (const PixelBuffer& picture : {ReadOffscreenFrame(), TakeScreenshot()}) {
+    EXPECT_TRUE(Near(picture.At(32, 32), kRed));
+    EXPECT_TRUE(Near(picture.At(52, 30), kBlue));
+    EXPECT_TRUE(Near(picture.At(32, 15), {128, 0, 127, 255}));
+    EXPECT_TRUE(Near(picture.At(4, 6), kBlue)) << "drawn before what it covers";
+    EXPECT_TRUE(Near(picture.At(4, 60), kGreen));
+  }
+}
+
 TEST_F(DrawingTest, PaintShowsOnAFaceAndExtraMaterialsDrawItAgain) {
   const auto face = AddSquare("Toon/Face", {0, 0, 0}, 64);
   const auto paint = Texture::Create(128, 128, AlphaMode::Premultiplied);
@@ -106,6 +158,37 @@ TEST_F(DrawingTest, PaintShowsOnAFaceAndExtraMaterialsDrawItAgain) {
   face->materials.push_back(Material::Create("Unlit/Transparent"));
   face->materials[1]->SetColor("_Color", {0, 0, 1, .5f});
   EXPECT_TRUE(Near(TakeScreenshot().At(10, 50), {0, 128, 128, 255}));
+}
+
+TEST_F(DrawingTest, AFaceShowsTheLayersItHasThePaintOverTheDecal) {
+  // With one layer only, it alone is read, from the first free unit.
+  const auto decal = Plain(8, kBlue), paint = Texture::Create(8, 8, AlphaMode::Premultiplied);
+  std::ranges::fill(paint->EditPixels(), Color32{128, 0, 0, 128});
+  const struct {
+    bool decal, paint;
+    Color32 seen;
+  } kCases[] = {{false, false, kGreen},
+                {true, false, kBlue},
+                {false, true, {128, 127, 0, 255}},
+                {true, true, {128, 0, 127, 255}}};
+  const auto face = AddSquare("Toon/Face", {0, 0, 0}, 64);
+  face->materials[0]->SetColor("_Color", kGreen.ToColor());
+  for (const auto& layers : kCases) {
+    face->materials[0]->SetTexture("_DetailTex3", layers.decal ? decal : nullptr);
+    face->materials[0]->SetTexture("_DetailTex1", layers.paint ? paint : nullptr);
+    EXPECT_TRUE(Near(TakeScreenshot().At(32, 32), layers.seen))
+        << "decal " << layers.decal << ", paint " << layers.paint;
+  }
+}
+
+TEST_F(DrawingTest, AGlossySurfaceShowsItsHighlightAndAMatteOneNone) {
+  const auto square = AddSquare("Toon", {0, 0, 0}, 64);
+  square->mesh->normals.assign(4, glm::normalize(Vec3(0, .52f, -.854f)));  // Towards the light's highlight.
+  square->materials[0]->SetColor("_Color", {.5f, .5f, .5f, 1});
+  for (const auto [gloss, seen] : {std::pair(0.f, Color32{128, 128, 128, 255}), {1.f, {179, 179, 179, 255}}}) {
+    square->materials[0]->SetFloat("_Gloss", gloss);
+    EXPECT_TRUE(Near(TakeScreenshot().At(32, 32), seen)) << "gloss " << gloss;
+  }
 }
 
 TEST_F(DrawingTest, SmallTexturesShareABatchAndGiveTheirPlaceBack) {
@@ -156,6 +239,28 @@ TEST_F(DrawingTest, OneBatchShowsAPictureWholeAndShrunkAndAPlainColour) {
   for (const auto [x, y] : {std::pair(50, 50), {51, 50}, {56, 60}, {61, 57}})
     EXPECT_TRUE(Near(picture.At(x, y), {128, 128, 128, 255})) << x << ", " << y;
   EXPECT_TRUE(Near(picture.At(56, 8), kRed));
+}
+
+TEST_F(DrawingTest, APictureLeaningAwayIsReadFromSmallerLevelsWhereItShrinks) {
+  // Its near edge is drawn at its size and its far one three times shrunk, which a spread even over the picture would
+  // take for 48 texels over 27 rows: under two.
+  PixelBuffer checks{48, 48, std::vector<Color32>(48 * 48)};
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) checks.pixels[y * 48 + x] = (x + y) % 2 ? kWhite : Color32{0, 0, 0, 255};
+  const auto floor = AddSprite(kWhite, {8, 0, 0}, {48, 48});
+  floor->sprite = Sprite::Create(Texture::Create(checks));
+  floor->GetNode().SetLocalEuler({60, 0, 0});
+  camera->orthographic = false;
+  camera->GetNode().SetPosition({32, 32, -32 / std::tan(glm::radians(30.f))});  // A unit a pixel where it stands.
+
+  const PixelBuffer picture = TakeScreenshot();
+  for (int y = 22; y < 26; ++y)
+    for (int x = 20; x < 44; ++x) EXPECT_TRUE(Near(picture.At(x, y), {128, 128, 128, 255})) << x << ", " << y;
+  for (int y = 0; y < 4; ++y) {
+    const auto [darkest, lightest] = std::ranges::minmax(
+        std::views::iota(12, 44) | std::views::transform([&](int x) { return picture.At(x, y).r; }));
+    EXPECT_GT(lightest - darkest, 100) << "row " << y << " is not read from the largest level";
+  }
 }
 
 TEST_F(DrawingTest, PicturesOfTheSameBytesAreHeldOnceUntilOneIsDrawnOn) {
@@ -229,36 +334,76 @@ TEST_F(DrawingTest, ThePixelsOfEachKindOfDrawAreCountedAsTheyAreClipped) {
 }
 
 TEST_F(DrawingTest, APictureMostlyEmptyIsDrawnOnlyWhereItShowsAndLooksTheSame) {
-  // A disc in a picture twice the screen's size, whose corners show nothing.
-  PixelBuffer disc{128, 128, std::vector<Color32>(128 * 128)};
-  for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x)
-      if (glm::distance(Vec2(x, y), Vec2(63.5f)) < 44) disc.pixels[y * 128 + x] = {255, uint8_t(2 * x), 0, 200};
-  const auto texture = Texture::Create(disc);
-  const auto overlay = Node::Create("Overlay")->Add<PaintedOverlay>();
-  static constexpr uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
-  const std::array<BatchVertex, 4> corners{
-      {{{0, 0, 0}, {0, 0}}, {{0, 64, 0}, {0, 1}}, {{64, 64, 0}, {1, 1}}, {{64, 0, 0}, {1, 0}}}};
-  bool trimmed = true;
-  overlay->paint = [&](Batcher& batcher) {
-    trimmed ? batcher.DrawQuad({texture.get()}, corners) : batcher.DrawTriangles({texture.get()}, corners, kQuad);
+  struct Case {
+    const char* what;
+    int side;
+    std::function<Color32(Vec2, int, int)> paint;  ///< From the picture's centre, and at a pixel.
+    float turn, size;                              ///< Of the quad around the screen's centre.
+    double least;                                  ///< Of the screen that what shows covers.
+    int levels;  ///< By which a pixel may differ, where corners inside the picture make the
+                 ///< driver work out its texture coordinate a hair differently.
+  } cases[] = {
+      // Twice the screen's size, in the atlas: its corners show nothing.
+      {"a disc", 128,
+       [](Vec2 p, int x, int y) { return glm::length(p) < 44 ? Color32{255, uint8_t(x), uint8_t(y), 200} : Color32{}; },
+       0, 64, glm::pi<double>() * 22 * 22, 0},
+      // A glow, whose colour falls straight from its centre to its rim, drawn as a cone of shades.
+      {"a glow", 128,
+       [](Vec2 p, int, int) {
+         return Color32{255, 240, 200, uint8_t(242 * std::max(0.f, 1 - glm::length(p) / 60) + .5f)};
+       },
+       0, 64, glm::pi<double>() * 28 * 28, 2},
+      // Too big for the atlas, on a turned quad that overflows the screen: the gaps between the beams are left out.
+      {"rays", 320,
+       [](Vec2 p, int x, int y) {
+         const float angle = std::remainder(std::atan2(p.y, p.x), glm::pi<float>() / 6);
+         const bool shows = glm::length(p) < 24 || (glm::length(p) < 160 && std::abs(angle) < .06f);
+         return shows ? Color32{255, uint8_t(x), uint8_t(y), 200} : Color32{};
+       },
+       20, 150, glm::pi<double>() * 12 * 12, 1},
   };
-  auto draw = [&](bool trim) {
-    trimmed = trim;
-    fill::Start();
-    PixelBuffer picture = TakeScreenshot();
-    const double shaded = fill::Take().pixels[int(FillKind::Interface)];
-    fill::Stop();
-    return std::pair(picture, shaded);
-  };
+  for (const Case& c : cases) {
+    PixelBuffer picture{c.side, c.side, std::vector<Color32>(size_t(c.side) * c.side)};
+    for (int y = 0; y < c.side; ++y)
+      for (int x = 0; x < c.side; ++x)
+        picture.pixels[size_t(y) * c.side + x] = c.paint(Vec2(x, y) + .5f - float(c.side) / 2, x, y);
+    const auto texture = Texture::Create(picture);
+    const auto overlay = Node::Create("Overlay")->Add<PaintedOverlay>();
+    static constexpr uint16_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    std::array<BatchVertex, 4> corners;
+    const Vec2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 out = (uvs[k] - .5f) * c.size, turn(std::cos(glm::radians(c.turn)), std::sin(glm::radians(c.turn)));
+      const Vec2 along(out.x * turn.x - out.y * turn.y, out.x * turn.y + out.y * turn.x);
+      corners[size_t(k)] = {Vec3(Vec2(32) + along, 0), uvs[k]};
+    }
+    bool trimmed = true;
+    overlay->paint = [&](Batcher& batcher) {
+      trimmed ? batcher.DrawQuad({texture.get()}, corners) : batcher.DrawTriangles({texture.get()}, corners, kQuad);
+    };
+    auto draw = [&](bool trim) {
+      trimmed = trim;
+      fill::Start();
+      PixelBuffer screen = TakeScreenshot();
+      const FillTally tally = fill::Take();
+      const double shaded = std::accumulate(tally.pixels.begin(), tally.pixels.end(), 0.);
+      fill::Stop();
+      return std::pair(screen, shaded);
+    };
 
-  const auto [whole, wholePixels] = draw(false);
-  const auto [cells, cellPixels] = draw(true);
-  EXPECT_EQ(wholePixels, 64 * 64);
-  EXPECT_LE(cellPixels, 64 * 64 * 0.85) << "the empty corners were drawn";
-  EXPECT_GE(cellPixels, glm::pi<double>() * 22 * 22) << "some of the disc was left out";
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) ASSERT_EQ(whole.At(x, y), cells.At(x, y)) << x << ", " << y;
+    const auto [whole, wholePixels] = draw(false);
+    const auto [part, partPixels] = draw(true);
+    EXPECT_NEAR(wholePixels, 64 * 64, 1) << c.what;
+    EXPECT_LE(partPixels, 64 * 64 * 0.85) << c.what << ": the empty parts were drawn";
+    EXPECT_GE(partPixels, c.least) << c.what << ": some of what shows was left out";
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const Color32 a = whole.At(x, y), b = part.At(x, y);
+        for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
+          ASSERT_LE(std::abs(a.*channel - b.*channel), c.levels) << c.what << " at " << x << ", " << y;
+      }
+    overlay->GetNode().DestroyNow();
+  }
 }
 
 TEST_F(DrawingTest, ScreenPointsAndRaysAgreeWithWhatIsDrawn) {

@@ -228,6 +228,19 @@ TEST_F(PointerTest, AListFollowsTheWholeWayOfADragThatComesInFewFrames) {
   }
 }
 
+TEST_F(PointerTest, AListHandedADragAsItBeginsTakesTheWholeWaySinceThePressAtOnce) {
+  // As a list's item does once it sees that the finger goes along the list: in a long frame that first move may be
+  // the whole way, with no other after it.
+  Show(
+      R"({"name": "List", "rect": {"size": [200, 400]}, "TouchArea": {}, "ScrollView": {"content": "Grid"}, "children": [
+            {"name": "Grid", "rect": {"anchor": "top", "pivot": [0.5, 1], "size": [200, 20000]}}]})");
+  PointerEvent drag;
+  drag.pressPosition = MiddleOf("List");
+  drag.position = drag.pressPosition + Vec2(0, 150);
+  Node::Find("List")->Get<ScrollView>()->OnBeginDrag(drag);
+  EXPECT_NEAR(Node::Find("Grid")->GetRect().AnchoredPosition().y, 150, 1);
+}
+
 TEST_F(PointerTest, WithoutMultiTouchASecondFingerIsIgnoredToItsEnd) {
   Show(R"({"name": "Left", "rect": {"position": [-200, 0], "size": [100, 100]}, "Image": {}, "TapProbe": {}},
           {"name": "Right", "rect": {"position": [200, 0], "size": [100, 100]}, "Image": {}, "TapProbe": {}})");

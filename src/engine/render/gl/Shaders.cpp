@@ -40,7 +40,10 @@ vec3 Shade(vec3 base) {
   float lit = smoothstep(.18, .6, dot(n, normalize(vec3(-.5, .45, .75))));
   vec3 shaded = mix(base, base * mix(base, vec3(1.), .55) * vec3(.88, .78, .90), (1. - lit) * finish.x);
   shaded += finish.z * .16 * smoothstep(.62, .95, 1. - n.z) * smoothstep(-.1, .1, n.x) * vec3(1., .92, .95);
-  return shaded + finish.y * .20 * (1. - smoothstep(.02, .10, abs(n.y - .52))) * smoothstep(.2, .7, n.z);
+#ifdef GLOSSY
+  shaded += finish.y * .20 * (1. - smoothstep(.02, .10, abs(n.y - .52))) * smoothstep(.2, .7, n.z);
+#endif
+  return shaded;
 }
 
 void main() {
@@ -63,8 +66,11 @@ void main() {
   cloth = Over(texture(printMap, tiledUv), cloth);
 #endif
   base *= mix(vec3(1.), cloth, vertexColor.a);
-#ifdef FACE
-  base = Over(texture(paintMap, meshUv), Over(texture(decalMap, meshUv), base));
+#ifdef DECAL
+  base = Over(texture(decalMap, meshUv), base);
+#endif
+#ifdef PAINTED
+  base = Over(texture(paintMap, meshUv), base);
 #endif
 #ifdef OUTLINE
   base = base * (base + .2) * vec3(.52, .40, .48) + vec3(.09, .03, .08);
@@ -75,7 +81,7 @@ void main() {
 
   pixel = vec4(base, covering) * max(opacity, solid);
 })",
-    .features = {"TEXTURED", "PRINTED", "FACE", "CUTOUT", "UNLIT", "OUTLINE"},
+    .features = {"TEXTURED", "PRINTED", "DECAL", "PAINTED", "CUTOUT", "UNLIT", "OUTLINE", "GLOSSY"},
 };
 
 const ProgramSource kFlatShader{

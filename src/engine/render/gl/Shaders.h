@@ -4,8 +4,17 @@
 
 namespace nuvo::gl {
 
-/// The features of kSurfaceShader.
-enum SurfaceFeature : unsigned { kTextured = 1, kPrinted = 2, kFace = 4, kCutout = 8, kUnlit = 16, kOutline = 32 };
+/// The features of kSurfaceShader: a decal and paint are a face's layers, gloss a highlight.
+enum SurfaceFeature : unsigned {
+  kTextured = 1,
+  kPrinted = 2,
+  kDecal = 4,
+  kPainted = 8,
+  kCutout = 16,
+  kUnlit = 32,
+  kOutline = 64,
+  kGlossy = 128
+};
 
 extern const ProgramSource kSurfaceShader;  ///< Meshes.
 extern const ProgramSource kFlatShader;     ///< A texture times the vertex colour.

@@ -10,25 +10,21 @@
 namespace nuvo::gl {
 namespace {
 
-/// Stands in for an empty layer, so that a face needs only one variant of the shader.
-Texture& Transparent() {
-  static const std::shared_ptr<Texture> texture = Texture::Create(1, 1);
-  return *texture;
-}
-
 float OutlineWidth(const Material& material) {
   return material.GetShader().blend == Shader::Blend::Opaque ? material.GetFloat("_Outline") : 0;
 }
 
-/// Only the textures that a material has are sampled: to the software renderer each costs as much as all the lighting.
+/// Only the textures that a material has are sampled, and a highlight of no strength is not worked out: to the
+/// software renderer each texture costs as much as all the lighting.
 unsigned FeaturesOf(const Material& material) {
   const Shader& shader = material.GetShader();
   unsigned features = material.MainTexture() ? kTextured : 0u;
   if (shader.look == Shader::Look::Unlit) features |= kUnlit;
   if (shader.blend == Shader::Blend::Cutout) features |= kCutout;
   if (material.GetTexture("_PrintTex")) features |= kPrinted;
-  if (shader.look == Shader::Look::Face && (material.GetTexture("_DetailTex1") || material.GetTexture("_DetailTex3")))
-    features |= kFace;
+  if (shader.look == Shader::Look::Face && material.GetTexture("_DetailTex3")) features |= kDecal;
+  if (shader.look == Shader::Look::Face && material.GetTexture("_DetailTex1")) features |= kPainted;
+  if (material.GetFloat("_Gloss") != 0) features |= kGlossy;
   return features;
 }
 
@@ -39,14 +35,13 @@ void BindTextures(const Program& program, const Material& material, unsigned fea
   };
   static constexpr Slot kSlots[] = {{kTextured, "_MainTex", "mainMap"},
                                     {kPrinted, "_PrintTex", "printMap"},
-                                    {kFace, "_DetailTex3", "decalMap"},
-                                    {kFace, "_DetailTex1", "paintMap"}};
+                                    {kDecal, "_DetailTex3", "decalMap"},
+                                    {kPainted, "_DetailTex1", "paintMap"}};
   int unit = 0;
   for (const Slot& slot : kSlots) {
     if (!(features & slot.feature)) continue;
-    const std::shared_ptr<Texture>& texture = material.GetTexture(slot.property);
     glActiveTexture(GL_TEXTURE0 + unit);  // An upload binds its texture, and must not replace an earlier slot's.
-    program.SetTexture(slot.uniform, unit++, TextureStorage::Alone(texture ? *texture : Transparent()).texture);
+    program.SetTexture(slot.uniform, unit++, TextureStorage::Alone(*material.GetTexture(slot.property)).texture);
   }
 }
 

@@ -20,10 +20,10 @@ bool IsOpaque(const PixelBuffer& picture) {
 /// Cells of at least this many pixels, at most this many along a side, with a pixel's reach for the filter.
 constexpr int kCoverageCell = 16, kCoverageCells = 8, kCoverageReach = 2;
 
-Coverage MeasureCoverage(const PixelBuffer& picture, bool opaque) {
+ShowingPart FindShowingPart(const PixelBuffer& picture, bool opaque) {
   const int cells = std::min(kCoverageCells, std::min(picture.width, picture.height) / kCoverageCell);
   if (opaque || cells < 2) return {};
-  return MeasureCoverage(picture, cells, kCoverageReach);
+  return FindShowingPart(picture, cells, kCoverageReach);
 }
 
 /// Grows an area to whole pixels of the smallest level.
@@ -72,7 +72,7 @@ TextureStorage& TextureStorage::Refresh(Texture& texture) {
   if (storage.slot && !storage.slot->Page()) storage.slot.reset();
   const PixelRect changed = std::exchange(texture.changed_, {});
   if (changed.Empty() || texture.pixels_.pixels.empty()) return storage;
-  storage.coverage = {};
+  storage.showing = {};
 
   if (storage.slot) storage.slot->Upload(Premultiplied(texture, false));
   // The ragged last row of an odd-sized level cannot be remade from a part of the picture.
@@ -98,13 +98,13 @@ TextureStorage::Placement TextureStorage::Alone(Texture& texture) {
     storage.repeats = texture.repeats;
     storage.sharesAlone = texture.pixels_.pixels.empty() && !texture.encoded_.empty();
     SameBytes& same = PerContext<SameBytes>();
-    storage.coverage = {};
+    storage.showing = {};
     if (storage.sharesAlone && same.Lend(texture.encoded_, storage))
       return {.texture = *storage.alone, .opaque = storage.opaque};
 
     PixelBuffer picture = Premultiplied(texture, half);
     storage.opaque = IsOpaque(picture);
-    storage.coverage = MeasureCoverage(picture, storage.opaque);
+    storage.showing = FindShowingPart(picture, storage.opaque);
     // A backdrop that comes in the screen's own size is not worth shrinking further.
     const int possibleLevels = std::bit_width(unsigned(std::min(picture.width, picture.height)));
     storage.levels = half && storage.opaque ? 1 : std::min(kMaxLevels, possibleLevels);
@@ -114,7 +114,7 @@ TextureStorage::Placement TextureStorage::Alone(Texture& texture) {
     UploadLevels(std::move(picture), {0, 0}, storage.levels);
     if (storage.sharesAlone) same.Keep(texture.encoded_, storage);
   }
-  return {.texture = *storage.alone, .opaque = storage.opaque, .coverage = &storage.coverage};
+  return {.texture = *storage.alone, .opaque = storage.opaque, .showing = &storage.showing};
 }
 
 TextureStorage::Placement TextureStorage::Shared(Texture& texture) {
@@ -125,11 +125,11 @@ TextureStorage::Placement TextureStorage::Shared(Texture& texture) {
     if (storage.slot) {
       const PixelBuffer picture = Premultiplied(texture, false);
       storage.slot->Upload(picture);
-      storage.coverage = MeasureCoverage(picture, IsOpaque(picture));
+      storage.showing = FindShowingPart(picture, IsOpaque(picture));
     }
   }
   if (!storage.slot) return Alone(texture);
-  return {.texture = storage.slot->Page(), .uvWindow = storage.slot->UvWindow(), .coverage = &storage.coverage};
+  return {.texture = storage.slot->Page(), .uvWindow = storage.slot->UvWindow(), .showing = &storage.showing};
 }
 
 Target& TextureStorage::TargetOf(Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ShowingPart.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Atlas.h"
 #include "engine/render/gl/Target.h"
@@ -10,9 +11,9 @@ namespace nuvo::gl {
 struct TextureStorage {
   struct Placement {
     GLuint texture = 0;
-    Vec4 uvWindow{0, 0, 1, 1};           ///< The corner and extent of the picture in that texture.
-    bool opaque = false;                 ///< Known to need no blending.
-    const Coverage* coverage = nullptr;  ///< Where the picture shows anything, if that is known.
+    Vec4 uvWindow{0, 0, 1, 1};             ///< The corner and extent of the picture in that texture.
+    bool opaque = false;                   ///< Known to need no blending.
+    const ShowingPart* showing = nullptr;  ///< Where the picture shows anything, if that is known.
   };
 
   /// The picture as a texture of its own, and whether it is opaque.
@@ -28,7 +29,7 @@ struct TextureStorage {
   int levels = 1;
   bool opaque = false, isHalf = false, repeats = false, sharesAlone = false;
   /// Measured as the picture is uploaded whole; forgotten when it is drawn on.
-  Coverage coverage;
+  ShowingPart showing;
 
  private:
   /// Uploads what has changed to the copies that exist.

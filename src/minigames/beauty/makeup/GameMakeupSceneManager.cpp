@@ -141,7 +141,9 @@ void GameMakeupSceneManager::ProcessDragGesture(const DragGesture& gesture) {
       isInterfaceTouched_ = mainController->IsCanvasTouched();
       if (isInterfaceTouched_) return;
       showToolTipSignal->Dispatch(AssetCategoryType::None, false);
-      return MakeupScene::DismissHint(*gameData, curCategoryType_);
+      MakeupScene::DismissHint(*gameData, curCategoryType_);
+      // The start brings the finger's move until it was told from a tap: on a long frame, all of it.
+      [[fallthrough]];
     case GesturePhase::Updated:
       if (isInterfaceTouched_ || !girl_ || girl_->IsFacingCamera()) return;
       return girl_->GetNode().Rotate({0, kDegreesPerUnitDragged * gesture.deltaMove.x, 0});

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Pointers.h"
 #include "game/flow/GameMainController.h"
@@ -76,6 +77,9 @@ void Attach(const Ref<Node>& prop, Node& doll, std::string_view bone, Vec3 posit
   prop->SetLocalPosition(position);
   prop->SetLocalEuler(euler);
 }
+
+/// The share of the way to its goal that the camera goes in a frame of that length.
+float FollowShare(float seconds, float perSecond) { return std::clamp(seconds * perSecond, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -232,7 +236,7 @@ Routine GameSchoolSceneManger::MapEnterMove() {
 void GameSchoolSceneManger::Update() {
   if (!IsCanDrag || isTalking || !camera_) return;
   Vec3 position = camera_->LocalPosition();
-  position.x += (mLerpPosX - position.x) * std::clamp(Time::Delta() * mBackSpeed, 0.0f, 1.0f);
+  position.x += (mLerpPosX - position.x) * FollowShare(Time::Delta(), mBackSpeed);
   camera_->SetLocalPosition(position);
 }
 
@@ -240,12 +244,20 @@ void GameSchoolSceneManger::ProcessDragGesture(const DragGesture& gesture) {
   if (!IsCanDrag || isTalking || !camera_) return;
   switch (gesture.phase) {
     case GesturePhase::Started:
-      return Show(ArrowObj, false);
-    case GesturePhase::Updated:
+      Show(ArrowObj, false);
+      // The start brings the finger's move until it was told from a tap: on a long frame, all of it.
+      [[fallthrough]];
+    case GesturePhase::Updated: {
+      // A longer frame takes the camera a larger share of the way to its goal, so the goal is set for the camera to go
+      // as far for a finger's move as it did on frames of 1/60 s, whatever the frame's length.
+      const float share = FollowShare(Time::Delta(), mBackSpeed);
+      if (share <= 0) return;
+      constexpr float kReference = Engine::kFrameSeconds;
+      const float perUnit = kReference * Speed * FollowShare(kReference, mBackSpeed) / share;
       // The camera looks back along z, so the world runs the other way across the screen.
-      mLerpPosX = std::clamp(camera_->LocalPosition().x + gesture.deltaMove.x * Time::Delta() * Speed, -maxX - 0.6f,
-                             maxY + 0.6f);
+      mLerpPosX = std::clamp(camera_->LocalPosition().x + gesture.deltaMove.x * perUnit, -maxX - 0.6f, maxY + 0.6f);
       return;
+    }
     case GesturePhase::Ended:
       mLerpPosX = std::clamp(mLerpPosX, -maxX, maxY);
   }
@@ -297,15 +309,17 @@ Routine GameSchoolSceneManger::StartMoveTo() {
     PlayBoyTurnAnimation();
     co_return;
   }
-  MoveAxisTo(camera_, Space::Local, Axis::X, At(poses.cameraPosLookGril, previousBoyIndex), 2, Ease::InOutQuad);
-  co_await Seconds(2);
+  // Each move is waited for itself, not for a timer of its length, which may end in the frame before its last step:
+  // the walk's camera goes on from where this one stops.
+  co_await MoveAxisTo(camera_, Space::Local, Axis::X, At(poses.cameraPosLookGril, previousBoyIndex), 2,
+                      Ease::InOutQuad);
   girlAnimation_->PlayAnimation(mEndPosX > startX ? gameData->CA_Schoole_Walk_zhuanshen : gameData->CA_Schoole_Walk,
                                 kFade);
   // Our walk is done on the spot, so she turns the way she goes; she stands square again when she arrives.
   doll->SetLocalEuler({0, mEndPosX > startX ? kWalkTurn : -kWalkTurn, 0});
+  // Begun together and as long, they end in the same frame.
   MoveAxisTo(doll, Space::Local, Axis::X, mEndPosX, seconds);
-  MoveAxisTo(camera_, Space::Local, Axis::X, camera_->LocalPosition().x + offset, seconds);
-  co_await Seconds(seconds);
+  co_await MoveAxisTo(camera_, Space::Local, Axis::X, camera_->LocalPosition().x + offset, seconds);
   doll->SetLocalRotation(kNoRotation);
   girlAnimation_->PlayAnimation(gameData->CA_Schoole_Talk_Stand, kFade);
   PlayBoyTurnAnimation();
@@ -323,9 +337,10 @@ void GameSchoolSceneManger::CameraMove() {
   InitCameraMovePos = camera_->LocalPosition();
   InitCameraMoveRotate = camera_->LocalRotation();
   const Vec3 target = At(poses.CameraPostion, currentBoyIndex, camera_->LocalPosition());
-  // One tween for x and z: a later tween of the position would stop an earlier one.
+  // It swings sideways ahead of its way in, so that the boy comes into view before the camera nears him.
   RotateTo(camera_, Space::Local, {camera_->LocalEuler().x, target.y, 0}, 1.5f, Ease::InOutQuad);
-  MoveLocalTo(camera_, {target.x, camera_->LocalPosition().y, target.z}, 1.5f, Ease::InOutQuad).OnComplete([this] {
+  MoveAxisTo(camera_, Space::Local, Axis::X, target.x, 1.5f, Ease::OutQuad);
+  MoveAxisTo(camera_, Space::Local, Axis::Z, target.z, 1.5f, Ease::InOutQuad).OnComplete([this] {
     Run(GirlSpeakChangeCamera(0.5f), "GirlSpeakChangeCamera");
   });
 }
@@ -614,8 +629,9 @@ Routine GameSchoolSceneManger::CreateGirlWalkAnimation() {
     player->CrossFade("classroom_walk", 0.1f);
     if (ClipState* state = player->Find("classroom_walk")) state->wrapMode = WrapMode::Loop;
     const float seconds = float(d + 22);
-    MoveAxisTo(walkGirl_->mCharacterTrans, Space::Local, Axis::X, toTheRight ? float(d + 11) : float(-11 - d), seconds);
-    co_await Seconds(seconds);
+    // The next girl starts where this one ends her crossing.
+    co_await MoveAxisTo(walkGirl_->mCharacterTrans, Space::Local, Axis::X, toTheRight ? float(d + 11) : float(-11 - d),
+                        seconds);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
 #include "game/flow/GameMainController.h"
 #include "game/flow/GestureSignals.h"
 #include "game/flow/NVCharacterAnimation.h"
@@ -222,7 +223,9 @@ void GamePhotoSceneManager::ProcessPinch(const PinchGesture& gesture) {
   if (gesture.phase == GesturePhase::Updated && mainCamera_) {
     Node& camera = mainCamera_->GetNode();
     const Vec3 position = camera.LocalPosition();
-    const float z = std::clamp(position.z - gesture.delta * Time::Delta() * 0.8f, kNearestCameraZ, kFarthestCameraZ);
+    // As far for a pinch as on frames of 1/60 s: a long frame brings more of the pinch, not a longer one.
+    const float z =
+        std::clamp(position.z - gesture.delta * float(Engine::kFrameSeconds) * 0.8f, kNearestCameraZ, kFarthestCameraZ);
     camera.SetLocalPosition({position.x, position.y, z});
   }
   if (gesture.phase == GesturePhase::Ended) ProcessGestureTips(pinchTip);

@@ -31,8 +31,8 @@ Routine ItemStrip::Swap(Ref<Node> panel, std::string path, float shownX) {
   if (made->SiblingIndex() >= 3) made->SetSiblingIndex(made->SiblingIndex() - 3);
   made->SetLocalPosition({kHiddenX, 0, 0});
   made->SetLocalScale(Vec3(1));
-  MoveAxisTo(made, Space::Local, Axis::X, shownX, kSlideSeconds);
   current_ = made;
+  co_await MoveAxisTo(made, Space::Local, Axis::X, shownX, kSlideSeconds);
 }
 
 }  // namespace nuvo

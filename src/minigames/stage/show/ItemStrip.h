@@ -12,7 +12,7 @@ namespace nuvo {
 class ItemStrip {
  public:
   /// Slides the shown strip out, then the strip of that template in under
-  /// `panel`, to local x `shownX`.
+  /// `panel`, to local x `shownX`; ends when it is in.
   Routine Swap(Ref<Node> panel, std::string path, float shownX);
   const Ref<Node>& Current() const { return current_; }
 

@@ -67,12 +67,16 @@ Routine PlayDanceManagerView::ShowFirstTime() {
 
 void PlayDanceManagerView::OnCategorySelected(DanceStep step, const std::string& path) {
   if (step != DanceStep::PlayDance || path.empty()) return;
-  Run(strip_.Swap(GetNode(), path, -185));
-  if (recordStateModel->ShowTeachStep == 1) Run(ShowTip(), "ShowTip");
+  Routine panelIn = strip_.Swap(GetNode(), path, -185);
+  if (recordStateModel->ShowTeachStep == 1)
+    Run(ShowTip(std::move(panelIn)), "ShowTip");
+  else
+    Run(std::move(panelIn));
 }
 
-Routine PlayDanceManagerView::ShowTip() {
-  co_await Seconds(kSlideSeconds + 0.05f);
+Routine PlayDanceManagerView::ShowTip(Routine panelIn) {
+  // The hand goes where the panel's first item comes to rest, which is later when another panel slides out first.
+  co_await std::move(panelIn);
   if (secondTipObj) secondTipObj->SetActive(true);
   const Ref<Node> strip = strip_.Current();
   if (handParent) {

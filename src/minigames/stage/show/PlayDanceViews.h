@@ -31,7 +31,7 @@ class PlayDanceManagerView : public GameView {
   void OnStep(DanceStep step);
   void OnCategorySelected(DanceStep step, const std::string& path);
   Routine ShowFirstTime();
-  Routine ShowTip();
+  Routine ShowTip(Routine panelIn);
 
   ItemStrip strip_;
   Inject<GameData> gameData{this};
