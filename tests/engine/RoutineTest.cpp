@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/flow/Operation.h"
 #include "engine/flow/RoutineHost.h"
@@ -150,6 +152,37 @@ TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyTimedWaits) {
   Time::SetScale(1);
   RunFrames(1);
   EXPECT_THAT(notes, ElementsAre("frame@1", "seconds@6"));
+}
+
+TEST_F(RoutineTest, AClockOfPeriodsKeepsToTheTimeAtAnyStepWhereOneOfTimedWaitsFallsBehind) {
+  // Each step one tenth of the way, or a sixtieth: 6 s of game time in frames of each length.
+  for (const double step : {1.0 / 60, 0.05, 0.15, 0.2, 1.0 / 3}) {
+    steps = FrameSteps(step);
+    const double began = Time::Exact();
+    int waited = 0;
+    host.Run(
+        [&]() -> Routine {
+          for (;; ++waited) co_await Seconds(0.1f);
+        },
+        "awaits");
+    RunSeconds(6);
+    const int64_t passed = Time::PeriodsSince(began, 0.1);
+    EXPECT_EQ(passed, int64_t(std::floor((Time::Exact() - began) / 0.1 + 1e-6))) << step;
+    EXPECT_NEAR(double(passed), 60, step / 0.1 + 1) << step;
+    if (step == 1.0 / 60 || step == 0.05) EXPECT_EQ(waited, passed) << step;
+    if (step > 0.1) EXPECT_LT(waited, passed - 10) << step;
+    host.Stop("awaits");
+  }
+  // A pause holds it, and a period of nothing counts nothing.
+  const double began = Time::Exact();
+  Time::SetScale(0);
+  RunSeconds(1);
+  EXPECT_EQ(Time::PeriodsSince(began, 0.1), 0);
+  Time::SetScale(1);
+  RunSeconds(1);
+  EXPECT_EQ(Time::PeriodsSince(began, 0.1), 10);
+  EXPECT_EQ(Time::PeriodsSince(began, 0), 0);
+  EXPECT_EQ(Time::PeriodsSince(Time::Exact() + 5, 0.1), 0);
 }
 
 TEST_F(RoutineTest, AWaitThatDoesNotEndGivesUpPastItsBoundOnItsOwnClockAndSaysWhatItWaitedFor) {
