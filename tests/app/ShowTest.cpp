@@ -462,6 +462,8 @@ TEST_P(ShowStepsTest, ThePerformanceEndsWithEveryMovePlayedAtAnyFrameStep) {
   data.curDanceListSelectByIndexSignal.Listen(nullptr, [&](int slot) { slots.push_back(slot); });
   ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 180));
   EXPECT_THAT(slots, ElementsAre(0, 0, 1, 1, 2, 2, 3, 3, -100));
+  // Each of its waits ended with what it waited for: a bound that gave up would have stepped over a stall.
+  EXPECT_THAT(logged, testing::Not(testing::Contains(testing::StartsWith("gave up waiting"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(ATwentiethAndIrregular, ShowStepsTest, testing::Values(0u, 1u, 2u, 3u));
@@ -497,6 +499,7 @@ TEST_P(ShowClockTest, EffectsAreKeptAtTheTenthOfASecondOfTheShowAndComeBackAsFar
     EXPECT_EQ(data.curTimeIndex, tapped.back().first) << effect;
   }
   ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 180));
+  EXPECT_THAT(logged, testing::Not(testing::Contains(testing::StartsWith("gave up waiting"))));
   EXPECT_EQ(FirstSaved().danceEffectData,
             fmt::format("{},{};{},{};{},{};", tapped[0].first, tapped[0].second, tapped[1].first, tapped[1].second,
                         tapped[2].first, tapped[2].second));
