@@ -155,23 +155,36 @@ TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyTimedWaits) {
 }
 
 TEST_F(RoutineTest, AClockOfPeriodsKeepsToTheTimeAtAnyStepWhereOneOfTimedWaitsFallsBehind) {
-  // Each step one tenth of the way, or a sixtieth: 6 s of game time in frames of each length.
+  // 6 s of game time in frames of each length, counted by timed waits of a tenth and by periods.
   for (const double step : {1.0 / 60, 0.05, 0.15, 0.2, 1.0 / 3}) {
     steps = FrameSteps(step);
     const double began = Time::Exact();
-    int waited = 0;
+    std::vector<int64_t> waited, counted;
     host.Run(
         [&]() -> Routine {
-          for (;; ++waited) co_await Seconds(0.1f);
+          for (;;) {
+            co_await Seconds(0.1f);
+            waited.push_back(Time::FrameCount());
+          }
         },
-        "awaits");
+        "waits");
+    host.Run(
+        [&]() -> Routine {
+          for (int64_t passed = 0;; counted.push_back(Time::FrameCount())) {
+            co_await NextPeriod(began, 0.1);
+            EXPECT_GT(Time::PeriodsSince(began, 0.1), std::exchange(passed, Time::PeriodsSince(began, 0.1)));
+          }
+        },
+        "periods");
     RunSeconds(6);
     const int64_t passed = Time::PeriodsSince(began, 0.1);
     EXPECT_EQ(passed, int64_t(std::floor((Time::Exact() - began) / 0.1 + 1e-6))) << step;
     EXPECT_NEAR(double(passed), 60, step / 0.1 + 1) << step;
-    if (step == 1.0 / 60 || step == 0.05) EXPECT_EQ(waited, passed) << step;
-    if (step > 0.1) EXPECT_LT(waited, passed - 10) << step;
-    host.Stop("awaits");
+    // Where a frame holds no more than a period, both wake on the same frames; on longer ones the waits fall behind.
+    if (step <= 0.1) EXPECT_EQ(waited, counted) << step;
+    if (step > 0.1) EXPECT_LT(int64_t(waited.size()), passed - 10) << step;
+    host.Stop("waits");
+    host.Stop("periods");
   }
   // A pause holds it, and a period of nothing counts nothing.
   const double began = Time::Exact();

@@ -206,7 +206,7 @@ Routine GameShowSceneManager::StartRecordTime(int captureTick) {
   // moment it was tapped whatever the frames.
   const double began = Time::Exact();
   for (int64_t passed = 0; gameData->curDanceStep == DanceStep::PlayDance;) {
-    co_await NextFrame();
+    co_await NextPeriod(began, kTickSeconds);
     if (gameData->curDanceStep != DanceStep::PlayDance) break;
     for (const int64_t due = Time::PeriodsSince(began, kTickSeconds); passed < due; ++passed) {
       if (waitingForFirstEffect_) continue;

@@ -360,11 +360,9 @@ Routine ShowRecordVideoManagerView::PlayEffects() {
   // The show's clock again: each tick that the game's time has passed, several in a long frame.
   const double began = Time::Exact();
   while (animIsPlaying) {
-    co_await NextFrame();
+    co_await NextPeriod(began, kTickSeconds);
     if (!animIsPlaying) break;
-    const int passed = int(Time::PeriodsSince(began, kTickSeconds));
-    if (passed == timeRecord) continue;
-    timeRecord = passed;
+    timeRecord = int(Time::PeriodsSince(began, kTickSeconds));
     // Every entry that is due fires, those of tick 0 too, in the order they were made.
     while (!effectDataList.empty() && effectDataList.front().timeIndex <= timeRecord) {
       const std::string name = effectDataList.front().effectName;
