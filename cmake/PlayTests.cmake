@@ -22,6 +22,8 @@ foreach(run whole_flow:1 show:1 spa:3 age_wheel:2 nails_sheet:13 school:6 school
            WORKING_DIRECTORY ${shots}/irregular)
   set_tests_properties(play/${name}/irregular PROPERTIES TIMEOUT 900)
 endforeach()
+# A performance that ends as it should gives up on none of its waits, which a move that stalls until its bound would.
+set_tests_properties(play/show/irregular PROPERTIES FAIL_REGULAR_EXPRESSION "gave up waiting")
 
 # A child at the mouse in each place that a script of steps/ leads to; afterwards the map is still reached.
 file(GLOB steps CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/steps/to_*.play)

@@ -3,11 +3,16 @@
 #include <filesystem>
 
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "game/platform/GamePluginManager.h"
+#include "kernel/facade/IModalityManager.h"
 #include "minigames/stage/photo/CoverShootCamera.h"
 #include "minigames/stage/photo/CoverShootPhotos.h"
+#include "minigames/stage/photo/CoverShootPopups.h"
+#include "presentation/modals/AppModalHandle.h"
 #include "tests/app/DollView.h"
 #include "tests/app/GameCoreTest.h"
 #include "tests/support/FullDisk.h"
@@ -76,6 +81,23 @@ TEST_F(CoverShootTest, ATileWithoutItsPictureTakesItsShotWithoutFlyingIt) {
   Node::Find("Button_Shutter")->Get<GameCameraPhotoButtonView>()->OnPointerClick({});
   RunSeconds(2);
   EXPECT_TRUE(Get<GameData>().getPhotoSprite(PhotoIndex::Photo0_ID));
+}
+
+TEST_F(CoverShootTest, ThePhotosClockRunsOutAfterItsThirtySecondsOfTheGamesTimeWhateverTheFrames) {
+  for (const FrameSteps& frames : {FrameSteps(1.0 / 60), FrameSteps(0.15), FrameSteps(0.3), FrameSteps::Irregular(5)}) {
+    steps = frames;
+    Get<IModalityManager>().Add(MakeModal("UIPrefabs/Photo/CoverShoot_Photo_Prefab"), true, false);
+    ASSERT_TRUE(RunUntilShown("Clock/Time"));
+    const Ref<Label> clock = Node::Find("Clock/Time")->Get<Label>();
+    const auto shows = [&](const char* text) { return [&clock, text] { return clock && clock->PlainText() == text; }; };
+    ASSERT_TRUE(RunUntil(shows("00:29"), 10));
+    const double oneIn = Time::Exact();
+    ASSERT_TRUE(RunUntil(shows("00:00"), 60));
+    // Each second was struck on the frame that brought it, never later: 29 more of them, to within a frame.
+    EXPECT_NEAR(Time::Exact() - oneIn, 29, 1.0 / 3);
+    clock->GetNode().GetInParents<GameCoverShootPhotoPopupView>()->GetNode().Destroy();
+    RunFrames(2);
+  }
 }
 
 }  // namespace

@@ -462,9 +462,67 @@ TEST_P(ShowStepsTest, ThePerformanceEndsWithEveryMovePlayedAtAnyFrameStep) {
   data.curDanceListSelectByIndexSignal.Listen(nullptr, [&](int slot) { slots.push_back(slot); });
   ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 180));
   EXPECT_THAT(slots, ElementsAre(0, 0, 1, 1, 2, 2, 3, 3, -100));
+  // Each of its waits ended with what it waited for: a bound that gave up would have stepped over a stall.
+  EXPECT_THAT(logged, testing::Not(testing::Contains(testing::StartsWith("gave up waiting"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(ATwentiethAndIrregular, ShowStepsTest, testing::Values(0u, 1u, 2u, 3u));
+
+/// Frames of one length, or a slow machine's uneven frames of a seed.
+struct Steps {
+  double seconds = 0;
+  uint32_t seed = 0;
+
+  FrameSteps Make() const { return seconds > 0 ? FrameSteps(seconds) : FrameSteps::Irregular(seed); }
+  friend std::ostream& operator<<(std::ostream& out, const Steps& steps) {
+    return steps.seconds > 0 ? out << steps.seconds << " s" : out << "irregular " << steps.seed;
+  }
+};
+
+class ShowClockTest : public ShowTest, public testing::WithParamInterface<Steps> {};
+
+TEST_P(ShowClockTest, EffectsAreKeptAtTheTenthOfASecondOfTheShowAndComeBackAsFarApart) {
+  steps = GetParam().Make();
+  EnterShow();
+  auto& data = Get<GameData>();
+  Design({0, 1, 2});
+  Press("SwitchToPlayDance");
+  const double began = Time::Exact();
+  // The tenths of a second of the show's time that have passed, whatever the frames were.
+  const auto tenths = [&] { return int(std::floor((Time::Exact() - began) * 10 + 1e-6)); };
+  ASSERT_TRUE(RunUntil([&] { return data.canPlayDanceEffect; }, 20));
+  std::vector<std::pair<int, std::string>> tapped;
+  for (const char* effect : {"Particle_Hearts", "Light_Effect_Pink", "Particle_Stars"}) {
+    RunSeconds(4);
+    data.curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, effect);
+    tapped.emplace_back(tenths(), effect);
+    EXPECT_EQ(data.curTimeIndex, tapped.back().first) << effect;
+  }
+  ASSERT_TRUE(RunUntil([&] { return data.curDanceStep == DanceStep::Finished; }, 180));
+  EXPECT_THAT(logged, testing::Not(testing::Contains(testing::StartsWith("gave up waiting"))));
+  EXPECT_EQ(FirstSaved().danceEffectData,
+            fmt::format("{},{};{},{};{},{};", tapped[0].first, tapped[0].second, tapped[1].first, tapped[1].second,
+                        tapped[2].first, tapped[2].second));
+
+  // Watched again, they come back as far apart as they were kept, to the frame.
+  std::vector<std::pair<double, std::string>> fired;
+  data.curDanceItemSelectSignal.Listen(
+      nullptr, [&](DanceStep, const std::string& name) { fired.emplace_back(Time::Exact(), name); });
+  Press("DanceStartPlayVideo");
+  ASSERT_TRUE(RunUntil([&] { return fired.size() >= 3 || !data.isPlayingRecord; }, 60));
+  ASSERT_EQ(fired.size(), 3u);
+  for (size_t i = 1; i < fired.size(); ++i) {
+    EXPECT_EQ(fired[i].second, tapped[i].second);
+    EXPECT_NEAR(fired[i].first - fired[0].first, (tapped[i].first - tapped[0].first) / 10.0, 1.0 / 3 + 1e-6)
+        << tapped[i].second;
+  }
+  Press("VideoBack");
+  ASSERT_TRUE(RunUntil([&] { return !data.isPlayingRecord; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortLongAndIrregularFrames, ShowClockTest,
+                         testing::Values(Steps{1.0 / 60}, Steps{0.05}, Steps{0.2}, Steps{0.25}, Steps{0, 24},
+                                         Steps{0, 25}));
 
 TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
   StartOverAnOldPicture();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -6,6 +7,7 @@
 #include "data/rewards/RewardService.h"
 #include "data/settings/BRPlayerPrefs.h"
 #include "data/time/TickerService.h"
+#include "engine/core/Time.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "tests/data/EconomyTest.h"
 
@@ -46,6 +48,19 @@ TEST_F(ClockTest, RunsFromTheServersTimeAndResumesAfterARestart) {
   BRPlayerPrefs::SetValue("ServerTime", "garbage");
   EXPECT_EQ(mainContext.Make<ServerTime>()->GetLocalTime(), kMinDateTime + seconds(5));
   EXPECT_EQ(TakeErrors("not a date"), 1);
+}
+
+TEST_F(ClockTest, CountsEverySecondOfTheGamesTimeWhateverTheFrames) {
+  auto& clock = Get<ServerTime>();
+  for (const FrameSteps& frames : {FrameSteps(1.0 / 60), FrameSteps(0.15), FrameSteps::Irregular(3)}) {
+    steps = frames;
+    clock.Set("2019-05-01T10:00:00Z");
+    const double began = Time::Exact();
+    RunSeconds(100);
+    const auto passed = seconds(int64_t(std::floor(Time::Exact() - began + 1e-6)));
+    EXPECT_EQ(FormatDateTime(clock.GetLocalTime()),
+              FormatDateTime(ServerTime::ToLocal("2019-05-01T10:00:00Z") + passed));
+  }
 }
 
 class EnergyTest : public EconomyTest {

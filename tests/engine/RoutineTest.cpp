@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/flow/Operation.h"
 #include "engine/flow/RoutineHost.h"
@@ -150,6 +152,50 @@ TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyTimedWaits) {
   Time::SetScale(1);
   RunFrames(1);
   EXPECT_THAT(notes, ElementsAre("frame@1", "seconds@6"));
+}
+
+TEST_F(RoutineTest, AClockOfPeriodsKeepsToTheTimeAtAnyStepWhereOneOfTimedWaitsFallsBehind) {
+  // 6 s of game time in frames of each length, counted by timed waits of a tenth and by periods.
+  for (const double step : {1.0 / 60, 0.05, 0.15, 0.2, 1.0 / 3}) {
+    steps = FrameSteps(step);
+    const double began = Time::Exact();
+    std::vector<int64_t> waited, counted;
+    host.Run(
+        [&]() -> Routine {
+          for (;;) {
+            co_await Seconds(0.1f);
+            waited.push_back(Time::FrameCount());
+          }
+        },
+        "waits");
+    host.Run(
+        [&]() -> Routine {
+          for (int64_t passed = 0;; counted.push_back(Time::FrameCount())) {
+            co_await NextPeriod(began, 0.1);
+            EXPECT_GT(Time::PeriodsSince(began, 0.1), std::exchange(passed, Time::PeriodsSince(began, 0.1)));
+          }
+        },
+        "periods");
+    RunSeconds(6);
+    const int64_t passed = Time::PeriodsSince(began, 0.1);
+    EXPECT_EQ(passed, int64_t(std::floor((Time::Exact() - began) / 0.1 + 1e-6))) << step;
+    EXPECT_NEAR(double(passed), 60, step / 0.1 + 1) << step;
+    // Where a frame holds no more than a period, both wake on the same frames; on longer ones the waits fall behind.
+    if (step <= 0.1) EXPECT_EQ(waited, counted) << step;
+    if (step > 0.1) EXPECT_LT(int64_t(waited.size()), passed - 10) << step;
+    host.Stop("waits");
+    host.Stop("periods");
+  }
+  // A pause holds it, and a period of nothing counts nothing.
+  const double began = Time::Exact();
+  Time::SetScale(0);
+  RunSeconds(1);
+  EXPECT_EQ(Time::PeriodsSince(began, 0.1), 0);
+  Time::SetScale(1);
+  RunSeconds(1);
+  EXPECT_EQ(Time::PeriodsSince(began, 0.1), 10);
+  EXPECT_EQ(Time::PeriodsSince(began, 0), 0);
+  EXPECT_EQ(Time::PeriodsSince(Time::Exact() + 5, 0.1), 0);
 }
 
 TEST_F(RoutineTest, AWaitThatDoesNotEndGivesUpPastItsBoundOnItsOwnClockAndSaysWhatItWaitedFor) {

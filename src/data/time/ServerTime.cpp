@@ -6,6 +6,7 @@
 #include "data/settings/BRPlayerPrefs.h"
 #include "data/sync/ISyncService.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "kernel/tasks/IRoutineRunner.h"
 
@@ -95,7 +96,13 @@ void ServerTime::RestartTicker() {
 }
 
 Routine ServerTime::Tick() {
-  for (;; ++timeDiff_) co_await Seconds(1);
+  // Every second of engine time that has passed counts, several after a long frame, where a wait of a second at a
+  // time would lose the rest of each frame.
+  const double began = Time::Exact();
+  for (const seconds from = timeDiff_;;) {
+    co_await NextPeriod(began, 1);
+    timeDiff_ = from + seconds(Time::PeriodsSince(began, 1));
+  }
 }
 
 void ServerTime::OnGamePausedOrQuit() {

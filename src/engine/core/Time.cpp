@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/Service.h"
 
@@ -11,6 +12,8 @@ namespace {
 /// After a stall the game goes on from where it was rather than jumping.
 constexpr double kLongestFrame = 1.0 / 3;
 constexpr double kVirtualCreep = 1e-6;
+/// Sixty sixtieths must make a second in spite of rounding, as for a timed wait.
+constexpr double kTolerance = 1e-6;
 
 struct Clock {
   std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
@@ -30,6 +33,10 @@ double ExactUnscaled() { return Service<Clock>().unscaledNow; }
 float UnscaledDelta() { return Service<Clock>().unscaledDelta; }
 float Real() { return ExactReal(); }
 int64_t FrameCount() { return Service<Clock>().frames; }
+int64_t PeriodsSince(double since, double periodSeconds) {
+  if (!(periodSeconds > 0)) return 0;
+  return std::max<int64_t>(0, int64_t(std::floor((Exact() - since + kTolerance) / periodSeconds)));
+}
 void SetScale(float scale) { Service<Clock>().scale = std::max(scale, 0.f); }
 float Scale() { return Service<Clock>().scale; }
 bool IsVirtual() { return Service<Clock>().isVirtual; }

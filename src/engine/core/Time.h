@@ -21,6 +21,11 @@ float Real();
 double ExactReal();
 int64_t FrameCount();
 
+/// The whole periods of engine time that have passed since `since`, an Exact() reading: several after a long frame,
+/// none while the scale is 0. A clock that counts them keeps to the time at any frame step, where one that awaits a
+/// period at a time loses the rest of each frame.
+int64_t PeriodsSince(double since, double periodSeconds);
+
 /// 0 holds timed waits, clips, tweens and particles. A change counts from the next frame.
 void SetScale(float scale);
 float Scale();

@@ -60,6 +60,11 @@ void Routine::Promise::Rethrow() {
   if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 
+Wait NextPeriod(double since, double periodSeconds) {
+  const double next = since + double(Time::PeriodsSince(since, periodSeconds) + 1) * periodSeconds;
+  return Seconds(float(next - Time::Exact()));
+}
+
 Routine Until(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }

@@ -53,6 +53,9 @@ inline Wait NextFrame() { return {}; }
 inline Wait EndOfFrame() { return {Wait::Kind::FrameEnd}; }
 /// Engine seconds; 0 or less takes one frame.
 inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
+/// Until the next whole period of engine time since `since`, an Exact() reading: the wait of a clock that counts
+/// Time::PeriodsSince, which wakes on the frame that brings one or more of them.
+Wait NextPeriod(double since, double periodSeconds);
 
 /// Work that stops and goes on in a later frame: a coroutine that awaits Waits and other Routines. It does nothing
 /// until it is run (Component::Run, RoutineHost::Run), awaited or stepped by hand.

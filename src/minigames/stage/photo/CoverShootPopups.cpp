@@ -1,6 +1,9 @@
 #include "minigames/stage/photo/CoverShootPopups.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -162,12 +165,12 @@ Routine GameCoverShootPhotoPopupView::Appear() {
 }
 
 Routine GameCoverShootPhotoPopupView::Countdown() {
-  int counter = TimeCount;
-  if (mClockText) mClockText->SetText(fmt::format("00:{}", counter));
-  while (true) {
-    co_await Seconds(1);
-    --counter;
-    if (counter < 0) co_return;
+  if (mClockText) mClockText->SetText(fmt::format("00:{}", TimeCount));
+  // The seconds of the game's time that have passed, several after a long frame, so that the clock runs out on time.
+  const double began = Time::Exact();
+  for (;;) {
+    co_await NextPeriod(began, 1);
+    const int counter = std::max(TimeCount - int(Time::PeriodsSince(began, 1)), 0);
     if (mClockText) mClockText->SetText(fmt::format("00:{:02}", counter));
     if (counter == 0) {
       // A clock that runs out is no completion of the scene.

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
@@ -28,7 +29,7 @@
 namespace nuvo {
 namespace {
 
-constexpr float kTick = 0.1f;
+constexpr double kTickSeconds = 0.1;
 
 }  // namespace
 
@@ -201,13 +202,18 @@ Routine GameShowSceneManager::StartPlayCameraAnim() {
 
 Routine GameShowSceneManager::StartRecordTime(int captureTick) {
   gameData->curTimeIndex = 0;
-  while (gameData->curDanceStep == DanceStep::PlayDance) {
-    co_await Seconds(kTick);
+  // Every tick that the game's time has passed counts, several in a long frame, so that an effect is kept at the
+  // moment it was tapped whatever the frames.
+  const double began = Time::Exact();
+  for (int64_t passed = 0; gameData->curDanceStep == DanceStep::PlayDance;) {
+    co_await NextPeriod(began, kTickSeconds);
     if (gameData->curDanceStep != DanceStep::PlayDance) break;
-    if (waitingForFirstEffect_) continue;
-    if (gameData->curTimeIndex % 5 == 0 && tipEffect) tipEffect->SetActive(!tipEffect->IsActiveSelf());
-    gameData->curTimeIndex += 1;
-    if (gameData->curTimeIndex == captureTick) TakeCapture(captureTick);
+    for (const int64_t due = Time::PeriodsSince(began, kTickSeconds); passed < due; ++passed) {
+      if (waitingForFirstEffect_) continue;
+      if (gameData->curTimeIndex % 5 == 0 && tipEffect) tipEffect->SetActive(!tipEffect->IsActiveSelf());
+      gameData->curTimeIndex += 1;
+      if (gameData->curTimeIndex == captureTick) TakeCapture(captureTick);
+    }
   }
   if (tipEffect) tipEffect->SetActive(false);
   if (gameData->curRecordVideoData) gameData->curRecordVideoData->DebugDatas();

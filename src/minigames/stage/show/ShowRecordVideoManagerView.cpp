@@ -36,7 +36,8 @@
 namespace nuvo {
 namespace {
 
-constexpr float kTick = 0.1f, kFade = 0.1f;
+constexpr float kFade = 0.1f;
+constexpr double kTickSeconds = 0.1;
 const Vec3 kStagePlace{25, 0, 0}, kShadowOffset{0, 0.03f, 0};
 
 std::string Lower(std::string text) {
@@ -356,12 +357,13 @@ void ShowRecordVideoManagerView::PressBack() {
 }
 
 Routine ShowRecordVideoManagerView::PlayEffects() {
+  // The show's clock again: each tick that the game's time has passed, several in a long frame.
+  const double began = Time::Exact();
   while (animIsPlaying) {
-    co_await Seconds(kTick);
+    co_await NextPeriod(began, kTickSeconds);
     if (!animIsPlaying) break;
-    timeRecord += 1;
-    // Every entry that is due fires, those of tick 0 too, in the order they
-    // were made.
+    timeRecord = int(Time::PeriodsSince(began, kTickSeconds));
+    // Every entry that is due fires, those of tick 0 too, in the order they were made.
     while (!effectDataList.empty() && effectDataList.front().timeIndex <= timeRecord) {
       const std::string name = effectDataList.front().effectName;
       effectDataList.erase(effectDataList.begin());
