@@ -25,6 +25,12 @@ endforeach()
 # A performance that ends as it should gives up on none of its waits, which a move that stalls until its bound would.
 set_tests_properties(play/show/irregular PROPERTIES FAIL_REGULAR_EXPRESSION "gave up waiting")
 
+# At a long fixed step the rope passes under the girl's feet between two frames, and she still clears it by the taps.
+file(MAKE_DIRECTORY ${shots}/long)
+add_test(NAME play/gym/long COMMAND nuvo-play --frame-step 0.25 ${PROJECT_SOURCE_DIR}/tests/play/gym.play
+         WORKING_DIRECTORY ${shots}/long)
+set_tests_properties(play/gym/long PROPERTIES TIMEOUT 900)
+
 # A child at the mouse in each place that a script of steps/ leads to; afterwards the map is still reached.
 file(GLOB steps CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/steps/to_*.play)
 foreach(step ${steps})

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/ui/Label.h"
@@ -56,12 +58,14 @@ class GymTest : public GameCoreTest {
     RunSeconds(3 + 1.4 + 0.1);
     ASSERT_EQ(Rope().CurrentClip(), "rope02");
   }
-  /// Lets the rope pass without a trip, as a pass does whose trip window falls between two frames.
+  /// Jumps as a swing begins, so that she is in the air when it passes under her feet, and lets it go by.
   void ClearSwing() {
-    Swing().time = 0.38f * Swing().Length();
-    RunFrames(1);
-    Swing().time = 0.42f * Swing().Length();
-    RunFrames(1);
+    TapAnywhere();
+    ASSERT_TRUE(RunUntil([] { return Swing().NormalizedTime() > 0.45f; }, 1.2));
+  }
+  static bool SwingHasBegun() { return Rope().IsPlaying("rope02") && Swing().NormalizedTime() < 0.3f; }
+  int GaveUp() const {
+    return int(std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("gave up"); }));
   }
 
   std::vector<int> coins;
@@ -123,22 +127,65 @@ TEST_F(GymTest, TheFinishPanelOffersTheExerciseAgainAndTheOtherOne) {
   }
 }
 
+// However long the hint waits, the rope waits with it: the bound of the swing's wait stands still while it is held.
 TEST_F(GymTest, TheFirstRunHoldsTheRopeAndTheClockUntilATap) {
-  Enter();
-  Choose("Training_Jumping");
-  RunSeconds(3 + 1.7);
-  EXPECT_EQ(Swing().speed, 0);
-  EXPECT_TRUE(Node::Find("JumpTip"));
-  // The hold came 1.6 seconds into the clock's run, so its second second still counts.
-  RunSeconds(0.5);
-  EXPECT_EQ(Clock().Elapsed(), 2);
-  RunSeconds(3);
-  EXPECT_EQ(Clock().Elapsed(), 2);
-  TapAnywhere();
-  EXPECT_EQ(Swing().speed, 1);
-  EXPECT_FALSE(Node::Find("JumpTip"));
-  EXPECT_TRUE(Jump().IsJumping());
-  EXPECT_TRUE(Get<GameRecordStateModel>().firstTrainingJumpingTipShowed);
+  for (const double step : {Engine::kFrameSeconds, 0.25}) {
+    SCOPED_TRACE(step);
+    steps = FrameSteps(step);
+    Get<GameRecordStateModel>().firstTrainingJumpingTipShowed = false;
+    logged.clear();
+    Enter();
+    Choose("Training_Jumping");
+    RunSeconds(3 + 1.7);
+    EXPECT_EQ(Swing().speed, 0);
+    EXPECT_TRUE(Node::Find("JumpTip"));
+    // The hold came 1.6 seconds into the clock's run, so its second second still counts.
+    RunSeconds(0.5);
+    EXPECT_EQ(Clock().Elapsed(), 2);
+    const float held = Swing().time;
+    RunSeconds(10);
+    EXPECT_EQ(Clock().Elapsed(), 2);
+    EXPECT_TRUE(Rope().IsPlaying("rope02") && Swing().time == held);
+    EXPECT_EQ(GaveUp(), 0);
+    TapAnywhere();
+    EXPECT_EQ(Swing().speed, 1);
+    EXPECT_FALSE(Node::Find("JumpTip"));
+    EXPECT_TRUE(Jump().IsJumping());
+    EXPECT_TRUE(Get<GameRecordStateModel>().firstTrainingJumpingTipShowed);
+    // The tap's jump clears the swing that the hint held.
+    ASSERT_TRUE(RunUntil([] { return Count() == "1"; }, 1.5));
+    GoTo(GameSceneId::Map);
+  }
+}
+
+// The rope passes under her feet in 48 ms of its 1.2 s turn, which a long frame steps over: she is caught by the way
+// that the swing went since the last frame, so that she scores by jumping and trips without, at any frame step.
+TEST_F(GymTest, SheClearsTheRopeOnlyByJumpingAtAnyFrameStep) {
+  struct Row {
+    const char* name;
+    FrameSteps frames;
+  };
+  for (const auto& [name, frames] : {Row{"1/60 s", FrameSteps(Engine::kFrameSeconds)}, Row{"0.05 s", FrameSteps(0.05)},
+                                     Row{"0.1 s", FrameSteps(0.1)}, Row{"0.2 s", FrameSteps(0.2)},
+                                     Row{"0.25 s", FrameSteps(0.25)}, Row{"uneven", FrameSteps::Irregular(35)}}) {
+    SCOPED_TRACE(name);
+    steps = frames;
+    Get<GameRecordStateModel>().ropeJumpSceneTimes = 4;
+    EnterHintless();
+    coins.clear();
+    Choose("Training_Jumping");
+    for (int cleared = 1; cleared <= 3; ++cleared) {
+      ASSERT_TRUE(RunUntil(SwingHasBegun, cleared == 1 ? 6 : 2));
+      TapAnywhere();
+      ASSERT_TRUE(RunUntil([&] { return Count() == std::to_string(cleared); }, 3));
+    }
+    // Left alone, she trips at every swing and scores no more.
+    ASSERT_TRUE(RunUntil([] { return Jump().IsFalling(); }, 1.5));
+    RunSeconds(8);
+    EXPECT_EQ(Count(), "3");
+    EXPECT_THAT(coins, ElementsAre(5, 5, 5));
+    GoTo(GameSceneId::Map);
+  }
 }
 
 TEST_F(GymTest, ASecondTapDuringAJumpStartsNoOtherJump) {
@@ -225,6 +272,29 @@ TEST_F(GymTest, OnlyLeftSwipesSpinHerAndEveryThirdTurnPays) {
   EXPECT_GE(turns, 6);
   EXPECT_EQ(int(coins.size()), turns / 3);
   EXPECT_THAT(coins, Each(20));
+}
+
+// A turn takes 0.8 s or less, and a long frame steps over the yaws at which it is counted: the turns are counted by
+// the way her yaw went since the last frame, so that the same swipes count as many turns at any frame step. Each of
+// her changes of state may begin up to a frame later on long frames, which may cost her a turn or two.
+TEST_F(GymTest, TheSameSwipesCountAsManyTurnsAtAnyFrameStep) {
+  std::optional<int> onShortFrames;
+  for (const double step : {Engine::kFrameSeconds, 0.1, 0.2, 0.25, 1.0 / 3}) {
+    SCOPED_TRACE(step);
+    steps = FrameSteps(step);
+    EnterHintless();
+    Choose("Training_Rotate");
+    RunSeconds(3.1);
+    Swipe(SwipeDirection::Left);
+    RunSeconds(3);
+    Swipe(SwipeDirection::Left);
+    RunSeconds(6);
+    const int turns = std::stoi(Count());
+    if (!onShortFrames) onShortFrames = turns;
+    EXPECT_GE(turns, 10);
+    EXPECT_NEAR(turns, *onShortFrames, 2);
+    GoTo(GameSceneId::Map);
+  }
 }
 
 TEST_F(GymTest, ASpinLeftAloneBreaksOffAndTheHintComesBackOnce) {

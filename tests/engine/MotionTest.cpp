@@ -182,6 +182,43 @@ TEST_F(MotionTest, AwaitingAClipOrATweenEndsWithItOrGivesUpPastItsLengthAndAMarg
   EXPECT_EQ(std::ranges::count(logged, "gave up waiting for a tween of Doll/Arm/Hand after 3 s"), 1);
 }
 
+// A clip frozen under a hint, or a paused game, waits for the child: its wait may last as long as the hold.
+TEST_F(MotionTest, AClipsEndBoundStandsStillWhileTheClipIsHeldOrTheGamePaused) {
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->clips = {wave};
+  RoutineHost host;
+  const auto hold = [&](bool pausesTheGame, float speed) {
+    pausesTheGame ? Time::SetScale(speed) : void(player->Find("wave")->speed = speed);
+  };
+  for (const double step : {1.0 / 60, 0.25}) {
+    for (const bool pausesTheGame : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} s a frame, {}", step, pausesTheGame ? "the game paused" : "the clip held"));
+      steps = FrameSteps(step);
+      logged.clear();
+      player->Play("wave");
+      bool ended = false, waitedOnItsOwnBound = false;
+      host.Run([&]() -> Routine {
+        co_await player->End();
+        ended = true;
+      });
+      host.Run([&]() -> Routine {
+        co_await Until([&] { return !player->IsPlaying("wave"); }, player->EndBound("the wave"));
+        waitedOnItsOwnBound = true;
+      });
+      RunSeconds(0.5);
+      hold(pausesTheGame, 0);
+      RunSeconds(10);
+      EXPECT_FALSE(ended || waitedOnItsOwnBound);
+      hold(pausesTheGame, 1);
+      RunSeconds(0.25);
+      EXPECT_FALSE(ended || waitedOnItsOwnBound);
+      RunSeconds(0.5);
+      EXPECT_TRUE(ended && waitedOnItsOwnBound);
+      EXPECT_EQ(std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("gave up"); }), 0);
+    }
+  }
+}
+
 TEST_F(MotionTest, AClipDrivesAnInterfaceNodeAndPassesOverWhatCannotBeTinted) {
   const Ref<Node> panel = Build(R"({"rect": {}, "Image": {}, "children": [{"name": "Bare", "rect": {}}]})");
   const Ref<ClipPlayer> player = panel->Add<ClipPlayer>();

@@ -26,6 +26,9 @@ struct Bound {
   std::string what;
   float seconds = 0;
   Clock clock = Clock::Game;
+  /// Counted in place of the clock when set, in seconds: the time in which what is awaited could go on, such as a
+  /// clip's played time, which stands still while the clip is held. A hold is someone's choice, never a stall.
+  std::function<double()> elapsed;
 };
 
 /// What the bound of something of a known length adds to it: the frame that starts it, rounding and a late start.

@@ -15,7 +15,7 @@ struct RunningRoutine {
   Wait wait;
   int64_t waitedInFrame = 0;
   double due = 0;
-  /// On the clock of the wait's bound.
+  /// On what the wait's bound counts.
   double givesUpAt = 0;
   bool ended = false;
 };
@@ -27,8 +27,12 @@ using Running = std::shared_ptr<RunningRoutine>;
 /// Sixty sixtieths must make a second in spite of rounding.
 constexpr double kTimeTolerance = 1e-6;
 
-/// Real time as the frames count it, which a virtual clock keeps in step with the game's.
-double Now(Bound::Clock clock) { return clock == Bound::Clock::Game ? Time::Exact() : Time::ExactUnscaled(); }
+/// What a bound counts: its own seconds, or real time as the frames count it, which a virtual clock keeps in step with
+/// the game's.
+double Now(const Bound& bound) {
+  if (bound.elapsed) return bound.elapsed();
+  return bound.clock == Bound::Clock::Game ? Time::Exact() : Time::ExactUnscaled();
+}
 
 class Scheduler {
  public:
@@ -45,7 +49,7 @@ class Scheduler {
     running->wait = running->routine.Waiting();
     running->waitedInFrame = Time::FrameCount();
     running->due = Time::Exact() + running->wait.seconds - kTimeTolerance;
-    if (const auto& bound = running->wait.bound) running->givesUpAt = Now(bound->clock) + bound->seconds;
+    if (const auto& bound = running->wait.bound) running->givesUpAt = Now(*bound) + bound->seconds;
     (running->wait.kind == Wait::Kind::FrameEnd ? waitingForFrameEnd_ : waiting_).push_back(std::move(running));
   }
 
@@ -60,7 +64,7 @@ class Scheduler {
   }
 
   static bool IsPastBound(const Wait& wait, double givesUpAt) {
-    if (!wait.bound || Now(wait.bound->clock) < givesUpAt - kTimeTolerance) return false;
+    if (!wait.bound || Now(*wait.bound) < givesUpAt - kTimeTolerance) return false;
     Log::Warning("gave up waiting for {} after {:g} s", wait.bound->what, wait.bound->seconds);
     return true;
   }

@@ -76,7 +76,14 @@ Wait ClipPlayer::End() {
             const ClipState& state = *self->Find(name);
             return self->WrapOf(state) == WrapMode::ClampForever && state.time >= state.Length();
           },
-          Bound{fmt::format("the clip {} of {}", current_, GetNode().Path()), SecondsLeft() + kBoundMarginSeconds}};
+          EndBound()};
+}
+
+Bound ClipPlayer::EndBound(std::string what) {
+  if (what.empty()) what = fmt::format("the clip {} of {}", current_, GetNode().Path());
+  // Read before this frame's clips step, a held frame counts for a moment: the bound stands still to within a frame.
+  return {std::move(what), SecondsLeft() + kBoundMarginSeconds, Bound::Clock::Game,
+          [held = heldSeconds_] { return Time::Exact() - *held; }};
 }
 
 void ClipPlayer::OnCreate() {
@@ -101,6 +108,7 @@ WrapMode ClipPlayer::WrapOf(const ClipState& state) const {
 void ClipPlayer::Step() {
   if (!playing_) return;
   ClipState& state = *Find(current_);
+  if (state.speed == 0) *heldSeconds_ += Time::Delta();
   const WrapMode wrap = WrapOf(state);
   const bool isOver = driver_.Advance(GetNode(), state.time, Time::Delta() * state.speed, wrap);
   if (isOver && playing_ && wrap != WrapMode::ClampForever) {

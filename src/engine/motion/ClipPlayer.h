@@ -59,6 +59,10 @@ class ClipPlayer : public Component {
   /// Awaiting it waits until the clip that plays now ends, stops or gives way to another. One that loops or holds is
   /// given what is left of one play, and a margin.
   Wait End();
+  /// The bound of a wait for the end of the clip that plays now: what is left of one play and a margin, on the game's
+  /// time less what this player spends holding its clip at speed 0. A clip frozen under a hint, or a paused game, is
+  /// waited for as long as it is held; one that plays on past its end is a stall. By default "the clip X of Node".
+  Bound EndBound(std::string what = {});
   /// Game seconds to the end of one play of the clip that plays now, at its speed; 0 when none plays.
   float SecondsLeft();
 
@@ -74,6 +78,8 @@ class ClipPlayer : public Component {
   PoseDriver driver_;
   std::string current_;
   bool playing_ = false;
+  /// Game seconds in which the clip that played was held at speed 0; shared with the bounds that discount them.
+  std::shared_ptr<double> heldSeconds_ = std::make_shared<double>(0);
 };
 
 }  // namespace nuvo

@@ -114,8 +114,9 @@ Routine GameJumpTrainingView::StartGame() {
       co_return;
     }
     co_await EndOfFrame();
+    // The first run's hint holds the swing until a tap, and its bound with it.
     co_await Until([this] { return RopeTime() == 0; },
-                   {"the rope's swing", (ropeAnimation_ ? ropeAnimation_->SecondsLeft() : 0) + kBoundMarginSeconds});
+                   ropeAnimation_ ? ropeAnimation_->EndBound("the rope's swing") : Bound{});
     PlayRope("rope02");
     AddCount_ = false;
     co_await EndOfFrame();
@@ -125,9 +126,13 @@ Routine GameJumpTrainingView::StartGame() {
 void GameJumpTrainingView::Update() {
   if (!enableSelf_ || !targetTrans_ || isTimeUp_ || !ropeAnimation_) return;
   const float time = RopeTime();
-  if (!isFall_ && !isJump_ && ropeAnimation_->CurrentClip() == "rope02" && time > kTripFrom && time < kTripTo) {
+  // The way the swing went since the last frame; a swing that has begun again went from its start.
+  const GymActions::Sweep swing{time < lastRopeTime_ ? 0 : lastRopeTime_, time};
+  lastRopeTime_ = time;
+  if (!isFall_ && !isJump_ && ropeAnimation_->CurrentClip() == "rope02" && swing.Meets(kTripFrom, kTripTo)) {
     StopRoutine("StartGame");
     Run(PlayFallAnimation(), "PlayFallAnimation");
+    return;
   }
   if (time > kClearedAt && !AddCount_) {
     AddCount_ = true;

@@ -85,6 +85,8 @@ class GameJumpTrainingView : public GameView {
   Ref<Animator> targetAnimator_;
   Ref<ClipPlayer> ropeAnimation_;
   bool isTimeUp_ = true, isJump_ = false, isFall_ = false, AddCount_ = false;
+  /// The swing's time at the last frame.
+  float lastRopeTime_ = 0;
   bool isInterfaceTouched_ = false;
   Ref<AudioSource> audioSource_;
   std::map<std::string, std::string> dicCharacterAnimAudio_;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
@@ -87,6 +88,7 @@ Routine GameRotateTrainingView::StartGame() {
     gameRecord->firstTrainingRotateTipShowed = true;
   }
   isTimeUp_ = false;
+  lastYaw_.reset();
   startTimingSignal->Dispatch();
   setTrainingTypeSignal->Dispatch(TrainingGameType::Rotate);
 }
@@ -121,13 +123,23 @@ void GameRotateTrainingView::Update() {
 
 void GameRotateTrainingView::CountTurns() {
   if (!rotateTrans_) return;
-  float yaw = std::fmod(rotateTrans_->LocalEuler().y, 360.f);
-  if (yaw < 0) yaw += 360;
-  if (AddCount_) {
-    if (yaw > 300 && yaw < 360) AddCount_ = false;
-    return;
-  }
-  if (yaw <= 10 || yaw >= 60) return;
+  const float yaw = Repeat(rotateTrans_->LocalEuler().y, 360);
+  const float last = lastYaw_.value_or(yaw);
+  lastYaw_ = yaw;
+  // A spin only turns her on, by two thirds of a turn at most in the longest frame; otherwise her yaw settles back the
+  // shorter way.
+  const bool spinning =
+      GymActions::IsInState(*targetAnimator_, "Rotate") || GymActions::IsInState(*targetAnimator_, "Rotate_Start");
+  const GymActions::Sweep turn{last, yaw, 360, spinning || Repeat(yaw - last, 360) <= 180};
+  const auto home = turn.Meets(300, 360), point = turn.Meets(10, 60);
+  // In the order in which she passed them: a long frame may end one turn and begin the next.
+  const bool homeFirst = home && (!point || *home <= *point);
+  if (homeFirst) AddCount_ = false;
+  if (point && !AddCount_) CountTurn();
+  if (home && !homeFirst) AddCount_ = false;
+}
+
+void GameRotateTrainingView::CountTurn() {
   AddCount_ = true;
   const int count = GymActions::CountPoint(RotateCountText);
   scoreAddAnimationSignal->Dispatch();

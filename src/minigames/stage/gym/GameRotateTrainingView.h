@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ class GameRotateTrainingView : public GameView {
   void ProcessSwipeGesture(const SwipeGesture& swipe);
   void AddRotateSpeed(float value);
   void CountTurns();
+  void CountTurn();
   void StopGame();
   void SceneTimesAdd();
   Routine StartGame();
@@ -73,6 +75,8 @@ class GameRotateTrainingView : public GameView {
   Ref<Node> targetTrans_, rotateTrans_;
   Ref<Animator> targetAnimator_;
   bool isTimeUp_ = true, AddCount_ = false, isFirstBreak_ = false;
+  /// The root's yaw at the last frame of the run; none before its first.
+  std::optional<float> lastYaw_;
 };
 
 }  // namespace nuvo

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Math.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Clip.h"
 #include "engine/ui/Label.h"
@@ -43,6 +44,17 @@ int CountPoint(Label* counter) {
 
 int CoinForVisit(const std::array<int, 4>& values, int visit) {
   return visit >= 1 && visit <= int(values.size()) ? values[visit - 1] : values.back();
+}
+
+std::optional<float> Sweep::Meets(float from, float to) const {
+  const auto inside = [from, to](float value) { return from < value && value < to; };
+  // Going down is going up on the measure turned round.
+  const auto along = [this](float value) { return forward ? value : round - value; };
+  const float start = along(last), length = Repeat(along(now) - start, round);
+  const float entry = Repeat(along(forward ? from : to) - start, round);
+  if (inside(now)) return inside(last) ? 0 : entry;
+  if (!inside(last) && entry + (to - from) <= length) return entry;
+  return std::nullopt;
 }
 
 }  // namespace nuvo::GymActions

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -27,6 +28,21 @@ int CountPoint(Label* counter);
 
 /// The coin of an exercise's visit, counted from 1; the last value stands for every later visit.
 int CoinForVisit(const std::array<int, 4>& values, int visit);
+
+/// What a measure that comes round (a swing's time, a yaw in degrees) went through since the last frame, so that a
+/// long frame judges a window that it stepped over as a short one judges the window that it lands in.
+struct Sweep {
+  float last = 0, now = 0;
+  /// Where the measure comes round to 0: 1 for a swing's time, 360 for a yaw.
+  float round = 1;
+  /// Whether it went up, or came round from `round` to 0; otherwise it went down.
+  bool forward = true;
+
+  /// How far along the sweep it met the open window (from, to), or nothing: it meets the window where it ends inside
+  /// it or where it stepped over all of it. One that was inside already at the last frame was judged then, so frames
+  /// shorter than the window judge just as samples of it do.
+  std::optional<float> Meets(float from, float to) const;
+};
 
 }  // namespace GymActions
 }  // namespace nuvo
