@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/ui/Label.h"
@@ -103,6 +104,24 @@ TEST_F(GymTest, TheClockRunsOutAfterItsTimeAndAHoldCountsTheSecondThatRuns) {
   EXPECT_EQ(timeOuts, 1);
   RunSeconds(1);
   EXPECT_TRUE(Node::Find("TimeOut/Ribbon"));
+}
+
+// Each second of the game's time counts, several in a long frame, where a wait of a second at a time would draw a run
+// out by the rest of each frame that ends one.
+TEST_F(GymTest, ARunLastsItsThirtySecondsAtAnyFrameStep) {
+  Enter();
+  for (const auto& [name, frames] :
+       {std::pair{"1/60 s", FrameSteps(Engine::kFrameSeconds)}, std::pair{"0.3 s", FrameSteps(0.3)},
+        std::pair{"1/3 s", FrameSteps(1.0 / 3)}, std::pair{"uneven", FrameSteps::Irregular(12)}}) {
+    SCOPED_TRACE(name);
+    steps = frames;
+    timeOuts = 0;
+    Get<StartTimingSignal>().Dispatch();
+    const double began = Time::Exact();
+    ASSERT_TRUE(RunUntil([this] { return timeOuts == 1; }, 60));
+    // Game time, which a hitch clamps to a third of a second a frame.
+    EXPECT_NEAR(Time::Exact() - began, 30, 1.0 / 3);
+  }
 }
 
 TEST_F(GymTest, TheFinishPanelOffersTheExerciseAgainAndTheOtherOne) {

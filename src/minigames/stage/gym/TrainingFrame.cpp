@@ -1,5 +1,6 @@
 #include "minigames/stage/gym/TrainingFrame.h"
 
+#include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -55,12 +56,19 @@ void GameTimingTrainingView::StartTiming() {
 }
 
 Routine GameTimingTrainingView::Timing() {
-  // A hold takes effect once the running second is over; after a release a whole second counts again.
+  // A hold takes effect once the running second is over; after a release a whole second counts again. Every second
+  // that the game's time has passed counts, several after a long frame, so that a run lasts its time at any frame step.
   while (tempTime_ < Time) {
     while (pause_) co_await NextFrame();
-    co_await Seconds(1);
-    ++tempTime_;
-    if (clockImage) clockImage->fillAmount = 1 - float(tempTime_) / float(Time);
+    const double began = nuvo::Time::Exact();
+    for (int64_t counted = 0; !pause_ && tempTime_ < Time;) {
+      co_await NextPeriod(began, 1);
+      for (const int64_t due = nuvo::Time::PeriodsSince(began, 1); counted < due && tempTime_ < Time; ++counted) {
+        ++tempTime_;
+        if (pause_) break;
+      }
+      if (clockImage) clockImage->fillAmount = 1 - float(tempTime_) / float(Time);
+    }
   }
   timeOutSignal->Dispatch();
 }
