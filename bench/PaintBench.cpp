@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <utility>
+
 #include "engine/render/Material.h"
 #include "minigames/beauty/paint/NuvoMakeupPaintKit.h"
 
@@ -39,11 +41,35 @@ void SetUp(NuvoMakeupPaintKit& kit, int side) {
   FillLayer(kit, 1);
 }
 
+/// Where a finger lays its dabs: a quarter of the dab's radius apart, in rows that sweep the whole canvas, so that a
+/// dab meets pixels partly in the cache, as in play, and not the same pixels every time.
+class Finger {
+ public:
+  explicit Finger(int side) : side_(side) {}
+
+  /// The next dab's top left corner, in pixels.
+  std::pair<int, int> Next() {
+    const std::pair<int, int> corner{x_, y_};
+    x_ += kDab / 8;
+    if (x_ + kDab > side_) {
+      x_ = 0;
+      y_ = y_ + 2 * kDab > side_ ? 0 : y_ + kDab;
+    }
+    return corner;
+  }
+
+ private:
+  int side_, x_ = 0, y_ = 0;
+};
+
 void Dab(benchmark::State& state, int side) {
   NuvoMakeupPaintKit kit;
   SetUp(kit, side);
+  Finger finger(side);
+  const auto centre = [side](int corner) { return (float(corner) + kDab / 2.f) / float(side); };
   for (auto _ : state) {
-    kit.Paint(0.4f, 0.6f);
+    const auto [x, y] = finger.Next();
+    kit.Paint(centre(x), centre(y));
     kit.PaintEnd();
   }
 }
@@ -63,7 +89,7 @@ void Stroke(benchmark::State& state, int side) {
 BENCHMARK_CAPTURE(Stroke, , kSide)->Name("Paint/Stroke65")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Stroke, , 2 * kSide)->Name("Paint/Stroke65On2048")->Unit(benchmark::kMicrosecond);
 
-/// The yardstick: one masked OVER of the same square.
+/// The yardstick: one masked OVER of the same square, laid where the finger lays the dab.
 void PixmanDab(benchmark::State& state) {
   using Picture = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
   const auto wrap = [](pixman_format_code_t format, PixelBuffer& buffer, int bytesPerPixel) {
@@ -74,10 +100,11 @@ void PixmanDab(benchmark::State& state) {
   PixelBuffer colors = Noise(kSide), alphas = colors, canvas = colors;
   const Picture source = wrap(PIXMAN_a8r8g8b8, colors, 4), mask = wrap(PIXMAN_a8, alphas, 1),
                 target = wrap(PIXMAN_a8r8g8b8, canvas, 4);
-  constexpr int kX = 377, kY = 581;
-  for (auto _ : state)
-    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), target.get(), kX, kY, kX, kY, kX, kY, kDab,
-                             kDab);
+  Finger finger(kSide);
+  for (auto _ : state) {
+    const auto [x, y] = finger.Next();
+    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), mask.get(), target.get(), x, y, x, y, x, y, kDab, kDab);
+  }
 }
 BENCHMARK(PixmanDab)->Name("Paint/PixmanDab65")->Unit(benchmark::kMicrosecond);
 

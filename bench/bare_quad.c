@@ -48,9 +48,11 @@ static GLuint Compile(GLenum kind, const char* source) {
   return shader;
 }
 
-/* A soft pastel gradient with mipmaps, so that sampling costs what a picture of the game costs. */
+/* A soft pastel gradient with mipmaps, so that sampling costs what a picture of the game costs. The levels are halved
+ * here, as the game halves its pictures: the driver's own mipmap generation compiles shaders of its own on the software
+ * renderer, which took longer than all else before the first picture. */
 static void MakePicture(void) {
-  enum { kSide = 512 };
+  enum { kSide = 512, kLevels = 10 };
   static unsigned char pixels[kSide * kSide * 4];
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
@@ -63,8 +65,20 @@ static void MakePicture(void) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexStorage2D(GL_TEXTURE_2D, kLevels, GL_RGBA8, kSide, kSide);
+  for (int level = 0, side = kSide; level < kLevels; ++level, side /= 2) {
+    /* In place: each pixel of the smaller level is written where none of the larger is still to be read. */
+    if (level > 0)
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+          for (int channel = 0; channel < 4; ++channel) {
+            const unsigned char* above = &pixels[(2 * y * 2 * side + 2 * x) * 4 + channel];
+            const int below = 2 * side * 4;
+            pixels[(y * side + x) * 4 + channel] =
+                (unsigned char)((above[0] + above[4] + above[below] + above[below + 4] + 2) / 4);
+          }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }

@@ -25,8 +25,11 @@ if(NUVO_SANITIZE)
   # An index beyond a vector's size but within its capacity is invisible to the address sanitizer.
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # At -O0 each of the standard library's accessors is a call of its own, with its checks and its frame on the
+  # sanitizer's fake stack: the tests took four times the processor time for no check that -O1 leaves out, since what
+  # it removes are loads and stores of locals that nothing can reach. Its build takes about twice as long.
   set(NUVO_HOT_OPTIMIZATION -O1)
-  set(NUVO_GAME_OPTIMIZATION -O0)
+  set(NUVO_GAME_OPTIMIZATION -O1)
   # Under the sanitizers each program would carry its own copy of every layer, near 180 MB, and the build would need
   # gigabytes of disk: the layers are shared libraries here. All code is position-independent alike, since targets
   # share precompiled headers and those must be built as the code that uses them.

@@ -8,6 +8,8 @@ find_library(STB stb REQUIRED)
 find_library(MESHOPTIMIZER meshoptimizer REQUIRED)
 
 pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer vorbisfile epoxy)
+# The bare quad's window, without the sound libraries that it would load and never use.
+pkg_check_modules(bare_window REQUIRED IMPORTED_TARGET sdl2 epoxy)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
