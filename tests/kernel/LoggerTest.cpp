@@ -65,7 +65,8 @@ TEST_F(LogSinkTest, AnnouncesModulesAndSendsOneRecordForEachMessage) {
   std::string received(4096, 0);
   received.resize(recv(peer.Number(), received.data(), received.size(), MSG_WAITALL));
   EXPECT_THAT(received, StartsWith("+node|Default|BrindleLog\r\n+node|SceneManager|BrindleLog\r\n"));
-  EXPECT_THAT(received, EndsWith("|debug|0:provider set\r\n+log|BrindleLog|Shop|warning|0:h?llo  +log|forged\r\n"));
+  // The module logger has made the message printable already; the sink's own filter still keeps it to one record.
+  EXPECT_THAT(received, EndsWith("|debug|0:provider set\r\n+log|BrindleLog|Shop|warning|0:h?llo\\r\\n+log|forged\r\n"));
   EXPECT_EQ(CountLogged("Shop:héllo"), 1);
 }
 

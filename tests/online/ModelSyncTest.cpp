@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/items/ItemConfigModel.h"
 #include "data/settings/GeneralParameterConfigModel.h"
 #include "data/settings/SettingsStateModel.h"
@@ -244,6 +246,65 @@ TEST_F(ModelSyncTest, ATokenThatALogLineCutsIsMaskedWhole) {
   }
   TakeErrors("is not a date");
   for (const std::string& line : logged) EXPECT_THAT(line, Not(HasSubstr(token.substr(0, 5)))) << line;
+}
+
+// A login answer cut short cannot be read, so its token is not known yet: a token member is masked however its name
+// is escaped.
+TEST_F(ModelSyncTest, ACutLoginMasksATokenMemberHoweverItsNameIsEscaped) {
+  server.On("/players/login", {.body = R"({"\u0070ush\u0054\u006f\u006b\u0065\u006e": "cut-TOKEN-1", )"
+                                       R"("To\u006BEN":"cut-TOKEN-2", "playerId": 77, "\u0074oken": "cut-TOKEN-3)"});
+  EXPECT_FALSE(Connect());
+  TakeErrors();
+  EXPECT_THAT(logged, Contains(HasSubstr(R"("\u0074oken": "***)")));
+  for (const std::string& line : logged) EXPECT_THAT(line, Not(HasSubstr("cut-TOKEN"))) << line;
+}
+
+// A known token is masked in every form that the server's JSON may write it: here with its "/" written "\/", as many
+// servers do, and with letters written \uXXXX.
+TEST_F(ModelSyncTest, AKnownTokenIsMaskedInEveryFormTheServerWritesIt) {
+  server.On("/players/login", {.body = R"({"playerId": 77, "token": "TOK\/7f3a9c\/S5e1dQ"})"});
+  for (const char* echo : {R"(TOK\/7f3a9c\/S5e1dQ)", R"(\u0054OK/7f3a9c\u002FS5e1\u0064Q)"}) {
+    server.On("/players/77",
+              {.body = fmt::format(R"({{"playerData": {{"settingsState": {{"language": "{}"}}}}}})", echo)});
+    if (server.RequestLines("/players/77").empty()) {
+      Connect();
+    } else {
+      Sync().RestartFlow(false);
+      ServeUntil(Connected);
+    }
+  }
+  EXPECT_EQ(server.RequestLines("/players/77").size(), 2u);
+  for (const std::string& line : logged) EXPECT_THAT(line, Not(HasSubstr("7f3a9c"))) << line;
+}
+
+// A server's ids, table names and stamps reach the log as text: none of them starts a line of its own there or steers
+// the terminal.
+TEST_F(ModelSyncTest, TheServersNamesAndIdsForgeNoLogLine) {
+  AddConfigs("item_config", R"([{"id": "ear", "assets": [{"id": "Icon", "value": "e/1"}]}])");
+  const auto forged = [](const char* from) {
+    return "x\nerror: FAKE LINE FROM " + std::string(from) + "\x1b[2J\x1b[31m\a";
+  };
+  const Json rows = Json::array({{{"id", forged("AN ID")}}});
+  server.On("/players/77",
+            {.body = JsonText(Json{
+                 {"lastStateUpdate", forged("A STAMP")},
+                 {"gameData",
+                  {{forged("A TABLE"), rows},
+                   {"item_config",
+                    Json::array({{{"id", "ear"},
+                                  {"assets", Json::array({{{"id", "Icon"}, {"value", "/" + forged("A PATH")}}})}}})}}},
+                 {"listStateData", {{forged("A LIST"), rows}}},
+             })});
+  Connect();
+  TakeErrors();
+  std::set<std::string> shown;
+  for (const std::string& line : logged) {
+    EXPECT_THAT(line, Not(HasSubstr("\nerror: FAKE"))) << line;
+    EXPECT_EQ(line.find_first_of("\x1b\a"), line.npos) << line;
+    for (size_t at = 0; (at = line.find("\\nerror: FAKE LINE FROM ", at)) != line.npos; ++at)
+      shown.insert(line.substr(at + 24, line.find("\\x1b", at) - at - 24));
+  }
+  EXPECT_THAT(shown, testing::IsSupersetOf({"AN ID", "A TABLE", "A LIST", "A STAMP", "A PATH"}));
 }
 
 // However long the setting, the start gives up on a silent server before its watchdog (45 s) would end the game.

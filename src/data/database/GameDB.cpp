@@ -94,13 +94,13 @@ std::optional<int> GameDB::Write(std::string_view statement, Sqlite::Values valu
       const bool givesUp = !canRetry || attempt == kAttempts;
       // A failure that a further attempt may mend is still told, as a warning.
       Log::Write(givesUp ? LogLevel::Error : LogLevel::Warning,
-                 fmt::format("GameDB Query failed with message: {}\n{}", error.what(), statement));
+                 Log::Format("GameDB Query failed with message: {}\n{}", error.what(), statement));
       // Waiting out the other writer is the fix: rebuilding a file that another program holds would lose its writes.
       if (error.IsBusy() && canRetry)
         Log::Info("GameDB Query failed due locked database, attempting to fix #{}", attempt);
       else
         Log::Write(givesUp ? LogLevel::Warning : LogLevel::Info,
-                   fmt::format("GameDB Query failed due error (not fixed): {}\n{}", error.what(), statement));
+                   Log::Format("GameDB Query failed due error (not fixed): {}\n{}", error.what(), statement));
       if (attempt == kAttempts) Log::Warning("GameDB Failed to perform query 3 times. Canceling query.\n");
       if (givesUp) break;
     }

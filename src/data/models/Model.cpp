@@ -17,10 +17,10 @@ void Model::ReloadOn(SyncSignal& signal, std::string name, std::function<void()>
 
 void Model::LogLoad(std::string_view kind, std::string_view noun, size_t count, size_t limit,
                     const std::function<std::string(size_t)>& textOf) const {
-  std::string text = fmt::format("LOAD {} ({}) got {} {}:", kind, Tag(), count, noun);
-  for (size_t i = 0; i < std::min(count, limit); ++i) text += "\n" + textOf(i);
+  Log::Text text = Log::Format("LOAD {} ({}) got {} {}:", kind, Tag(), count, noun);
+  for (size_t i = 0; i < std::min(count, limit); ++i) text += Log::Format("\n{}", textOf(i));
   if (count > limit)
-    text += fmt::format("\n.... (Reached maximum items to display. Displayed {} items out of {})", limit, count);
+    text += Log::Format("\n.... (Reached maximum items to display. Displayed {} items out of {})", limit, count);
   Log::Write(LogLevel::Info, text);
 }
 

@@ -29,7 +29,7 @@ seconds ZoneOffsetAt(DateTime utc) {
 std::optional<DateTime> ParseLocal(std::string_view text) {
   const auto time = ParseDateTime(text);
   if (!time) {
-    Log::Error("ServerTime: \"{:.60}\" is not a date", Log::WithoutSecrets(text));
+    Log::Error("ServerTime: \"{:.60}\" is not a date", text);
     return {};
   }
   const bool hasZone = text.find_first_of("Z+-", text.find(':')) != text.npos;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <boost/stacktrace.hpp>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace nuvo {
@@ -22,12 +25,72 @@ std::vector<std::string> secrets;
 constexpr std::string_view kSecretMask = "***";
 constexpr size_t kShortestSecret = 6;
 
-std::string MaskSecrets(std::string_view message) {
-  std::string text(message);
-  for (const std::string& secret : secrets)
-    for (size_t at = 0; (at = text.find(secret, at)) != text.npos; at += kSecretMask.size())
-      text.replace(at, secret.size(), kSecretMask);
-  return text;
+/// The character of UTF-8 text that starts at `at`, and its length in bytes; a byte that starts none stands for itself.
+std::pair<uint32_t, size_t> CharacterAt(std::string_view text, size_t at) {
+  const auto lead = uint8_t(text[at]);
+  const size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+  if (length <= 1 || at + length > text.size()) return {lead, 1};
+  uint32_t code = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    if ((uint8_t(text[at + i]) & 0xC0) != 0x80) return {lead, 1};
+    code = code << 6 | (uint8_t(text[at + i]) & 0x3F);
+  }
+  return {code, length};
+}
+
+/// The code unit of a \uXXXX at `at`.
+std::optional<uint32_t> UnitAt(std::string_view text, size_t at) {
+  if (text.size() < at + 6 || text.substr(at, 2) != "\\u") return std::nullopt;
+  uint32_t unit = 0;
+  const char* digits = text.data() + at + 2;
+  const auto [end, fault] = std::from_chars(digits, digits + 4, unit, 16);
+  return fault == std::errc() && end == digits + 4 ? std::optional(unit) : std::nullopt;
+}
+
+/// The length of a JSON escape of the character at `at`, or 0: \uXXXX (a pair of them past U+FFFF), or the letter of
+/// one of the few that have one, "/" among them.
+size_t EscapeAt(std::string_view text, size_t at, uint32_t code) {
+  if (text.size() < at + 2 || text[at] != '\\') return 0;
+  constexpr std::pair<char, char> kLetters[] = {{'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'\b', 'b'},
+                                                {'\f', 'f'}, {'\n', 'n'},  {'\r', 'r'}, {'\t', 't'}};
+  for (const auto [character, letter] : kLetters)
+    if (code == uint32_t(character) && text[at + 1] == letter) return 2;
+  if (code < 0x10000) return UnitAt(text, at) == code ? 6 : 0;
+  const uint32_t high = 0xD800 + ((code - 0x10000) >> 10), low = 0xDC00 + ((code - 0x10000) & 0x3FF);
+  return UnitAt(text, at) == high && UnitAt(text, at + 6) == low ? 12 : 0;
+}
+
+/// The length of the secret written at `at`, in any form that a JSON text may give it, or 0.
+size_t SecretAt(std::string_view text, size_t at, std::string_view secret) {
+  size_t end = at;
+  for (size_t next = 0; next < secret.size();) {
+    const auto [code, length] = CharacterAt(secret, next);
+    if (text.substr(end).starts_with(secret.substr(next, length)))
+      end += length;
+    else if (const size_t escape = EscapeAt(text, end, code))
+      end += escape;
+    else
+      return 0;
+    next += length;
+  }
+  return end - at;
+}
+
+std::string MaskSecrets(std::string_view text) {
+  std::string masked;
+  masked.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 0;
+    for (const std::string& secret : secrets)
+      if ((length = SecretAt(text, at, secret)) != 0) break;
+    if (length == 0) {
+      masked += text[at++];
+    } else {
+      masked += kSecretMask;
+      at += length;
+    }
+  }
+  return masked;
 }
 
 void Print(LogLevel level, std::string_view message) {
@@ -75,9 +138,13 @@ std::string Log::WithoutSecrets(std::string_view text) {
   return MaskSecrets(text);
 }
 
-std::string Log::StackTrace() { return boost::stacktrace::to_string(boost::stacktrace::stacktrace(1, 64)); }
+Log::Text Log::StackTrace() { return Text(boost::stacktrace::to_string(boost::stacktrace::stacktrace(1, 64))); }
 
-std::string Log::Printable(std::string_view text) {
+std::string Log::Formatting::Outside(std::string_view text, std::string_view spec) {
+  return Printable(fmt::format(fmt::runtime(fmt::format("{{:{}}}", spec)), WithoutSecrets(text)));
+}
+
+std::string Log::Formatting::Printable(std::string_view text) {
   std::string printable;
   printable.reserve(text.size());
   for (const char c : text) {

@@ -72,16 +72,14 @@ class HttpClient {
     auto request = std::make_shared<HttpRequest>();
     request->url = options.url;
     // The transfer fails by itself once its time is up; the bound only catches a transfer that never reports.
-    request->bound = {fmt::format("the request to {}", Log::Printable(options.url.substr(0, 200))),
+    request->bound = {Log::Format("the request to {:.200}", options.url).str(),
                       options.timeoutSeconds + kBoundMarginSeconds, Bound::Clock::Real};
     if (options.allowLocalFile && options.url.starts_with(kFileScheme)) {
       ReadLocalFile(*request);
       answered_.push_back(request);
     } else if (request->error = Refusal(options); !request->error.empty()) {
       // An empty address is a server that is not set up, which is no fault.
-      if (!options.url.empty())
-        Log::Warning("Not sending a request to {}: {}", Log::Printable(Log::WithoutSecrets(options.url).substr(0, 200)),
-                     request->error);
+      if (!options.url.empty()) Log::Warning("Not sending a request to {:.200}: {}", options.url, request->error);
       answered_.push_back(request);
     } else {
       if (!multi_) multi_.reset(curl_multi_init());

@@ -69,8 +69,7 @@ void Begin(const std::shared_ptr<BundleLoad>& load, const std::string& address, 
 
 std::shared_ptr<BundleLoad> LoadBundle(const std::string& address, int version) {
   const auto load = std::make_shared<BundleLoad>();
-  load->bound = {fmt::format("the bundle {}", Log::Printable(address.substr(0, 200))), kDownloadBoundSeconds,
-                 Bound::Clock::Real};
+  load->bound = {Log::Format("the bundle {:.200}", address).str(), kDownloadBoundSeconds, Bound::Clock::Real};
   Frame::Once(Phase::Platform, [=] { Begin(load, address, version); });
   return load;
 }

@@ -66,6 +66,10 @@ bool Writer::Passes(const Module& module) const {
 }
 
 void Writer::operator()(const Module& module, std::string_view message) const {
+  if (Passes(module)) Provider()->Write(severity, module.name, Log::Format("{}", message));
+}
+
+void Writer::operator()(const Module& module, const Log::Text& message) const {
   if (Passes(module)) Provider()->Write(severity, module.name, message);
 }
 

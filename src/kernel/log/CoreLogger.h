@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
 namespace nuvo {
@@ -61,11 +62,13 @@ struct Writer {
   int severity;
 
   void operator()(std::string_view message) const { (*this)(LoggerModules::Default, message); }
+  /// The message is outside text, written by the log's rule.
   void operator()(const Module& module, std::string_view message) const;
+  void operator()(const Module& module, const Log::Text& message) const;
   template <class First, class... Rest>
   void operator()(const Module& module, fmt::format_string<First, Rest...> format, First&& first,
                   Rest&&... rest) const {
-    if (Passes(module)) (*this)(module, fmt::vformat(format, fmt::make_format_args(first, rest...)));
+    if (Passes(module)) (*this)(module, Log::Format(format, std::forward<First>(first), std::forward<Rest>(rest)...));
   }
   bool Passes(const Module& module) const;
 };

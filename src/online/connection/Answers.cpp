@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 
 #include "engine/core/Log.h"
 #include "util/StringExtensions.h"
@@ -10,20 +12,45 @@
 namespace nuvo {
 namespace {
 
+/// The letter that the six characters at `at` write as \uXXXX, in lower case; 0 if they write none.
+char EscapedLetterAt(std::string_view text, size_t at) {
+  unsigned code = 0;
+  const char* digits = text.data() + at + 2;
+  if (text.substr(at, 2) != "\\u" || std::from_chars(digits, digits + 4, code, 16).ptr != digits + 4 || code > 0x7f)
+    return 0;
+  return char(std::tolower(int(code)));
+}
+
+/// Whether the member name that a quote at `quote` closes ends in "token", in any case and however its letters are
+/// escaped.
+bool EndsInTokenName(std::string_view text, size_t quote) {
+  constexpr std::string_view kReversed = "nekot";
+  size_t at = quote;
+  for (const char letter : kReversed) {
+    if (at >= 6 && EscapedLetterAt(text, at - 6) == letter)
+      at -= 6;
+    else if (at >= 1 && std::tolower(uint8_t(text[at - 1])) == letter)
+      at -= 1;
+    else
+      return false;
+  }
+  return true;
+}
+
 /// Works on the text, because an answer that is cut short or garbled may still hold a token.
 std::string MaskTokens(std::string_view text) {
-  constexpr std::string_view kNameEnd = "token\"";
-  const std::string lower = StringExtensions::ToLower(text);
   std::string masked;
   size_t copied = 0;
-  for (size_t name; (name = lower.find(kNameEnd, copied)) != lower.npos;) {
-    const size_t value = std::min(text.find_first_not_of(": \t\r\n", name + kNameEnd.size()), text.size());
+  for (size_t quote = text.find('"'); quote != text.npos; quote = text.find('"', quote + 1)) {
+    if (!EndsInTokenName(text, quote)) continue;
+    const size_t value = std::min(text.find_first_not_of(": \t\r\n", quote + 1), text.size());
     const bool quoted = text.substr(value).starts_with('"');
     size_t end = value + quoted;
     while (end < text.size() && (quoted ? text[end] != '"' : text[end] != ',' && text[end] != '}'))
       end += text[end] == '\\' ? 2 : 1;
     masked.append(text.substr(copied, value + quoted - copied)).append(kTokenMask);
     copied = std::min(end, text.size());
+    quote = copied;
   }
   return masked.append(text.substr(copied));
 }
@@ -62,11 +89,11 @@ std::string AnswerForLog(std::string_view response, int maxLength) {
   // Known tokens go first, over the whole answer: one that a cut went through could no longer be found.
   const std::string known = Log::WithoutSecrets(response);
   const std::string_view start = std::string_view(known).substr(0, (maxLength + 1) * kLongestCharacter);
-  return Log::Printable(StringExtensions::SSubstring(MaskTokens(start), maxLength));
+  return StringExtensions::SSubstring(MaskTokens(start), maxLength);
 }
 
-std::string AnswerLogLine(std::string_view handler, RequestResult result, std::string_view response, int maxLength) {
-  return fmt::format("{} (result={})\nresponse={}", handler, EnumName(result), AnswerForLog(response, maxLength));
+Log::Text AnswerLogLine(std::string_view handler, RequestResult result, std::string_view response, int maxLength) {
+  return Log::Format("{} (result={})\nresponse={}", handler, EnumName(result), AnswerForLog(response, maxLength));
 }
 
 }  // namespace nuvo

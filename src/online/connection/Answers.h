@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "online/connection/RequestResult.h"
 
 /// Reading and logging what the game server says. None of it is trusted to be well formed.
@@ -55,10 +56,10 @@ std::string TextOf(const Json& value);
 
 inline constexpr int kShortLogLength = 200, kLongLogLength = 4000;
 
-/// The start of an answer, with the value of every member named "...token" masked.
+/// The start of an answer, with known secrets and the value of every member named "...token" masked.
 std::string AnswerForLog(std::string_view response, int maxLength = kLongLogLength);
 /// "<handler> (result=Ok)\nresponse=...", the first line of most answer handlers.
-std::string AnswerLogLine(std::string_view handler, RequestResult result, std::string_view response,
-                          int maxLength = kLongLogLength);
+Log::Text AnswerLogLine(std::string_view handler, RequestResult result, std::string_view response,
+                        int maxLength = kLongLogLength);
 
 }  // namespace nuvo

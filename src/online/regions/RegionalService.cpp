@@ -30,7 +30,7 @@ Promise<std::string> RegionalService::GetCountryName(bool limitedLength) {
   const Promise<std::string> promise;
   const auto name = [promise, limitedLength](const std::string& code) {
     const ISO3166Country* country = ISO3166::FromAlpha2(code);
-    if (!country) Log::Warning("RegionalService: There is no country \"{:.20}\"", Log::WithoutSecrets(code));
+    if (!country) Log::Warning("RegionalService: There is no country \"{:.20}\"", code);
     const std::string text(country ? country->Name : code);
     Log::Info("RegionalService: Code :{}", text);
     promise.Resolve(limitedLength ? StringExtensions::SSubstring(text, kLimitedLength) : text);

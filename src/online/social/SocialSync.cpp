@@ -24,7 +24,7 @@ constexpr std::string_view kTag = "SocialSync";
 
 template <class... Args>
 void Note(fmt::format_string<Args...> format, Args&&... args) {
-  Log::Info("{}: {}", kTag, fmt::vformat(format, fmt::make_format_args(args...)));
+  Log::Info("{}: {}", kTag, Log::Format(format, std::forward<Args>(args)...));
 }
 
 /// Developers can pose as another user of a network.

@@ -10,7 +10,7 @@ inline constexpr std::string_view kSyncTag = "<b><color=teal>ModelSync</color></
 
 template <class... Args>
 void LogSync(fmt::format_string<Args...> format, Args&&... args) {
-  Log::Info("{}: {}", kSyncTag, fmt::vformat(format, fmt::make_format_args(args...)));
+  Log::Info("{}: {}", kSyncTag, Log::Format(format, std::forward<Args>(args)...));
 }
 
 }  // namespace nuvo

@@ -44,7 +44,7 @@ std::optional<NuvoAdIndexData> ReadIndex(const std::optional<std::string>& text)
   if (!text) return {};
   const auto json = TryParseJson(*text);
   if (!json || !json->is_object()) {
-    Log::Warning("{:.200}", Log::WithoutSecrets(*text));
+    Log::Warning("{:.200}", *text);
     Warn("json parse failed.");
     return {};
   }

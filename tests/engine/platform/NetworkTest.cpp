@@ -119,6 +119,18 @@ TEST_F(Http, ARefusedAddressSaysSoAtTheDefaultLevel) {
   EXPECT_EQ(refusals(), 3);
 }
 
+// A request's name in the log ("gave up waiting for the request to ...") is cut at 200 characters, after a known
+// token is masked whole.
+TEST_F(Http, TheNameOfARequestCutsAKnownTokenOnlyAfterItIsMasked) {
+  const std::string token = "TOK-http-7f3a9c-S5e1dQ";
+  Log::HideSecret(token);
+  const std::string start = server.Url("/?token=");
+  const auto request = Fetch({.url = start + std::string(200 - 6 - start.size(), 'a') + token});
+  EXPECT_THAT(request->bound.what, testing::EndsWith("aaa***"));
+  while (!request->IsDone()) WaitForHttp(10ms), engine.Step();
+  for (const std::string& line : logged) EXPECT_THAT(line, testing::Not(testing::HasSubstr("TOK-h"))) << line;
+}
+
 TEST_F(Http, RedirectsAndLocalFilesOnlyOnRequest) {
   server.On("/old", {.status = 301, .headers = {{"Location", "/new"}}});
   server.On("/new", {.body = "moved"});

@@ -122,6 +122,20 @@ TEST_F(BundleTest, DamagedFilesAreRefused) {
   EXPECT_TRUE(Bundle::Parse(Glb(R"({"asset": {"version": "2.0"}, "extras": {"a": "[[[[[[[["}})", "data")));
 }
 
+// A bundle's name in the log ("gave up waiting for the bundle ...") is cut at 200 characters, after a known token is
+// masked whole.
+TEST_F(BundleTest, TheNameOfABundleCutsAKnownTokenOnlyAfterItIsMasked) {
+  const std::string token = "TOK-bundle-7f3a9c-S5e1dQ";
+  Log::HideSecret(token);
+  LoopbackServer server;
+  const std::string start = server.Url("/?token=");
+  const auto load = LoadBundle(start + std::string(200 - 6 - start.size(), 'a') + token, 1);
+  EXPECT_THAT(load->bound.what, testing::EndsWith("aaa***"));
+  EXPECT_TRUE(RunUntil([&] { return WaitForHttp(std::chrono::milliseconds(50)), load->IsDone(); }));
+  TakeErrors();
+  for (const std::string& line : logged) EXPECT_THAT(line, testing::Not(testing::HasSubstr("TOK-b"))) << line;
+}
+
 TEST_F(BundleTest, DownloadsAreKeptByVersionWhileTheyAreSound) {
   LoopbackServer server;
   server.On("/sleeve", {.body = SleeveFile()});
