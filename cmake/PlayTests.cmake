@@ -57,6 +57,17 @@ foreach(script ${scripts})
   set_tests_properties(programs/${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+# A fresh build's ctest knows no times yet: the longest runs go first, so that the rest fill the processors beside them
+# instead of leaving them to run on alone at the end (their seconds at a load of 130).
+if(NOT NUVO_SANITIZE)
+  set_tests_properties(programs/faults_test/test_a_kill_at_any_moment_of_the_first_day_costs_neither_clothes_nor_fans
+                       PROPERTIES COST 270)
+  set_tests_properties(programs/failing_writes_test programs/afternoon_test PROPERTIES COST 170)
+  set_tests_properties(play/whole_flow play/whole_flow/irregular play/tour
+                       programs/faults_test/test_a_damaged_show_or_picture_gets_a_clear_line_and_the_game_plays_on
+                       PROPERTIES COST 80)
+endif()
+
 # ./test --window: every script again in a real window on the real clock, each on a display of its own, and the first
 # day and the show also with no sound device. On the real clock the game's own pace hardly matters, so the plain build
 # alone plays them. The first day is 22 minutes of play: it goes first, and the lanes beside it play the rest.
