@@ -70,7 +70,8 @@ endif()
 
 # ./test --window: every script again in a real window on the real clock, each on a display of its own, and the first
 # day and the show also with no sound device. On the real clock the game's own pace hardly matters, so the plain build
-# alone plays them. The first day is 22 minutes of play: it goes first, and the lanes beside it play the rest.
+# alone plays them. The first day is 22 minutes of play: it goes first, then the longest of the rest (the tour and the
+# show, 6-9 minutes at a load of 100), and the lanes beside the first day play the rest.
 if(NOT NUVO_SANITIZE)
   set(window_play_test ${PROJECT_SOURCE_DIR}/tests/programs/window_play_test.py)
   set(window_tests)
@@ -88,4 +89,5 @@ if(NOT NUVO_SANITIZE)
   set_tests_properties(${window_tests} PROPERTIES LABELS window TIMEOUT 2700
                        ENVIRONMENT "NUVO_CAMERA_PIPELINE=${NUVO_TEST_CAMERA}")
   set_tests_properties(window/whole_flow window/whole_flow/no_sound PROPERTIES COST 1300)
+  set_tests_properties(window/tour window/show window/show/no_sound PROPERTIES COST 400)
 endif()
