@@ -1,6 +1,5 @@
-# The scripts that pick from the player's pictures or save to them run in a fresh home with a few pictures, and see the
-# test camera instead of the computer's, so that no test reads or writes the real ones or opens a real device.
-set(NUVO_TEST_CAMERA "videotestsrc is-live=true pattern=smpte ! video/x-raw,width=640,height=360")
+# The scripts that pick from the player's pictures or save to them run in a fresh home with a few pictures (and see
+# the test camera, NUVO_TEST_CAMERA), so that no test reads or writes the real ones.
 foreach(name studio cover_shoot tour)
   set(home ${CMAKE_BINARY_DIR}/homes/${name})
   set(maker ${PROJECT_SOURCE_DIR}/tests/play/pictures/make_home.py)

@@ -1,3 +1,6 @@
+# What the scripts that reach the studio's camera see instead of the computer's, so that no test opens a real device.
+set(NUVO_TEST_CAMERA "videotestsrc is-live=true pattern=smpte ! video/x-raw,width=640,height=360")
+
 # Every script in tests/play is a test; those in its subfolders are only for including. Pictures land in build/shots.
 set(shots ${CMAKE_BINARY_DIR}/shots)
 file(MAKE_DIRECTORY ${shots})
@@ -44,8 +47,7 @@ endforeach()
 file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/programs/*_test.py)
 foreach(script ${scripts})
   cmake_path(GET script STEM name)
-  # On the real clock the game's own pace hardly matters; once, in the plain build, is enough.
-  if(NUVO_SANITIZE AND name STREQUAL "window_play_test")
+  if(name STREQUAL "window_play_test")
     continue()
   endif()
   if(name STREQUAL "faults_test")
@@ -62,7 +64,38 @@ foreach(script ${scripts})
   # A child's afternoon is half an hour of play, near five minutes under the sanitizers.
   set_tests_properties(programs/${name} PROPERTIES TIMEOUT 900)
 endforeach()
-# The first day and the show in real windows on the real clock: the first day alone is 22 minutes of play.
+
+# A fresh build's ctest knows no times yet: the longest runs go first, so that the rest fill the processors beside them
+# instead of leaving them to run on alone at the end (their seconds at a load of 130).
 if(NOT NUVO_SANITIZE)
-  set_tests_properties(programs/window_play_test PROPERTIES TIMEOUT 5400)
+  set_tests_properties(programs/faults_test/test_a_kill_at_any_moment_of_the_first_day_costs_neither_clothes_nor_fans
+                       PROPERTIES COST 270)
+  set_tests_properties(programs/failing_writes_test programs/afternoon_test PROPERTIES COST 170)
+  set_tests_properties(play/whole_flow play/whole_flow/irregular play/tour
+                       programs/faults_test/test_a_damaged_show_or_picture_gets_a_clear_line_and_the_game_plays_on
+                       PROPERTIES COST 80)
+endif()
+
+# ./test --window: every script again in a real window on the real clock, each on a display of its own, and the first
+# day and the show also with no sound device. On the real clock the game's own pace hardly matters, so the plain build
+# alone plays them. The first day is 22 minutes of play: it goes first, then the longest of the rest (the tour and the
+# show, 6-9 minutes at a load of 100), and the lanes beside the first day play the rest.
+if(NOT NUVO_SANITIZE)
+  set(window_play_test ${PROJECT_SOURCE_DIR}/tests/programs/window_play_test.py)
+  set(window_tests)
+  file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/play/*.play)
+  foreach(script ${scripts})
+    cmake_path(GET script STEM name)
+    add_test(NAME window/${name} COMMAND python3 -B ${window_play_test} ${CMAKE_BINARY_DIR} ${name} dummy)
+    list(APPEND window_tests window/${name})
+  endforeach()
+  foreach(name whole_flow show)
+    add_test(NAME window/${name}/no_sound COMMAND python3 -B ${window_play_test} ${CMAKE_BINARY_DIR} ${name} none)
+    list(APPEND window_tests window/${name}/no_sound)
+  endforeach()
+  # The test's own limits come first, and tell what the game was doing.
+  set_tests_properties(${window_tests} PROPERTIES LABELS window TIMEOUT 2700
+                       ENVIRONMENT "NUVO_CAMERA_PIPELINE=${NUVO_TEST_CAMERA}")
+  set_tests_properties(window/whole_flow window/whole_flow/no_sound PROPERTIES COST 1300)
+  set_tests_properties(window/tour window/show window/show/no_sound PROPERTIES COST 400)
 endif()
