@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "kernel/log/ServerAddress.h"
 #include "kernel/tasks/TaskFactory.h"
@@ -11,6 +12,7 @@
 namespace nuvo {
 
 struct Bundle;
+struct BundleLoad;
 
 /// Downloads bundles from a server, and keeps those most asked for in memory.
 class BundleManager : public TaskFactory {
@@ -47,6 +49,8 @@ class BundleManager : public TaskFactory {
   std::shared_ptr<Bundle> Keep(const std::string& bundleName, std::shared_ptr<Bundle> bundle, int version);
 
   std::map<std::string, LoadedBundle> bundles_;
+  /// Those on their way, by name and version.
+  std::map<std::pair<std::string, int>, std::weak_ptr<BundleLoad>> downloads_;
 };
 
 }  // namespace nuvo
