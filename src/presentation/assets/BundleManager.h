@@ -28,7 +28,8 @@ class BundleManager : public TaskFactory {
 
   std::string GetBundleUrl(const std::string& bundleName) const;
 
-  /// Calls the handler once: in its first step for a bundle that is in memory.
+  /// Calls the handler once: in its first step for a bundle that is in memory. A bundle is fetched once: a caller that
+  /// asks for one on its way waits for that download, and gets its bundle or its failure.
   Routine DownloadAndCache(std::string bundleName, BundleHandler handler, int version);
   /// Runs that routine on this component.
   RoutineHandle GetBundle(std::string bundleName, BundleHandler handler, int version);
