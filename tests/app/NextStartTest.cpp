@@ -62,6 +62,7 @@ TEST_F(NextStartTest, RowsThatTheDollsCannotUseLeaveHerDressedAsSheWas) {
     RestartEngine();
     Start();
     EXPECT_EQ(WholeIn(DressedGirl()), worn);
+    // The run ends before its data does.
     RestartEngine();
   }
 }
