@@ -23,6 +23,7 @@ class BootTest : public EngineTest {
 
   /// Until the kernel is ready, or gives up.
   bool Boot() {
+    ready_ = false;
     GameApplication::InitDone().Listen(nullptr, [this] { ready_ = true; });
     LaunchGame("en_US");
     RunUntil([this] {

@@ -13,7 +13,9 @@ namespace nuvo {
 /// The whole game with its real wardrobe, in an empty scene.
 class DollTest : public BootTest {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start(); }
+
+  void Start() {
     Override("Scenes/CoverPage.jsonc", R"({"template": "Framework/SceneBase"})");
     ASSERT_TRUE(Boot());
     ASSERT_TRUE(RunUntil([] { return Node::Find("SceneController") != nullptr; }));

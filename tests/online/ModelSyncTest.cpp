@@ -1,9 +1,11 @@
 #include <set>
 
+#include "data/database/Sqlite.h"
 #include "data/items/ItemConfigModel.h"
 #include "data/settings/GeneralParameterConfigModel.h"
 #include "data/settings/SettingsStateModel.h"
 #include "data/time/ServerTime.h"
+#include "engine/platform/Folders.h"
 #include "online/connection/PlayerInfoService.h"
 #include "online/friends/RelationshipStateModel.h"
 #include "online/sync/Blobs.h"
@@ -135,6 +137,54 @@ TEST_F(ModelSyncTest, ARowThatTheGameCannotUseLeavesTheLocalOne) {
   EXPECT_EQ(
       std::ranges::count_if(logged, [](const std::string& line) { return line.find("cannot be used") != line.npos; }),
       3);
+}
+
+// A wearable that the player may have on is replaced only by one that the dolls can put on where it is, with bundles
+// that are in the items' folder. Otherwise the local row stays, for this run and the next start.
+TEST_F(ModelSyncTest, AWearableIsReplacedOnlyByOneThatTheDollsCanLoad) {
+  const auto shipped = [](std::string_view id) {
+    return ParseJson(Sqlite(StreamingAssetsFolder() / "DB/game.db", Sqlite::Mode::ReadOnly)
+                         .QueryText("SELECT item_config_data FROM item_config WHERE item_config_id=?", {id}));
+  };
+  const auto model = [](Json& row) -> Json& { return row["assets"][0]["value"]; };
+  const auto last = [](Json& row) -> Json& { return row["assets"].back()["value"]; };
+  const std::string body = "model_basic_001_girl_body_001", dress = "dressup_dress_item_00";
+  const struct {
+    std::string id;
+    std::function<void(Json&)> change;
+    bool replaces;
+  } cases[] = {
+      {body, [](Json& row) { row["properties"] = Json::array(); }, false},
+      {body, [](Json& row) { row["assets"] = {{{"id", "Model"}, {"value", "basics/missing.glb"}}}; }, false},
+      {body, [&](Json& row) { model(row) = "basics/missing.model.glb"; }, false},
+      {dress + "2_1", [&](Json& row) { model(row) = "dresses/missing.model.glb"; }, false},
+      {dress + "5_1", [](Json& row) { row["assets"][1]["value"] = "dresses/missing.material.glb"; }, false},
+      {dress + "6_1", [&](Json& row) { last(row) = "dresses/missing.icon0.glb"; }, false},
+      {dress + "3_1", [](Json& row) { row["category"] = "Dressup_Top"; }, false},
+      {dress + "4_1",
+       [&](Json& row) {
+         Json other = shipped(dress + "7_1");
+         row["name"] = "Sunny";
+         last(row) = last(other);
+       },
+       true},
+  };
+  Json local = Json::array(), sent = Json::array();
+  for (const auto& [id, change, replaces] : cases) {
+    local.push_back(shipped(id));
+    sent.push_back(shipped(id));
+    change(sent.back());
+  }
+  AddConfigs("item_config", JsonText(local));
+  server.On("/players/77", {.body = JsonText(Json{{"gameData", {{"item_config", sent}}}})});
+  ASSERT_TRUE(Connect());
+
+  const auto& items = Get<ItemConfigModel>();
+  for (size_t row = 0; row < std::size(cases); ++row)
+    EXPECT_EQ(ToJson(items.GetConfig(cases[row].id)), (cases[row].replaces ? sent : local)[row]) << row;
+  EXPECT_EQ(
+      std::ranges::count_if(logged, [](const std::string& line) { return line.find("cannot be used") != line.npos; }),
+      7);
 }
 
 TEST_F(ModelSyncTest, AStampIsNotStoredWithoutItsRows) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ namespace nuvo {
 class EngineTest : public testing::Test {
  protected:
   explicit EngineTest(std::vector<std::filesystem::path> extraContent = {})
-      : engine({.extraContent = std::move(extraContent), .seed = 1, .virtualClock = true}) {
+      : options_{.extraContent = std::move(extraContent), .seed = 1, .virtualClock = true}, engine(options_) {
     Log::SetPrinting(false);
   }
 
@@ -49,6 +50,13 @@ class EngineTest : public testing::Test {
     return condition();
   }
 
+  /// Quits and runs again, as the player's next start. That finds the same data only while a Profile lives.
+  void RestartEngine() {
+    engine.NotifyQuit();
+    engine.~Engine();
+    std::construct_at(&engine, options_);
+  }
+
   /// A tree from a template's text.
   static Ref<Node> Build(std::string_view text, Node* parent = nullptr) {
     return Template("test", ParseJson(text)).Instantiate(parent);
@@ -64,6 +72,7 @@ class EngineTest : public testing::Test {
 
  private:
   std::vector<std::string> errors_;
+  EngineOptions options_;
   LogSink sink_{[this](LogLevel level, std::string_view message) {
     logged.emplace_back(message);
     if (level == LogLevel::Error) errors_.emplace_back(message);

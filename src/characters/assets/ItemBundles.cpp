@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "data/items/AssetData.h"
-#include "engine/platform/Folders.h"
 #include "engine/resources/BundleCache.h"
 
 namespace nuvo {
@@ -21,9 +20,7 @@ std::shared_ptr<BundleLoad> RefusedLoad(const std::string& path) {
 
 }  // namespace
 
-std::string ItemBundles::AssetBundlePath() {
-  return StreamingAssetsFolder().string() + "/assetbundles_android/models/";
-}
+std::string ItemBundles::AssetBundlePath() { return ItemsFolder().string() + "/"; }
 
 std::shared_ptr<BundleLoad> ItemBundles::DownloadAssetBundle(const std::string& path, int version) {
   if (!StaysInItemsFolder(path)) return RefusedLoad(path);

@@ -5,7 +5,7 @@
 namespace nuvo {
 namespace {
 
-using RowCheck = std::string (*)(std::string_view);
+using RowCheck = std::string (*)(std::string_view, std::string_view);
 
 /// Filled before main, by the records' own source files.
 std::map<std::string, RowCheck, std::less<>>& RowChecks() {
@@ -15,9 +15,9 @@ std::map<std::string, RowCheck, std::less<>>& RowChecks() {
 
 }  // namespace
 
-std::string UnusableRow(std::string_view name, std::string_view text) {
+std::string UnusableRow(std::string_view name, std::string_view text, std::string_view local) {
   const auto check = RowChecks().find(name);
-  return check == RowChecks().end() ? std::string() : check->second(text);
+  return check == RowChecks().end() ? std::string() : check->second(text, local);
 }
 
 bool RegisterRowCheck(std::string name, RowCheck check) {

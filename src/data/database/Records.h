@@ -44,16 +44,16 @@ struct RecordText {
   static std::string Write(const T& record);
   /// The record's `ToLogString()`, or else its JSON.
   static std::string ForLog(const T& record);
-  /// Why a row from outside cannot take the place of a local one: a value that cannot be read, or what the record's
-  /// `Unusable()` says. Empty when it can.
-  static std::string Unusable(std::string_view text);
+  /// Why a row from outside cannot take the place of the local row `local` (empty when there is none): a value that
+  /// cannot be read, or what the record's `Unusable(const T* local)` says. Empty when it can.
+  static std::string Unusable(std::string_view text, std::string_view local);
 };
 
-/// Why the row of a state id or a table cannot be used, as RecordText::Unusable says for the table's record. Empty
-/// for a usable row, and for a name that has no record type here.
-std::string UnusableRow(std::string_view name, std::string_view text);
+/// Why the row of a state id or a table cannot take the place of `local`, as RecordText::Unusable says for the table's
+/// record. Empty for a usable row, and for a name that has no record type here.
+std::string UnusableRow(std::string_view name, std::string_view text, std::string_view local = {});
 /// For NUVO_STORED_RECORD: makes `check` the one for the state id or table `name`.
-bool RegisterRowCheck(std::string name, std::string (*check)(std::string_view text));
+bool RegisterRowCheck(std::string name, std::string (*check)(std::string_view text, std::string_view local));
 
 template <class T>
 std::string RowNameOf() {

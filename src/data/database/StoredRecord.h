@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/database/Records.h"
 #include "engine/core/Json.h"
 
@@ -36,14 +38,23 @@ std::string RecordText<T>::ForLog(const T& record) {
 }
 
 template <class T>
-std::string RecordText<T>::Unusable(std::string_view text) {
+std::string RecordText<T>::Unusable(std::string_view text, std::string_view local) {
+  T record;
   try {
-    const T record = Read(text);
-    if constexpr (requires { record.Unusable(); }) return record.Unusable();
-    return {};
+    record = Read(text);
   } catch (const JsonError& error) {
     return error.what();
   }
+  if constexpr (requires { record.Unusable(&record); }) {
+    // A local row that cannot be read has nothing to lose.
+    std::optional<T> kept;
+    try {
+      if (!local.empty()) kept = Read(local);
+    } catch (const JsonError&) {
+    }
+    return record.Unusable(kept ? &*kept : nullptr);
+  }
+  return {};
 }
 
 }  // namespace nuvo

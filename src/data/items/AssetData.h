@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Describe.h"
@@ -20,6 +21,8 @@ struct AssetData {
 };
 NUVO_RECORD(AssetData, id, assetType, value);
 
+/// Where the bundle paths of the catalogue's wearables start.
+std::filesystem::path ItemsFolder();
 /// Whether a bundle's path in the catalogue stays inside the items' folder. A server can replace the catalogue, so its
 /// paths are not trusted.
 bool StaysInItemsFolder(const std::string& path);

@@ -35,8 +35,11 @@ struct ItemConfigData {
   static const char* GetTableName() { return "item_config"; }
   const std::string& GetId() const { return id; }
   std::string ToLogString() const;
-  /// Empty unless the path of one of its bundles leaves the items' folder.
-  std::string Unusable() const;
+  /// Whether a doll can put it on: its category and colour name theirs.
+  bool IsWearable() const;
+  /// Why it cannot take the place of `local`, which may be null: a bundle path that leaves the items' folder, and for a
+  /// local wearable, one that this row would not replace as a wearable of its category with bundles that are there.
+  std::string Unusable(const ItemConfigData* local) const;
 };
 NUVO_RECORD(ItemConfigData, id, name, quantity, category, index, currencyKey, itemType, itemTypeKey, costs,
             alternativeCosts, restrictions, assets, properties);

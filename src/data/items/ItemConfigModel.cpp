@@ -6,6 +6,7 @@
 #include "data/database/StoredRecord.h"
 #include "data/economy/CurrenciesType.h"
 #include "data/items/AssetCategoryType.h"
+#include "engine/platform/Folders.h"
 #include "util/CollectionExtensions.h"
 
 namespace nuvo {
@@ -18,15 +19,37 @@ std::string AssetData::ToString() const {
   return fmt::format("[AssetData: Id={}, Type={}, Value={}]", id, EnumName(assetType), value);
 }
 
+std::filesystem::path ItemsFolder() { return StreamingAssetsFolder() / "assetbundles_android/models"; }
+
 bool StaysInItemsFolder(const std::string& path) {
   const std::filesystem::path relative(path);
   return relative.is_relative() && std::ranges::find(relative, "..") == relative.end();
 }
 
-std::string ItemConfigData::Unusable() const {
+bool ItemConfigData::IsWearable() const {
+  if (!ParseEnum<AssetCategoryType>(category) || properties.empty()) return false;
+  try {
+    return ParseEnum<AssetColorType>(FromJsonText<GeniricPropertyDataExtension>(properties[0].id).colorType)
+        .has_value();
+  } catch (const JsonError&) {
+    return false;
+  }
+}
+
+std::string ItemConfigData::Unusable(const ItemConfigData* local) const {
   for (const AssetData& asset : assets)
     if (ParseEnum<DressAssetType>(asset.id) && !StaysInItemsFolder(asset.value))
       return fmt::format("{}: it lies outside the items' folder", asset.value);
+  // A wearable that the player may have on must stay one that the dolls can load where they wear it.
+  if (!local || !local->IsWearable()) return {};
+  if (!IsWearable()) return "it is no wearable";
+  if (category != local->category) return fmt::format("it would move from {} to {}", local->category, category);
+  for (const AssetData& asset : assets) {
+    std::error_code error;
+    if (ParseEnum<DressAssetType>(asset.id) && !asset.value.empty() &&
+        !std::filesystem::is_regular_file(ItemsFolder() / asset.value, error))
+      return fmt::format("{}: there is no such bundle in the items' folder", asset.value);
+  }
   return {};
 }
 

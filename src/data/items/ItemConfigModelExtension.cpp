@@ -94,18 +94,16 @@ std::shared_ptr<NuvoAssetData> GetNuvoAssetDataById(const ItemConfigModel& model
     return nullptr;
   }
   const Properties properties = PropertiesOf(model, id);
-  const auto category = ParseEnum<AssetCategoryType>(item->category);
-  const auto color = ParseEnum<AssetColorType>(properties.colorType);
-  if (!category || !color) {
+  if (!item->IsWearable()) {
     Log::Error("Item {} is no wearable: category \"{}\", colour \"{}\"", id, item->category, properties.colorType);
     return nullptr;
   }
   return std::make_shared<NuvoAssetData>(NuvoAssetData{
       .targetAssetId = item->id,
-      .targetCategoryType = *category,
+      .targetCategoryType = *ParseEnum<AssetCategoryType>(item->category),
       .targetVersion = properties.version,
       .targetIndex = item->index,
-      .targetColorType = *color,
+      .targetColorType = *ParseEnum<AssetColorType>(properties.colorType),
       .lockDefault = properties.lockDefault != 0,
       .targetSMRPaths = GetAssetDataPaths(model, id, DressAssetType::Model),
       .targetMatPaths = GetAssetDataPaths(model, id, DressAssetType::Material),

@@ -1,6 +1,9 @@
 #include "online/sync/ServerUpdate.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <set>
 
 #include "data/database/IGameDB.h"
 #include "data/database/Records.h"
@@ -43,10 +46,30 @@ void ReadTables(const Json& tables, bool mayBeBlobs, Entries& entries) {
     if (!records.is_null()) ReadRecords(table, records, mayBeBlobs, entries);
 }
 
+/// By table and id.
+using LocalRows = std::map<std::pair<std::string, std::string>, std::string>;
+
+/// The local rows of the catalogues that `rows` would replace, each table read once.
+LocalRows LocalRowsOf(IGameDB& gameDB, const Entries& rows) {
+  LocalRows local;
+  const std::vector<std::string> tables = gameDB.GetAllConfigTableNames();
+  std::set<std::string> read;
+  for (const ServerUpdate::Entry& row : rows) {
+    if (std::ranges::find(tables, row.name) == tables.end() || !read.insert(row.name).second) continue;
+    gameDB.ReadConfig(row.name, row.name, [&](std::string_view text) {
+      const std::optional<Json> record = TryParseJson(text);
+      const Json* id = record && record->is_object() ? FindMember(*record, "id") : nullptr;
+      if (id && id->is_string()) local.emplace(std::pair(row.name, id->get<std::string>()), text);
+    });
+  }
+  return local;
+}
+
 /// Such a row would take the place of one that works.
-void DropUnusable(std::string_view kind, Entries& rows) {
-  std::erase_if(rows, [kind](const ServerUpdate::Entry& row) {
-    const std::string why = UnusableRow(row.name, row.text);
+void DropUnusable(std::string_view kind, Entries& rows, const LocalRows& local = {}) {
+  std::erase_if(rows, [&](const ServerUpdate::Entry& row) {
+    const auto replaced = local.find({row.name, row.id});
+    const std::string why = UnusableRow(row.name, row.text, replaced == local.end() ? "" : replaced->second);
     if (!why.empty())
       Log::Warning("{}: The server's {} {}{}{} cannot be used, so the local one stays: {}", kSyncTag, kind, row.name,
                    row.id.empty() ? "" : " ", row.id, AnswerForLog(why, kShortLogLength));
@@ -105,7 +128,7 @@ bool ServerUpdate::Store(IGameDB& gameDB) {
   const auto logSaving = [](std::string_view kind, const Entry& row) {
     LogSync("Saving {}: table={} id={} data={}", kind, row.name, row.id, AnswerForLog(row.text, kShortLogLength));
   };
-  DropUnusable("config", configs);
+  DropUnusable("config", configs, LocalRowsOf(gameDB, configs));
   DropUnusable("list row", listRows);
   DropUnusable("state", states);
   // A write that really fails undoes the transaction by itself.

@@ -35,16 +35,23 @@ std::shared_ptr<Bundle> BundleManager::GetBundle(const std::string& bundleName, 
 Routine BundleManager::DownloadAndCache(std::string bundleName, BundleHandler handler, int version) {
   if (const auto kept = GetBundle(bundleName, version)) co_return handler(kept);
 
-  if (!maintainBundleCache) ClearBundleCache();
   const std::string url = GetBundleUrl(bundleName);
-  LogInfo(kLog, "for bundle {}, full url is {}", bundleName, url);
-  const auto load = LoadBundle(url, version);
+  std::erase_if(downloads_, [](const auto& entry) { return entry.second.expired(); });
+  std::weak_ptr<BundleLoad>& running = downloads_[{bundleName, version}];
+  std::shared_ptr<BundleLoad> load = running.lock();
+  // A second caller waits for the download already on its way, and whoever began it tells how it went.
+  const bool begins = !load || load->IsDone();
+  if (begins) {
+    if (!maintainBundleCache) ClearBundleCache();
+    LogInfo(kLog, "for bundle {}, full url is {}", bundleName, url);
+    running = load = LoadBundle(url, version);
+  }
   co_await load;
   if (!load->bundle) {
-    LogWarning(Name(), "unable to retrieve bundle {}:{}", url, load->error);
+    if (begins) LogWarning(Name(), "unable to retrieve bundle {}:{}", url, load->error);
     co_return handler(nullptr);
   }
-  LogDebug(kLog, "successfully retrieved bundle {} from {}", bundleName, url);
+  if (begins) LogDebug(kLog, "successfully retrieved bundle {} from {}", bundleName, url);
   handler(Keep(bundleName, load->bundle, version));
 }
 

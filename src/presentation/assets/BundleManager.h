@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "kernel/log/ServerAddress.h"
 #include "kernel/tasks/TaskFactory.h"
@@ -11,6 +12,7 @@
 namespace nuvo {
 
 struct Bundle;
+struct BundleLoad;
 
 /// Downloads bundles from a server, and keeps those most asked for in memory.
 class BundleManager : public TaskFactory {
@@ -26,7 +28,8 @@ class BundleManager : public TaskFactory {
 
   std::string GetBundleUrl(const std::string& bundleName) const;
 
-  /// Calls the handler once: in its first step for a bundle that is in memory.
+  /// Calls the handler once: in its first step for a bundle that is in memory. A bundle is fetched once: a caller that
+  /// asks for one on its way waits for that download, and gets its bundle or its failure.
   Routine DownloadAndCache(std::string bundleName, BundleHandler handler, int version);
   /// Runs that routine on this component.
   RoutineHandle GetBundle(std::string bundleName, BundleHandler handler, int version);
@@ -47,6 +50,8 @@ class BundleManager : public TaskFactory {
   std::shared_ptr<Bundle> Keep(const std::string& bundleName, std::shared_ptr<Bundle> bundle, int version);
 
   std::map<std::string, LoadedBundle> bundles_;
+  /// Those on their way, by name and version.
+  std::map<std::pair<std::string, int>, std::weak_ptr<BundleLoad>> downloads_;
 };
 
 }  // namespace nuvo

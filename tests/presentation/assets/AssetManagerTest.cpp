@@ -88,5 +88,28 @@ TEST_F(AssetManagerTest, MemoryKeepsOneCopyOfTheBundlesMostAskedForAndNoFailure)
   EXPECT_FALSE(assets.GetBundle("good2", 0));
 }
 
+// Asked for together, as a preloader asks for its templates, a bundle is fetched once, and its failure reaches both.
+TEST_F(AssetManagerTest, TwoAssetsOfOneBundleAskedForTogetherCostOneDownload) {
+  const auto asset = [](const char* path) { return Json{{"path", path}, {"name", "x"}}; };
+  const Json bundles = Json::array({{{"path", "junk"}, {"asset_set", {asset("ui/heart"), asset("ui/star")}}}});
+  FetchCatalog({.body = JsonText(Json::array({{{"assetbundle_set", bundles}}}))});
+  const auto gets = [&](std::string_view path) {
+    return std::ranges::count_if(server.Requests(), [&](const auto& request) { return request.path == path; });
+  };
+  const auto lines = [&](std::string_view text) {
+    return std::ranges::count_if(logged, [&](const std::string& line) { return line.find(text) != line.npos; });
+  };
+
+  const auto twins = Download({"good", "good"});
+  EXPECT_TRUE(twins[0] && twins[0] == twins[1]);
+  EXPECT_EQ(gets("/good.glb"), 1);
+
+  ResourceMap loaded = Load({"ui/heart", "ui/star"});
+  for (const char* path : {"ui/heart", "ui/star"}) EXPECT_TRUE(loaded[path].As<Sprite>()) << "built in: " << path;
+  EXPECT_EQ(gets("/junk.glb"), 1);
+  EXPECT_EQ(lines("unable to retrieve bundle"), 1);
+  EXPECT_EQ(lines("unable to load bundle junk"), 2) << "both hear the failure";
+}
+
 }  // namespace
 }  // namespace nuvo
