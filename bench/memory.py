@@ -38,7 +38,8 @@ def visit(building, scene, drags):
     lines = ["wait 1", *(f"drag {drag}" for drag in drags), f"tap Town/{building}", f"until scene {scene}", "wait 2",
              f"# {scene}", "frames", "tap Home", "until scene Map", "wait 3",
              # Until the tutorial is over, the phone calls on the way back; its answer leads nowhere.
-             "if node Invitation/Later", "tap Invitation/Later", "until gone MobileMessagePopup(Clone)", "end",
+             "if node Invitation/Later", "until touchable Invitation/Later", "tap Invitation/Later",
+             "until gone MobileMessagePopup(Clone)", "end",
              "wait 1", "# Map", "frames"]
     return "\n".join(lines) + "\n"
 
