@@ -7,7 +7,9 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/FrameSteps.h"
+#include "game/flow/GestureSignals.h"
 #include "game/registry/GameData.h"
 #include "minigames/beauty/clinic/ClinicSignals.h"
 #include "minigames/beauty/salon/GameHairSalonSceneManager.h"
@@ -46,7 +48,7 @@ class ClipWaitsTest : public GameCoreTest, public testing::WithParamInterface<ui
   /// The frames from the one in which her clip ended to the one in which the place went on.
   int FramesFromItsEndToTheNextStep(const ClipWait& wait) {
     wait.start();
-    if (!RunUntil(wait.playing, 5)) return -1;
+    if (!RunUntil(wait.playing, 30)) return -1;
     for (double left = 30; left > 0 && wait.playing() && !wait.wentOn(); left -= RunFrame()) {
     }
     int frames = 0;
@@ -75,6 +77,13 @@ TEST_P(ClipWaitsTest, EachPlaceGoesOnInTheFrameAfterHerClipEnds) {
          Tap("ActionPanel/Hair");
        },
        Plays(c.CA_Restaurant_FilpHair), [] { return Node::Find("/Canvas/Dialog") != nullptr; }},
+      {"the school's talk", GameSceneId::School,
+       [this] {
+         ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
+         const Vec3 boy = Node::Find("Boy_Collider_1")->ToWorld({0, 0.85f, 0});
+         Get<TapGestureSignal>().Dispatch({.position = Vec2(Camera::Main()->WorldToScreenPoint(boy))});
+       },
+       Plays(c.CA_Schoole_Talk01), [&] { return Her().CurrentClip() == c.CA_Schoole_Talk02.AnimName; }},
       {"the school's date", GameSceneId::School, [] { Say("Hair"); }, Plays(c.CA_Restaurant_FilpHair), boyAnswers},
       {"the salon", GameSceneId::HairSalon, [] { Get<PayItemAnimationSignal>().Dispatch(true); },
        Plays(c.CA_Salon_Smile), [] { return Node::FindComponent<GameHairSalonSceneManager>()->IsMoving(); }},
