@@ -48,9 +48,7 @@ class ClipWaitsTest : public GameCoreTest, public testing::WithParamInterface<ui
   /// The frames from the one in which her clip ended to the one in which the place went on.
   int FramesFromItsEndToTheNextStep(const ClipWait& wait) {
     wait.start();
-    if (!RunUntil(wait.playing, 30)) return -1;
-    for (double left = 30; left > 0 && wait.playing() && !wait.wentOn(); left -= RunFrame()) {
-    }
+    if (!RunUntil(wait.playing, 30) || !RunUntil([&] { return !wait.playing() || wait.wentOn(); }, 30)) return -1;
     int frames = 0;
     for (double left = 30; left > 0 && !wait.wentOn(); left -= RunFrame()) ++frames;
     return wait.wentOn() ? frames : -1;
@@ -77,6 +75,7 @@ TEST_P(ClipWaitsTest, EachPlaceGoesOnInTheFrameAfterHerClipEnds) {
          Tap("ActionPanel/Hair");
        },
        Plays(c.CA_Restaurant_FilpHair), [] { return Node::Find("/Canvas/Dialog") != nullptr; }},
+      // She walks to the boy tapped, and speaks to him in two clips.
       {"the school's talk", GameSceneId::School,
        [this] {
          ASSERT_TRUE(RunUntilShown("/Canvas/SwipeHint", 60));
