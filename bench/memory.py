@@ -34,12 +34,13 @@ PLACES = [
 WAY_IN = ["CoverPage", "Map", "Dressup", "Map"]
 
 
-def visit(building, scene, drags):
+def visit(building, scene, drags, called):
+    # The tutorial's call on the way back from the first visit is sure; any later one is answered if it came.
+    answer = [f"include {STEPS}/decline_call.play"] if called else [
+        "if node Invitation/Later", "until touchable Invitation/Later", "tap Invitation/Later",
+        "until gone MobileMessagePopup(Clone)", "end"]
     lines = ["wait 1", *(f"drag {drag}" for drag in drags), f"tap Town/{building}", f"until scene {scene}", "wait 2",
-             f"# {scene}", "frames", "tap Home", "until scene Map", "wait 3",
-             # Until the tutorial is over, the phone calls on the way back; its answer leads nowhere.
-             "if node Invitation/Later", "tap Invitation/Later", "until gone MobileMessagePopup(Clone)", "end",
-             "wait 1", "# Map", "frames"]
+             f"# {scene}", "frames", "tap Home", "until scene Map", "wait 3", *answer, "wait 1", "# Map", "frames"]
     return "\n".join(lines) + "\n"
 
 
@@ -48,7 +49,8 @@ def script(rounds):
     way_in = "\n".join([f"include {STEPS}/to_cover.play", "wait 1", "frames", "tap Play", "until scene Map",
                          "until node Summons/Go", "wait 1", "frames", "tap Go", "until scene Dressup", "wait 2", "frames",
                          "tap Home", f"include {STEPS}/decline_call.play", "wait 1", "frames"]) + "\n"
-    return way_in + "".join(visit(*place) for _ in range(rounds) for place in PLACES)
+    visits = [place for _ in range(rounds) for place in PLACES]
+    return way_in + "".join(visit(*place, called=number == 0) for number, place in enumerate(visits))
 
 
 def main():

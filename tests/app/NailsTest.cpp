@@ -1,5 +1,6 @@
 #include "characters/dressing/GamePlayerDressController.h"
 #include "characters/panel/PanelSignals.h"
+#include "engine/core/Way.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -207,20 +208,23 @@ TEST_F(NailsTest, PolishGivesEachNailExactlyThePixelsOfThePaintingRulesAndNothin
     return std::vector<Color32>(pixels.begin(), pixels.end());
   };
   const std::vector<Color32> bare = skin();
-  // Over each nail and the skin between them, a frame at a time, doing what the rules say with what the kit was given.
+  // Over each nail and the skin between them, a frame at a time, doing what the rules say with what the kit was given
+  // at each point of the brush's way since the last frame.
+  Way<Vec2> way{16};
+  way.To(Held(tip));
   for (const char* nail :
        {"nail_collider02", "nail_collider03", "nail_collider04", "nail_collider05", "nail_collider01"}) {
     const Vec2 start = Input::PointerPosition(), by = OnScreen(nail) - Held(tip) + Vec2(0, -30);
     for (int frame = 1; frame <= 12; ++frame) {
       InputFeed::MoveMouse(start + by * float(frame) / 12.f + Vec2(0, 5.f * float(frame % 4)));
       RunFrames();
-      const Vec2 pixel = Held(tip);
-      for (size_t i = 0; i < plain.size(); ++i) {
-        if (const auto uv = nails[i].UvAt(pixel))
-          plain[i].Paint(*uv);
-        else
-          plain[i].last.reset();
-      }
+      for (const Vec2 pixel : way.To(Held(tip)))
+        for (size_t i = 0; i < plain.size(); ++i) {
+          if (const auto uv = nails[i].UvAt(pixel))
+            plain[i].Paint(*uv);
+          else
+            plain[i].last.reset();
+        }
     }
   }
   for (size_t i = 0; i < plain.size(); ++i) {
@@ -229,6 +233,31 @@ TEST_F(NailsTest, PolishGivesEachNailExactlyThePixelsOfThePaintingRulesAndNothin
     EXPECT_GT(std::ranges::count_if(layer, [](Color32 pixel) { return pixel.a > 0; }), 0) << "nail " << i;
   }
   EXPECT_TRUE(skin() == bare);
+  Release();
+}
+
+TEST_F(NailsTest, PolishPaintsANailThatALongFrameTakesTheBrushAcross) {
+  Enter();
+  Open("Nail_Color", "nail_nailpolish_item_003");
+  const std::string tip = "nail_nailpolish_item_003/Tip";
+  auto& nails = Get<GameMakeupController>().nails;
+  Press(MiddleOf("nail_nailpolish_item_003"));
+  Move({-60, 0}, 6);
+  Move({-200, 0}, 10);
+  ASSERT_TRUE(nails[0].kit && nails[0].kit->CanPaint());
+  const auto painted = [&] {
+    size_t count = 0;
+    for (const auto& nail : nails)
+      count +=
+          std::ranges::count_if(nail.kit->CurrentCanvasLayer()->LayerPixels, [](Color32 pixel) { return pixel.a > 0; });
+    return count;
+  };
+  // Above the middle finger's nail, then below it, on her finger, in one frame.
+  MoveOver(tip, "nail_collider03", 10, Vec2(0, -70));
+  ASSERT_EQ(painted(), 0u);
+  steps = FrameSteps(FrameSteps::kLongest);
+  Move({0, 140}, 1);
+  EXPECT_GT(painted(), 0u);
   Release();
 }
 

@@ -1,6 +1,12 @@
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/platform/Application.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "tests/app/GameCoreTest.h"
@@ -10,27 +16,50 @@ namespace {
 
 using ParentsPagesTest = GameCoreTest;
 
+/// The desktop's opener as a parent's machine may have it: one that fails, or none on the path at all.
+class WithoutABrowser {
+ public:
+  explicit WithoutABrowser(bool withOpener) : path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    if (withOpener) {
+      const std::filesystem::path opener = folder_.Path() / "xdg-open";
+      std::ofstream(opener) << "#!/bin/sh\nexit 3\n";
+      std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    }
+    setenv("PATH", folder_.Path().c_str(), 1);
+  }
+  WithoutABrowser(const WithoutABrowser&) = delete;
+  WithoutABrowser& operator=(const WithoutABrowser&) = delete;
+  ~WithoutABrowser() { setenv("PATH", path_.c_str(), 1); }
+
+ private:
+  TemporaryFolder folder_;
+  std::string path_;
+};
+
 TEST_F(ParentsPagesTest, APageThatNothingCouldOpenIsToldOfWithWhereItLies) {
   ASSERT_TRUE(Instantiate("UIPrefabs/Common/ParentsButtons", Node::Find("Canvas")));
   RunFrames(2);
   Application& application = Service<Application>();
+  application.urlOpener = OpenOnDesktop;
   const auto shownMessage = []() -> std::string {
     const Ref<Node> message = Node::Find("Panel/Message");
     return message ? message->Get<Label>()->text : "";
   };
-  for (const char* button : {"PrivacyPolicy", "TermsOfUse"}) {
-    SCOPED_TRACE(button);
-    Tap(button);
-    RunFrames(2);
-    ASSERT_FALSE(application.OpenedUrls().empty());
-    const std::string url = application.OpenedUrls().back();
-    application.urlNotOpened.Dispatch(url);
-    ASSERT_TRUE(RunUntil([&] { return !shownMessage().empty(); }, 5));
-    EXPECT_THAT(shownMessage(), testing::HasSubstr("No browser could open the page"));
-    EXPECT_THAT(shownMessage(), testing::HasSubstr(url.substr(std::string_view("file://").size())));
-    Tap(Node::Find("Panel/Buttons")->Child(0)->Path());
-    EXPECT_TRUE(RunUntil([&] { return shownMessage().empty(); }, 5));
+  for (const bool withOpener : {true, false}) {
+    const WithoutABrowser desktop(withOpener);
+    for (const char* button : {"PrivacyPolicy", "TermsOfUse"}) {
+      SCOPED_TRACE(testing::Message() << button << (withOpener ? " with a failing opener" : " with no opener"));
+      Tap(button);
+      ASSERT_TRUE(RunUntil([&] { return !shownMessage().empty(); }, 5));
+      ASSERT_FALSE(application.OpenedUrls().empty());
+      const std::string url = application.OpenedUrls().back();
+      EXPECT_THAT(shownMessage(), testing::HasSubstr("No browser could open the page"));
+      EXPECT_THAT(shownMessage(), testing::HasSubstr(url.substr(std::string_view("file://").size())));
+      Tap(Node::Find("Panel/Buttons")->Child(0)->Path());
+      EXPECT_TRUE(RunUntil([&] { return shownMessage().empty(); }, 5));
+    }
   }
+  application.urlOpener = nullptr;
   // Nothing is shown for an address that these buttons did not ask for.
   application.urlNotOpened.Dispatch("https://example.com/");
   RunSeconds(1);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -24,6 +25,8 @@ namespace nuvo::play {
 namespace {
 
 constexpr double kPatienceSeconds = 60;
+/// The test camera starts on the real clock, which a loaded machine slows while the game's runs on.
+constexpr auto kRealPatience = std::chrono::seconds(10);
 /// Of 255, in the channel that differs most. A doll that breathes is never shaded quite alike twice.
 constexpr int kColorNoise = 6, kPlainColorChange = 30;
 
@@ -136,9 +139,10 @@ class Player {
 
  private:
   void Until(const std::function<bool()>& condition) {
+    const auto start = std::chrono::steady_clock::now();
     for (double waited = 0; !condition(); waited += game.RunFrame()) {
       if (game.HasQuit()) Fail("the game has quit");
-      if (game.Reaches(waited, kPatienceSeconds))
+      if (game.Reaches(waited, kPatienceSeconds) && std::chrono::steady_clock::now() - start >= kRealPatience)
         Fail("not after {} seconds; the scene is {}", kPatienceSeconds, Scenes::Current());
     }
   }

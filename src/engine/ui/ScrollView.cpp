@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -13,6 +14,8 @@ namespace {
 /// Rates at which things die away, per second.
 constexpr float kGlideFriction = 2.4f, kOvershootFriction = 30, kSpringBack = 13, kWheelEasing = 18, kSpeedMemory = 20;
 constexpr float kSlowestGlide = 8;
+/// A glide goes in steps no longer than a frame at 60 a second, so that a long frame takes it as far as short ones.
+constexpr float kGlideStep = 1.0f / 60;
 
 /// The share of something that is gone after that time.
 float Faded(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
@@ -92,7 +95,10 @@ void ScrollView::LateUpdate() {
   if (!content || Input::Touches().empty()) grab_.reset();
   if (!content) return StopMovement();
   const float seconds = Time::UnscaledDelta();
-  if (!grab_) Glide(seconds);
+  if (!grab_) {
+    const int parts = std::max(1, int(std::ceil(seconds / kGlideStep - 0.01f)));
+    for (int part = 0; part < parts; ++part) Glide(seconds / float(parts));
+  }
   const Vec2 position = content->GetRect().AnchoredPosition();
   const Vec2 moved = position - std::exchange(lastPosition_, position);
   if (grab_ && inertia && seconds > 0) velocity = Lerp(velocity, moved / seconds, Faded(kSpeedMemory, seconds));

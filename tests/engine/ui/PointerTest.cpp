@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "engine/core/Screen.h"
+#include "engine/scene/FrameSteps.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
@@ -226,6 +229,27 @@ TEST_F(PointerTest, AListFollowsTheWholeWayOfADragThatComesInFewFrames) {
     Release();
     RunSeconds(3);
   }
+}
+
+TEST_F(PointerTest, AListGlidesAsFarAtAnyFrameStep) {
+  // A finger that lifts from a moving list leaves it gliding; a long frame must not take it farther than short ones.
+  Show(
+      R"({"name": "List", "rect": {"size": [200, 400]}, "TouchArea": {}, "ScrollView": {"content": "Grid"}, "children": [
+            {"name": "Grid", "rect": {"anchor": "top", "pivot": [0.5, 1], "size": [200, 20000]}}]})");
+  RectTransform& grid = Node::Find("Grid")->GetRect();
+  ScrollView& list = *Node::Find("List")->Get<ScrollView>();
+  std::vector<float> glided;
+  for (const double step : {Engine::kFrameSeconds, 0.25, FrameSteps::kLongest}) {
+    steps = FrameSteps(step);
+    grid.SetAnchoredPosition(Vec2(0));
+    RunFrames(1);
+    list.velocity = Vec2(0, 900);
+    RunSeconds(5);
+    glided.push_back(grid.AnchoredPosition().y);
+  }
+  EXPECT_NEAR(glided[0], 900 / 2.4, 5) << "its friction";
+  EXPECT_NEAR(glided[1], glided[0], 1);
+  EXPECT_NEAR(glided[2], glided[0], 1);
 }
 
 TEST_F(PointerTest, AListHandedADragAsItBeginsTakesTheWholeWaySinceThePressAtOnce) {

@@ -135,6 +135,7 @@ void GameNailDragItemView::OnStartDarg(const PointerEvent&) {
   if (!std::exchange(finishedInitPaintData, true)) requestAssetMaterialSignal->Dispatch(makeupAssetData);
   if (makeupAssetData->targetIcons.size() >= 2 && makeupAssetData->targetIcons[1]) ShowIcon(1, 45);
   paintWorked = false;
+  brushWay_.Forget();
 }
 
 void GameNailDragItemView::RegisterPaintTargets() {
@@ -319,10 +320,11 @@ Routine GameNailDragItemView::CreateNailPattern() {
 
 void GameNailDragItemView::DragPolish() {
   if (!collider || !mUICamera) return;
-  const Vec2 pixel(mUICamera->WorldToScreenPoint(collider->Position()));
-  for (int index = 0; index < GameMakeupController::kNailCount; ++index)
-    // Only a kit that really painted counts: one without its polish yet paints nothing.
-    paintWorked |= makeupController->ProcessNailUpdate(pixel, index);
+  // Along the whole way since the last frame: a long frame must not step over a nail.
+  for (const Vec2 pixel : brushWay_.To(Vec2(mUICamera->WorldToScreenPoint(collider->Position()))))
+    for (int index = 0; index < GameMakeupController::kNailCount; ++index)
+      // Only a kit that really painted counts: one without its polish yet paints nothing.
+      paintWorked |= makeupController->ProcessNailUpdate(pixel, index);
 }
 
 void GameNailDragItemView::DragAccessory() {

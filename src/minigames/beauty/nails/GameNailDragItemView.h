@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "characters/assets/ItemAssetSignals.h"
+#include "engine/core/Way.h"
 #include "presentation/widgets/NVScrollDragButton.h"
 
 namespace nuvo {
@@ -81,6 +82,8 @@ class GameNailDragItemView : public NVScrollDragButton {
        isChangePattern = false, isChangeShape = false, initMakeupTargetCharacter = false, finishedInitPaintData = false;
   Item mCurAssetData;
   std::shared_ptr<Texture> targetTexture;
+  /// Where the polish's brush went since the last frame, on the screen.
+  Way<Vec2> brushWay_{16};
 
   Inject<GamePlayerDressController> dressController{this};
   Inject<GameMakeupController> makeupController{this};
