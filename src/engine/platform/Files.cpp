@@ -131,9 +131,11 @@ fs::path WriteNewFileAtomically(const fs::path& folder, const std::function<std:
       // The new name lasts through a power loss too. Without that the picture is still whole under its name, so the
       // save stands.
       const FileDescriptor named(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (!named || fsync(named.Number()) != 0)
+      if (!named || fsync(named.Number()) != 0) {
+        const int reason = errno;
         Log::Error("The folder {} cannot be synced, so a power loss may lose {}: {}", folder.string(),
-                   name.filename().string(), std::strerror(errno));
+                   name.filename().string(), std::strerror(reason));
+      }
       return name;
     }
     if (errno != EEXIST) break;
