@@ -69,7 +69,12 @@ class PictureFile {
   /// texture takes.
   bool CanBeShown() {
     if (size_ < 1 || std::uintmax_t(size_) > kMostPictureBytes || !IsWhole()) return false;
-    return MeasurePicture(Read(0, size_t(std::min(size_, kHeaderBytes)))).has_value();
+    // A PNG's size is in its first bytes, a JPEG's after the notes and small pictures that cameras put first.
+    for (const std::streamoff header : {4 << 10, 64 << 10, 1 << 20}) {
+      if (MeasurePicture(Read(0, size_t(std::min(size_, header))))) return true;
+      if (header >= size_) return false;
+    }
+    return false;
   }
 
   std::optional<std::string> ReadWhole() {
@@ -79,9 +84,6 @@ class PictureFile {
   }
 
  private:
-  // Enough for a PNG's header, and for the notes and small pictures that cameras put before a JPEG's size.
-  static constexpr std::streamoff kHeaderBytes = 256 * 1024;
-
   std::string Read(std::streamoff from, size_t count) {
     std::string bytes(count, '\0');
     in_.clear();

@@ -169,7 +169,7 @@ TEST_F(Gallery, APictureTooBigToShowIsLeftOutWithoutBeingRead) {
     const uintmax_t before = BytesRead();
     EXPECT_FALSE(Thumbnails::Make(file, 64)) << file;
     EXPECT_FALSE(ReadAlbumPicture(file)) << file;
-    EXPECT_LT(BytesRead() - before, uintmax_t(1) << 20) << file;
+    EXPECT_LT(BytesRead() - before, uintmax_t(4) << 20) << file;
   }
   EXPECT_TRUE(Thumbnails::Make(pictures / "small.png", 64));
 }
