@@ -26,7 +26,7 @@ class BoutiqueTest : public BootTest {
 
   static std::shared_ptr<Texture> Portrait() {
     auto file = ReadFile(GamePluginManager::GetTexturePersistentDataPath(GamePluginManager::characterAvatarImagePath));
-    return file ? Texture::FromBytes(std::move(*file)) : nullptr;
+    return file ? Texture::FromBytes(std::move(*file), "portrait") : nullptr;
   }
 };
 

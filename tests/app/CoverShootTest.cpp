@@ -4,21 +4,29 @@
 
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputFeed.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/platform/GamePluginManager.h"
+#include "game/widgets/GameButtonSignals.h"
 #include "kernel/facade/IModalityManager.h"
 #include "minigames/stage/photo/CoverShootCamera.h"
 #include "minigames/stage/photo/CoverShootPhotos.h"
 #include "minigames/stage/photo/CoverShootPopups.h"
 #include "presentation/modals/AppModalHandle.h"
+#include "publishing/permissions/AndroidPermissionsWrapper.h"
 #include "tests/app/DollView.h"
 #include "tests/app/GameCoreTest.h"
 #include "tests/support/FullDisk.h"
 
 namespace nuvo {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 /// The magazine's masthead band and its lower border, as parts of the frame's height of 768.
 constexpr float kBand = 114.f / 768, kBottomBorder = 20.f / 768;
@@ -98,6 +106,40 @@ TEST_F(CoverShootTest, ThePhotosClockRunsOutAfterItsThirtySecondsOfTheGamesTimeW
     clock->GetNode().GetInParents<GameCoverShootPhotoPopupView>()->GetNode().Destroy();
     RunFrames(2);
   }
+}
+
+TEST_F(CoverShootTest, ASaveAnsweredAfterThePlayerWentBackToTheMapEndsQuietly) {
+  NativeBridge& bridge = Service<NativeBridge>();
+  bridge.AnswerWith(AndroidPermissionsWrapper::kNativeClass, "checkSelfPermission", false);
+  // The system's question stays open until the test answers it.
+  bridge.AnswerWith(AndroidPermissionsWrapper::kNativeClass, "requestPermissions");
+  const Ref<GameCameraPhotoButtonView> shutter = Node::Find("Button_Shutter")->Get<GameCameraPhotoButtonView>();
+  for (int shot = 0; shot < 3; ++shot) {
+    shutter->OnPointerClick({});
+    ASSERT_TRUE(RunUntil([&] { return !shutter->IsCameraing(); }, 5));
+  }
+  ASSERT_TRUE(RunUntil([] { return Node::FindComponent<GameCoverShootPhotoPopupView>() != nullptr; }, 5));
+  RunSeconds(4);
+  Node::FindComponent<GameCoverShootPhotoPopupView>()->BtnSelectShotOKClick();
+  RunSeconds(4);
+  Get<GameCommonIdButtonSignal>().Dispatch(GameButtonID::CoverShoot_SavePhoto);
+  RunSeconds(1);
+  InputFeed::SetKey(Key::Escape, true);
+  RunFrames();
+  InputFeed::SetKey(Key::Escape, false);
+  RunFrames();
+  ASSERT_TRUE(RunUntil([] { return Get<GameMainController>().SceneTranstionFinished; }));
+  ASSERT_EQ(Get<GameData>().currentSceneId, GameSceneId::Map);
+  const auto mapLoads = [&] { return std::ranges::count(logged, "New Scene Loaded! Map"); };
+  const auto loadsBefore = mapLoads();
+
+  bridge.SendMessage("AndroidPermissionsWrapperDelegate", "onRequestPermissionsResult",
+                     std::string(GamePluginManager::PERMISSION_WRITE_EXTERNAL_STORAGE) + ";true");
+  RunSeconds(3);
+  // No save of a shot that is gone, and the map is not opened again.
+  EXPECT_EQ(mapLoads(), loadsBefore);
+  EXPECT_THAT(logged, Not(Contains(HasSubstr("Saved the picture"))));
+>>>>>>> pictures
 }
 
 }  // namespace

@@ -533,7 +533,8 @@ TEST_F(ShowTest, AShowThatEndsBeforeItsPictureMomentKeepsAPictureOfItsOwnEnd) {
   const RecordVideoData saved = FirstSaved();
   ASSERT_EQ(saved.preViewTexturePath, "ShowRecordTexture_1_0");
   const std::shared_ptr<Texture> picture = Texture::FromBytes(
-      ReadFile(GamePluginManager::GetTexturePersistentDataPath(saved.preViewTexturePath)).value_or(""));
+      ReadFile(GamePluginManager::GetTexturePersistentDataPath(saved.preViewTexturePath)).value_or(""),
+      saved.preViewTexturePath);
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Width(), Screen::Width() / 2);
   EXPECT_EQ(picture->Height(), Screen::Height() / 2);

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "characters/assets/ItemAssetSignals.h"
 #include "characters/dressing/GameCharacterController.h"
 #include "characters/dressing/GamePlayerDressController.h"
+#include "data/items/NuvoAssetData.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Service.h"
 #include "engine/input/InputFeed.h"
@@ -106,6 +108,22 @@ TEST_F(StudioTest, SaveSendsThisVisitsSnapshotOrSaysThatItFailed) {
                                                  {});
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(MeasurePicture(ReadFile(saved[0]).value()), IVec2(Screen::Width() / 2, Screen::Height() / 2));
+}
+
+TEST_F(StudioTest, AnAlbumPictureWithoutItsPixelsIsNamedWhenItTurnsOutDamaged) {
+  const TemporaryFolder album;
+  const std::string whole = EncodePng({8, 6, std::vector<Color32>(48, Color32{1, 2, 3, 255})});
+  // Its header (the signature and IHDR, 33 bytes) and its end (IEND, 12) are whole, so it is measured as a picture.
+  const std::filesystem::path cut = album.Path() / "cut.png";
+  WriteFileAtomically(cut, whole.substr(0, 33) + whole.substr(whole.size() - 12));
+  const auto item = std::make_shared<NuvoAssetData>();
+  item->targetCategoryType = AssetCategoryType::Photo_AlbumImage;
+  item->targetIconPaths = {cut.string()};
+  Game().Get<RequestAssetIconSignal>().Dispatch(item);
+  RunFrames(3);
+  ASSERT_THAT(item->targetIcons, testing::ElementsAre(testing::NotNull()));
+  item->targetIcons[0]->Pixels();
+  EXPECT_EQ(TakeErrors("The picture " + cut.string() + " is damaged."), 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/Gallery.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/BundleCache.h"
 #include "engine/scene/Node.h"
@@ -88,7 +88,7 @@ void ItemAssetCommand::ReadAlbumPictures() {
     std::shared_ptr<Texture>& picture = item->targetIcons.emplace_back();
     if (path.empty()) continue;
     Log::Warning("RequestAssetIconCommand {{file://{0} : file://{0}}}", path);
-    if (auto file = ReadFile(path)) picture = Texture::FromBytes(std::move(*file));
+    if (auto file = ReadAlbumPicture(path)) picture = Texture::FromBytes(std::move(*file), path);
     if (!picture) Log::Warning("www error : {} is not a readable picture", path);
   }
 }

@@ -5,12 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace nuvo {
 
@@ -20,6 +28,37 @@ namespace {
 
 // How many names WriteNewFileAtomically tries before it gives up.
 constexpr int kMostNamesTried = 9999;
+
+// A draft last changed before this run began, less a second for the coarser clock of the file times, is no draft of
+// this run; and a write of another program changes its draft as it goes.
+const fs::file_time_type kDraftsOfThisRunSince = fs::file_time_type::clock::now() - std::chrono::seconds(1);
+
+// The name WriteDraft gives: a dot, the file's name, a dot and the six letters or digits of mkostemp.
+bool IsDraftName(std::string_view name) {
+  constexpr size_t kRandomLetters = 6;
+  if (name.size() < 3 + kRandomLetters || name.front() != '.') return false;
+  const std::string_view random = name.substr(name.size() - kRandomLetters);
+  return name[name.size() - kRandomLetters - 1] == '.' &&
+         std::ranges::all_of(random, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)); });
+}
+
+// The first time this run writes to a folder, the drafts that a kill or a power loss left there in an earlier one go.
+void RemoveStaleDraftsOnce(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<fs::path> cleared;
+  {
+    const std::lock_guard lock(mutex);
+    if (!cleared.insert(folder).second) return;
+  }
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    std::error_code unreadable;
+    if (!IsDraftName(entry.path().filename().string()) || !entry.is_regular_file(unreadable)) continue;
+    const fs::file_time_type changed = entry.last_write_time(unreadable);
+    if (!unreadable && changed < kDraftsOfThisRunSince && fs::remove(entry.path(), unreadable))
+      Log::Info("Removed the draft {} that an earlier run left", entry.path().string());
+  }
+}
 
 // Writes a synced draft beside `file` under a hidden name of its own, so that two writers of one file never rename
 // each other's draft away and a draft cut short by a kill is no file that a listing of the folder shows; empty when the
@@ -69,6 +108,7 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   std::error_code ignored;  // A folder that cannot be made shows when the file is opened.
   fs::create_directories(file.parent_path(), ignored);
+  RemoveStaleDraftsOnce(file.parent_path());
   const std::string draft = WriteDraft(file, bytes);
   if (!draft.empty() && rename(draft.c_str(), file.c_str()) == 0) return;
   const int reason = errno;
@@ -80,6 +120,7 @@ fs::path WriteNewFileAtomically(const fs::path& folder, const std::function<std:
                                 std::string_view bytes) {
   std::error_code ignored;  // A folder that cannot be made shows when the draft is opened.
   fs::create_directories(folder, ignored);
+  RemoveStaleDraftsOnce(folder);
   // As a new file of the user's that other programs show.
   const std::string draft = WriteDraft(folder / nameOf(1), bytes, 0644);
   if (draft.empty()) ThrowWriteError(errno, folder / nameOf(1));
@@ -87,9 +128,14 @@ fs::path WriteNewFileAtomically(const fs::path& folder, const std::function<std:
   for (int number = 1; number <= kMostNamesTried; ++number) {
     name = folder / nameOf(number);
     if (TakeFreeName(draft, name)) {
-      // The new name lasts through a power loss too.
+      // The new name lasts through a power loss too. Without that the picture is still whole under its name, so the
+      // save stands.
       const FileDescriptor named(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (named) fsync(named.Number());
+      if (!named || fsync(named.Number()) != 0) {
+        const int reason = errno;
+        Log::Error("The folder {} cannot be synced, so a power loss may lose {}: {}", folder.string(),
+                   name.filename().string(), std::strerror(reason));
+      }
       return name;
     }
     if (errno != EEXIST) break;

@@ -13,12 +13,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// Replaces the file so that a crash or a full disk leaves either the old bytes or the new ones. Missing folders are
 /// made. Throws std::system_error, naming the file.
+///
+/// This and WriteNewFileAtomically write to a hidden draft, ".NAME.XXXXXX" beside the file. The first time a run writes
+/// to a folder, the drafts that an earlier run left there when it was killed midway are removed; the drafts of this run
+/// and those that another program is still writing stay.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Writes a new file under the first name of `nameOf(1)`, `nameOf(2)`, ... that no file of `folder` has, and never
 /// replaces one: the bytes go to a hidden draft in the folder, are synced and only then take the name, so that the name
 /// only ever holds the whole file, which all may read. The folder is made when missing. Returns the path taken; throws
-/// std::system_error, naming the file.
+/// std::system_error, naming the file. A folder that cannot be synced after the name is taken is logged as an error,
+/// and the file still counts as written.
 std::filesystem::path WriteNewFileAtomically(const std::filesystem::path& folder,
                                              const std::function<std::string(int)>& nameOf, std::string_view bytes);
 

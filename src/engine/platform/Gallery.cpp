@@ -58,26 +58,55 @@ std::string CleanTitle(std::string_view title) {
   return clean.empty() ? "Picture" : clean;
 }
 
-/// Whether the file holds a whole PNG or JPEG, its end included: a picture cut short by a kill or a full disk is none.
-bool IsWholePicture(const fs::path& file) {
-  constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n", 8), kPngEnd("IEND\xae\x42\x60\x82", 8);
-  constexpr std::string_view kJpegStart("\xff\xd8\xff", 3), kJpegEnd("\xff\xd9", 2);
-  // Some cameras pad a JPEG after its end.
-  constexpr size_t kJpegPadding = 64;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
-  const auto read = [&](std::streamoff from, size_t count) {
+/// A file of the pictures folders, judged without reading it whole.
+class PictureFile {
+ public:
+  explicit PictureFile(const fs::path& file) : in_(file, std::ios::binary | std::ios::ate) {
+    size_ = in_ ? std::streamoff(in_.tellg()) : 0;
+  }
+
+  /// Whether it is a whole PNG or JPEG, its end included, of at most kMostPictureBytes, whose header gives sides that a
+  /// texture takes.
+  bool CanBeShown() {
+    if (size_ < 1 || std::uintmax_t(size_) > kMostPictureBytes || !IsWhole()) return false;
+    // A PNG's size is in its first bytes, a JPEG's after the notes and small pictures that cameras put first.
+    for (const std::streamoff header : {4 << 10, 64 << 10, 1 << 20}) {
+      if (MeasurePicture(Read(0, size_t(std::min(size_, header))))) return true;
+      if (header >= size_) return false;
+    }
+    return false;
+  }
+
+  std::optional<std::string> ReadWhole() {
+    std::string bytes = Read(0, size_t(size_));
+    if (std::ssize(bytes) != size_) return std::nullopt;
+    return bytes;
+  }
+
+ private:
+  std::string Read(std::streamoff from, size_t count) {
     std::string bytes(count, '\0');
-    in.seekg(from);
-    return in.read(bytes.data(), std::streamsize(count)) ? bytes : std::string();
-  };
-  if (size < std::streamoff(kPngStart.size() + kPngEnd.size())) return false;
-  if (read(0, kPngStart.size()) == kPngStart)
-    return read(size - std::streamoff(kPngEnd.size()), kPngEnd.size()) == kPngEnd;
-  if (read(0, kJpegStart.size()) != kJpegStart) return false;
-  const size_t tail = std::min(size_t(size), kJpegPadding);
-  return read(size - std::streamoff(tail), tail).find(kJpegEnd) != std::string::npos;
-}
+    in_.clear();
+    in_.seekg(from);
+    return in_.read(bytes.data(), std::streamsize(count)) ? bytes : std::string();
+  }
+
+  bool IsWhole() {
+    constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n", 8), kPngEnd("IEND\xae\x42\x60\x82", 8);
+    constexpr std::string_view kJpegStart("\xff\xd8\xff", 3), kJpegEnd("\xff\xd9", 2);
+    // Some cameras pad a JPEG after its end.
+    constexpr size_t kJpegPadding = 64;
+    if (size_ < std::streamoff(kPngStart.size() + kPngEnd.size())) return false;
+    if (Read(0, kPngStart.size()) == kPngStart)
+      return Read(size_ - std::streamoff(kPngEnd.size()), kPngEnd.size()) == kPngEnd;
+    if (Read(0, kJpegStart.size()) != kJpegStart) return false;
+    const size_t tail = std::min(size_t(size_), kJpegPadding);
+    return Read(size_ - std::streamoff(tail), tail).find(kJpegEnd) != std::string::npos;
+  }
+
+  std::ifstream in_;
+  std::streamoff size_ = 0;
+};
 
 }  // namespace
 
@@ -132,8 +161,9 @@ std::vector<fs::path> GalleryPictures() {
     if (folder.empty()) continue;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
       std::error_code unreadable;
-      if (!entry.is_regular_file(unreadable) || !IsPicture(entry.path())) continue;
-      if (!IsWholePicture(entry.path())) {
+      const bool hidden = entry.path().filename().string().starts_with('.');
+      if (hidden || !entry.is_regular_file(unreadable) || !IsPicture(entry.path())) continue;
+      if (!PictureFile(entry.path()).CanBeShown()) {
         Log::Warning("{} is not a picture that can be shown", entry.path().string());
         continue;
       }
@@ -144,6 +174,13 @@ std::vector<fs::path> GalleryPictures() {
   std::vector<fs::path> files;
   for (Found& picture : found) files.push_back(std::move(picture.file));
   return files;
+}
+
+std::optional<std::string> ReadAlbumPicture(const fs::path& file) {
+  std::error_code unreadable;
+  if (!fs::is_regular_file(file, unreadable)) return std::nullopt;
+  PictureFile picture(file);
+  return picture.CanBeShown() ? picture.ReadWhole() : std::nullopt;
 }
 
 }  // namespace nuvo

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/Pixels.h"
 
 namespace nuvo {
 
@@ -19,7 +24,17 @@ std::filesystem::path GalleryFolder();
 /// copy was made; a failure is logged.
 bool SaveToGallery(const std::filesystem::path& picture, std::string_view title);
 
-/// The PNG and JPEG files of PicturesFolder() and GalleryFolder(), newest first. Nothing else of the disk.
+/// The most bytes of a picture that the album shows: those of the pixels of the largest picture that a texture takes.
+inline constexpr std::uintmax_t kMostPictureBytes = 4ull * kLargestPictureSide * kLargestPictureSide;
+
+/// The PNG and JPEG files of PicturesFolder() and GalleryFolder() that can be shown, newest first: whole (a picture cut
+/// short by a kill or a full disk is none), of at most kMostPictureBytes and with sides that a texture takes, as their
+/// size, header and end tell without reading them whole. Hidden files, such as drafts, are left out, and so is
+/// everything else of the disk.
 std::vector<std::filesystem::path> GalleryPictures();
+
+/// The bytes of a picture of the album, read only once its size, header and end show that it can be shown as
+/// GalleryPictures() judges; nothing otherwise.
+std::optional<std::string> ReadAlbumPicture(const std::filesystem::path& file);
 
 }  // namespace nuvo

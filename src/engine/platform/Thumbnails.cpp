@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Files.h"
+#include "engine/platform/Gallery.h"
 
 namespace nuvo {
 
@@ -28,7 +28,7 @@ std::vector<Thumbnails::Ready> Thumbnails::Collect() {
 }
 
 std::optional<PixelBuffer> Thumbnails::Make(const std::filesystem::path& file, int longestSide) {
-  const std::optional<std::string> bytes = ReadFile(file);
+  const std::optional<std::string> bytes = ReadAlbumPicture(file);
   std::optional<PixelBuffer> picture = bytes ? DecodePicture(*bytes) : std::nullopt;
   if (!picture) return picture;
   Premultiply(*picture);

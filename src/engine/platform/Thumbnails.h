@@ -12,7 +12,8 @@
 
 namespace nuvo {
 
-/// Small copies of picture files, made on a thread of their own so that no frame waits for a large photo to decode.
+/// Small copies of the album's pictures, made on a thread of their own so that no frame waits for a large photo to
+/// decode. A file is read only when it can be shown (ReadAlbumPicture in Gallery.h).
 /// Ask for them all at once, then collect what is ready once a frame. Ends its thread when destroyed.
 class Thumbnails {
  public:

@@ -13,9 +13,6 @@ namespace {
 
 static_assert(sizeof(Color32) == 4);
 
-/// The largest side that every driver we run on takes; it also bounds what a damaged header can ask for.
-constexpr int kMaxSide = 8192;
-
 const stbi_uc* Bytes(std::string_view file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
 
 /// Sums two channels at a time, each in its half of a word.
@@ -47,7 +44,7 @@ PixelRect Union(PixelRect a, PixelRect b) {
 std::optional<IVec2> MeasurePicture(std::string_view file) {
   IVec2 size;
   if (!stbi_info_from_memory(Bytes(file), int(file.size()), &size.x, &size.y, nullptr)) return std::nullopt;
-  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kMaxSide) return std::nullopt;
+  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestPictureSide) return std::nullopt;
   return size;
 }
 

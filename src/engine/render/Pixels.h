@@ -40,7 +40,10 @@ struct Coverage {
 };
 Coverage MeasureCoverage(const PixelBuffer& picture, int cells, int reach);
 
-/// The size of a PNG or JPEG file from its first bytes; nothing if it is neither.
+/// The largest side that every driver we run on takes; it also bounds what a damaged header can ask for.
+inline constexpr int kLargestPictureSide = 8192;
+
+/// The size of a PNG or JPEG file from its first bytes; nothing if it is neither, or larger than kLargestPictureSide.
 std::optional<IVec2> MeasurePicture(std::string_view file);
 /// The pixels of a PNG or JPEG file, with straight alpha; nothing if it is damaged.
 std::optional<PixelBuffer> DecodePicture(std::string_view file);

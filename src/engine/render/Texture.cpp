@@ -25,11 +25,12 @@ std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, AlphaMode alpha) {
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromBytes(std::string file) {
+std::shared_ptr<Texture> Texture::FromBytes(std::string file, std::string name) {
   const std::optional<IVec2> size = MeasurePicture(file);
   if (!size) return nullptr;
   auto texture = Create(size->x, size->y);
   texture->encoded_ = std::move(file);
+  texture->name = std::move(name);
   return texture;
 }
 

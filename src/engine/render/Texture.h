@@ -24,8 +24,9 @@ class Texture {
   /// Transparent black, or the given pixels.
   static std::shared_ptr<Texture> Create(int width, int height, AlphaMode alpha = AlphaMode::Straight);
   static std::shared_ptr<Texture> Create(PixelBuffer pixels, AlphaMode alpha = AlphaMode::Straight);
-  /// From the bytes of a PNG or JPEG file; empty if it is neither.
-  static std::shared_ptr<Texture> FromBytes(std::string file);
+  /// From the bytes of a PNG or JPEG file; empty if it is neither. The name tells the picture in the log when its
+  /// pixels turn out to be damaged.
+  static std::shared_ptr<Texture> FromBytes(std::string file, std::string name);
   /// Something for cameras to draw into, with a depth buffer. It starts transparent.
   static std::shared_ptr<Texture> CreateTarget(int width, int height);
   static std::shared_ptr<Texture> LoadResource(const std::string& path);

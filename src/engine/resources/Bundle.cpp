@@ -77,9 +77,8 @@ tinygltf::Model ReadModel(std::string_view file) {
 }
 
 std::shared_ptr<Texture> ReadImage(const tinygltf::Model& model, const tinygltf::Image& image) {
-  const auto texture = Texture::FromBytes(std::string(ReadGltfView(model, image.bufferView)));
+  const auto texture = Texture::FromBytes(std::string(ReadGltfView(model, image.bufferView)), image.name);
   if (!texture) throw std::runtime_error("an image is not a picture");
-  texture->name = image.name;
   return texture;
 }
 

@@ -63,12 +63,8 @@ Routine GamePluginManager::ProcessDownloadImage(std::string path,
                                                 std::function<void(std::shared_ptr<Texture>)> callback) {
   co_await NextFrame();
   std::optional<std::string> bytes = ReadFile(path);
-  const std::shared_ptr<Texture> picture = bytes ? Texture::FromBytes(std::move(*bytes)) : nullptr;
-  if (picture) {
-    picture->name = path;  // It is decoded when first drawn, and a damaged one is then told by its file.
-  } else {
-    Log::Error("The picture \"{}\" cannot be read", path);
-  }
+  const std::shared_ptr<Texture> picture = bytes ? Texture::FromBytes(std::move(*bytes), path) : nullptr;
+  if (!picture) Log::Error("The picture \"{}\" cannot be read", path);
   callback(picture);
 }
 

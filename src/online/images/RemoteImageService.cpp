@@ -21,7 +21,7 @@ std::filesystem::path CacheFileOf(const std::string& url) {
 }
 
 std::shared_ptr<Texture> PictureOf(const HttpRequest& request) {
-  return request.Succeeded() ? Texture::FromBytes(request.body) : nullptr;
+  return request.Succeeded() ? Texture::FromBytes(request.body, request.url) : nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "engine/platform/Files.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Thumbnails.h"
 #include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FailingFolderSync.h"
 
 namespace nuvo {
 namespace {
@@ -128,8 +130,58 @@ TEST_F(Gallery, ListsOnlyThePicturesOfTheTwoFoldersNewestFirst) {
   WriteFileAtomically(pictures / "Nuvo" / "empty.png", "");
   WriteFileAtomically(pictures / "cut.jpg", "\xff\xd8\xff\xe0 and no end");
   Picture(pictures / "Holidays" / "deeper.png");
+  // Hidden, as a draft is.
+  Picture(pictures / ".draft.png");
   EXPECT_THAT(GalleryPictures(),
               ElementsAre(pictures / "new.jpg", pictures / "Nuvo" / "saved.PNG", pictures / "old.png"));
+}
+
+/// What this process has read so far, in bytes.
+uintmax_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  uintmax_t count = 0;
+  while (io >> key >> count)
+    if (key == "rchar:") return count;
+  return 0;
+}
+
+TEST_F(Gallery, APictureTooBigToShowIsLeftOutWithoutBeingRead) {
+  const fs::path pictures = home.Path() / "Pictures";
+  const std::string png = ReadFile(Picture(pictures / "small.png")).value();
+  constexpr size_t kEnd = 12;  // IEND
+  std::string wide = png.substr(0, png.size() - kEnd);
+  wide.replace(16, 4, std::string("\x00\x01\x86\xa0", 4));  // 100000 pixels wide
+  // A PNG's start and end with nothing between, which takes no disk.
+  const auto sparse = [&](const char* name, const std::string& start, uintmax_t size) {
+    const fs::path file = pictures / name;
+    std::ofstream(file, std::ios::binary) << start;
+    fs::resize_file(file, size - kEnd);
+    std::ofstream(file, std::ios::binary | std::ios::app) << png.substr(png.size() - kEnd);
+    return file;
+  };
+  const fs::path huge = sparse("huge.png", png.substr(0, png.size() - kEnd), 2'200'000'000);
+  const fs::path tooWide = sparse("wide.png", wide, 8 << 20);
+  const fs::path tooLong = sparse("long.png", png.substr(0, png.size() - kEnd), kMostPictureBytes + 1);
+
+  EXPECT_THAT(GalleryPictures(), ElementsAre(pictures / "small.png"));
+  for (const fs::path& file : {huge, tooWide, tooLong}) {
+    const uintmax_t before = BytesRead();
+    EXPECT_FALSE(Thumbnails::Make(file, 64)) << file;
+    EXPECT_FALSE(ReadAlbumPicture(file)) << file;
+    EXPECT_LT(BytesRead() - before, uintmax_t(4) << 20) << file;
+  }
+  EXPECT_TRUE(Thumbnails::Make(pictures / "small.png", 64));
+}
+
+TEST_F(Gallery, AFolderThatCannotBeSyncedIsLoggedAndThePictureStaysSaved) {
+  const fs::path shot = Picture(home.Path() / "cache" / "shot.png.png");
+  {
+    const FailingFolderSync failing;
+    EXPECT_TRUE(SaveToGallery(shot, "Cover shoot"));
+  }
+  EXPECT_EQ(TakeErrors("cannot be synced"), 1);
+  EXPECT_EQ(ReadFile(GalleryFolder() / "Cover shoot.png"), ReadFile(shot));
 }
 
 TEST_F(Gallery, TheDesktopPluginAnswersSavesAndHandsThePickerToTheGame) {

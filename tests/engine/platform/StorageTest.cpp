@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/platform/Desktop.h"
@@ -130,6 +132,37 @@ TEST_F(Storage, AKillOrAFailedWriteLeavesTheOldFileOrNoneButNeverACutOne) {
     EXPECT_EQ(ReadFile(file), old) << what;
     // A write that fails takes its draft away; only a kill can leave one, and hidden.
     EXPECT_EQ(hidden.size(), killed ? 1u : 0u) << what;
+  }
+}
+
+TEST_F(Storage, TheDraftsThatAKilledRunLeftGoAtTheFirstWriteToTheirFolder) {
+  const auto names = [](int number) {
+    return number == 1 ? std::string("shot.png") : fmt::format("shot {}.png", number);
+  };
+  for (const bool adds : {false, true}) {
+    const TemporaryFolder here;
+    const auto leave = [&](const std::string& name, bool earlier) {
+      std::ofstream(here.Path() / name) << "a cut picture";
+      if (earlier) fs::last_write_time(here.Path() / name, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    };
+    // Left by writes that were killed in an earlier run.
+    leave(".shot.png.Ab12Cd", true);
+    leave(".Cover shoot.png.x9Y8z7", true);
+    // Being written now, by this run or by another program.
+    leave(".shot.png.Qw34Er", false);
+    // The user's own files, which only look like drafts.
+    const std::vector<std::string> others{".shot.png", ".shot.png.Ab12C", "shot.png.Ab12Cd", ".shot.png.Ab-2Cd",
+                                          ".shot.png.Ab12Cde"};
+    for (const std::string& name : others) leave(name, true);
+
+    adds ? void(WriteNewFileAtomically(here.Path(), names, "whole"))
+         : WriteFileAtomically(here.Path() / "a.png", "whole");
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(here.Path()))
+      left.push_back(entry.path().filename());
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {".shot.png.Qw34Er", adds ? "shot.png" : "a.png"});
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected)) << (adds ? "adding" : "replacing");
   }
 }
 

@@ -266,8 +266,8 @@ TEST_F(DrawingTest, APictureLeaningAwayIsReadFromSmallerLevelsWhereItShrinks) {
 TEST_F(DrawingTest, PicturesOfTheSameBytesAreHeldOnceUntilOneIsDrawnOn) {
   // Too big for the atlas, as a doll's pictures are.
   const auto encode = [](Color32 color) { return EncodePng({320, 320, std::vector<Color32>(320 * 320, color)}); };
-  const auto left = Texture::FromBytes(encode(kRed)), right = Texture::FromBytes(encode(kRed));
-  const auto other = Texture::FromBytes(encode(kBlue));
+  const auto left = Texture::FromBytes(encode(kRed), "left"), right = Texture::FromBytes(encode(kRed), "right");
+  const auto other = Texture::FromBytes(encode(kBlue), "other");
   AddSprite(kRed, {0, 0, 0}, {32, 64})->sprite = Sprite::Create(left);
   AddSprite(kRed, {32, 0, 0}, {32, 64})->sprite = Sprite::Create(right);
   TakeScreenshot();

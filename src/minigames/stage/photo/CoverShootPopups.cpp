@@ -238,7 +238,9 @@ Routine GameCoverShootPhotoPopupView::SaveWithPermission() {
                                             GameLocalization::Get("txt_permission_rationale_save_to_gallery"),
                                             [&granted](bool answer) { granted = answer; });
   saving_ = false;
-  if (!granted) co_return;
+  // The popup outlives the shoot when the player leaves it: once the shoot is gone, so are its shots and the reason
+  // to go to the map.
+  if (!granted || gameData->currentSceneId != GameSceneId::CoverShoot) co_return;
   photoAlbumSaveImageSignal->Dispatch(gameData->getCurPhotoPath());
   CloseModalAtOnce(GetNode());
   loadLevelSignal->Dispatch(GameSceneId::Map);
