@@ -139,7 +139,6 @@ TEST_F(CoverShootTest, ASaveAnsweredAfterThePlayerWentBackToTheMapEndsQuietly) {
   // No save of a shot that is gone, and the map is not opened again.
   EXPECT_EQ(mapLoads(), loadsBefore);
   EXPECT_THAT(logged, Not(Contains(HasSubstr("Saved the picture"))));
->>>>>>> pictures
 }
 
 }  // namespace
