@@ -8,6 +8,7 @@
 #include "kernel/application/GameInitializer.h"
 #include "kernel/context/ContextRoot.h"
 #include "kernel/context/LifecycleSignals.h"
+#include "kernel/facade/IModalityManager.h"
 #include "kernel/modules/Module.h"
 #include "tests/kernel/OwnContentTest.h"
 
@@ -62,6 +63,20 @@ struct ProbeTables : Component, IBindingTables {
 };
 NUVO_COMPONENT(ProbeTables, fault);
 
+/// A dialog that stands open, as long as the test says, waiting for the player.
+struct ProbeModals : Component, IService, IModalityManager {
+  static inline bool asking = false;
+
+  TaskPtr GetInitializer(IServiceResolver& resolver) override {
+    return resolver.GetTaskFactory().FromEnumerableAction(EnumerableAction::NullAction);
+  }
+  ModalPtr Add(ModalPtr handle, bool, bool) override { return handle; }
+  bool IsModalPresent() const override { return asking; }
+  std::string ModalName() const override { return asking ? "Dialog" : ""; }
+  void CloseAllModals() override { asking = false; }
+};
+NUVO_COMPONENT(ProbeModals);
+
 struct ProbePreInit : Component, IApplicationPreInit {
   bool succeeds = true;
   Signal<bool> done;
@@ -113,6 +128,24 @@ TEST_F(StartUpTest, ReportsHowLongAPauseLasted) {
   engine.Step(12.5);
   engine.SetPaused(false);
   EXPECT_NEAR(seconds, 12.5, 0.01);
+}
+
+// The limit is for a start-up that is stuck, not for one that waits for the player's answer to a dialog.
+TEST_F(StartUpTest, ADialogThatWaitsForThePlayerHoldsTheLimit) {
+  ProbeModals::asking = true;
+  Write("Scenes/MainMenu.jsonc", "{}");
+  Write("Framework/Brindle_Application.jsonc", R"({"GameApplication": {}, "ContextRoot": {},
+      "ProbeTables": {"fault": "wait"}, "children": [{"ProbeModals": {}}]})");
+  Build(R"({"GameInitializer": {}})");
+  RunSeconds(100);
+  EXPECT_FALSE(Service<Application>().QuitRequested());
+  ProbeModals::asking = false;
+  RunSeconds(44);
+  EXPECT_FALSE(Service<Application>().QuitRequested());
+  EXPECT_TRUE(RunUntil([] { return Service<Application>().QuitRequested(); }, 2));
+  EXPECT_THAT(Service<Application>().Failure(), HasSubstr("waited 45 seconds"));
+  EXPECT_EQ(TakeErrors("Start-up failed"), 1);
+  TakeErrors();
 }
 
 struct Fault {

@@ -1,9 +1,11 @@
 #include "kernel/application/GameInitializer.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "kernel/application/GameApplication.h"
 #include "kernel/application/ISplashScreen.h"
+#include "kernel/facade/IModalityManager.h"
 #include "kernel/facade/ISceneManager.h"
 #include "kernel/log/Debugger.h"
 #include "kernel/tasks/ITaskQueue.h"
@@ -24,7 +26,7 @@ NUVO_COMPONENT(GameInitializer, openingScene, startUpLimit);
 void GameInitializer::OnCreate() {
   application_ = GameApplication::CreateOrGet();
   const bool again = GameApplication::IsRegistered();
-  if (startUpLimit > 0) Invoke(startUpLimit, [this] { GiveUp(); });
+  if (startUpLimit > 0) Run(WatchStartUp());
   RunPreInitializers();
   Debugger::Assert(!again, "GameApplication initialization called twice!");
 }
@@ -63,6 +65,22 @@ void GameInitializer::SwitchToOpeningScene() {
   // Without its opening scene the game has nothing to show but the splash.
   Scenes::Failed().ListenOnce(this, [](const std::string&, const std::string& reason) { AbortStartUp(reason); });
   application_->GetSceneManager().SwitchScene(openingScene);
+}
+
+Routine GameInitializer::WatchStartUp() {
+  // A dialog that waits for the player holds the limit: the child's answer is no stall.
+  for (double waited = 0; waited < startUpLimit - 1e-6;) {
+    co_await NextFrame();
+    if (!AsksThePlayer()) waited += Time::Delta();
+  }
+  GiveUp();
+}
+
+bool GameInitializer::AsksThePlayer() const {
+  if (!application_) return false;
+  const IModalityManager& modals = application_->GetModalityManager();
+  // The bare application's stand-in shows nothing, though it says it does.
+  return !dynamic_cast<const NullService*>(&modals) && modals.IsModalPresent();
 }
 
 void GameInitializer::GiveUp() const {

@@ -23,7 +23,8 @@ class IApplicationPreInit {
 class GameInitializer : public Component {
  public:
   std::string openingScene = "MainMenu";
-  /// If the first scene is still there after that many engine seconds, start-up is given up. 0 waits for ever.
+  /// If the first scene is still there after that many engine seconds, start-up is given up; the time in which a
+  /// dialog waits for the player does not count. 0 waits for ever.
   float startUpLimit = 45;
 
   void OnCreate() override;
@@ -32,6 +33,8 @@ class GameInitializer : public Component {
   void RunPreInitializers();
   void InitializeKernel();
   void SwitchToOpeningScene();
+  Routine WatchStartUp();
+  bool AsksThePlayer() const;
   void GiveUp() const;
 
   Ref<GameApplication> application_;
