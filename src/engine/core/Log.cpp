@@ -140,8 +140,8 @@ std::string Log::WithoutSecrets(std::string_view text) {
 
 Log::Text Log::StackTrace() { return Text(boost::stacktrace::to_string(boost::stacktrace::stacktrace(1, 64))); }
 
-std::string Log::Formatting::Outside(std::string_view text, std::string_view spec) {
-  return Printable(fmt::format(fmt::runtime(fmt::format("{{:{}}}", spec)), WithoutSecrets(text)));
+std::string Log::Formatting::Outside(std::string_view text, std::string_view style) {
+  return Printable(fmt::format(fmt::runtime(fmt::format("{{:{}}}", style)), WithoutSecrets(text)));
 }
 
 std::string Log::Formatting::Printable(std::string_view text) {

@@ -48,11 +48,11 @@ struct Formatting {
   static constexpr bool kAsItStands = (std::is_arithmetic_v<T> && !std::is_same_v<T, char>) || std::is_same_v<T, Text>;
 
   /// Outside text: known secrets masked before the format's cut, then made printable.
-  static std::string Outside(std::string_view text, std::string_view spec);
+  static std::string Outside(std::string_view text, std::string_view style);
   /// Anything else, as its own formatter writes it, made printable.
   template <class T>
-  static std::string Other(const T& value, std::string_view spec) {
-    return Printable(fmt::format(fmt::runtime(fmt::format("{{:{}}}", spec)), value));
+  static std::string Other(const T& value, std::string_view style) {
+    return Printable(fmt::format(fmt::runtime(fmt::format("{{:{}}}", style)), value));
   }
   static std::string Printable(std::string_view text);
 
@@ -144,20 +144,20 @@ bool Guarded(std::string_view place, Callback&& callback) {
 
 template <class T>
 struct fmt::formatter<nuvo::Log::Formatting::Argument<T>> {
-  std::string_view spec;
+  std::string_view style;
 
   constexpr auto parse(fmt::format_parse_context& context) {
     auto end = context.begin();
     while (end != context.end() && *end != '}') ++end;
-    spec = std::string_view(context.begin(), end);
+    style = std::string_view(context.begin(), end);
     return end;
   }
   auto format(const nuvo::Log::Formatting::Argument<T>& argument, fmt::format_context& context) const {
     using nuvo::Log::Formatting;
     if constexpr (std::is_convertible_v<const T&, std::string_view>)
-      return fmt::format_to(context.out(), "{}", Formatting::Outside(argument.value, spec));
+      return fmt::format_to(context.out(), "{}", Formatting::Outside(argument.value, style));
     else
-      return fmt::format_to(context.out(), "{}", Formatting::Other(argument.value, spec));
+      return fmt::format_to(context.out(), "{}", Formatting::Other(argument.value, style));
   }
 };
 
