@@ -48,6 +48,15 @@ class NailsTest : public GameCoreTest {
     ASSERT_TRUE(RunUntilShown(firstItem));
     RunSeconds(1);
   }
+  /// The third polish pulled out of its list and held beside the hand until its paint has come.
+  void HoldPolishBesideTheHand() {
+    Enter();
+    Open("Nail_Color", "nail_nailpolish_item_003");
+    Press(MiddleOf("nail_nailpolish_item_003"));
+    Move({-60, 0}, 6);
+    Move({-200, 0}, 10);
+    ASSERT_TRUE(Get<GameMakeupController>().nails[0].kit && Get<GameMakeupController>().nails[0].kit->CanPaint());
+  }
 
   static Vec2 OnScreen(const std::string& spot) {
     return Vec2(Camera::Main()->WorldToScreenPoint(Node::Find(spot)->Position()));
@@ -173,15 +182,9 @@ TEST_F(NailsTest, PolishPaysOnlyWhenItReallyPainted) {
 }
 
 TEST_F(NailsTest, PolishGivesEachNailExactlyThePixelsOfThePaintingRulesAndNothingElse) {
-  Enter();
-  Open("Nail_Color", "nail_nailpolish_item_003");
+  ASSERT_NO_FATAL_FAILURE(HoldPolishBesideTheHand());
   const std::string tip = "nail_nailpolish_item_003/Tip";
   auto& nails = Get<GameMakeupController>().nails;
-  Press(MiddleOf("nail_nailpolish_item_003"));
-  Move({-60, 0}, 6);
-  // Beside the hand until the polish has come.
-  Move({-200, 0}, 10);
-  ASSERT_TRUE(nails[0].kit && nails[0].kit->CanPaint());
 
   const auto buffer = [](const std::shared_ptr<Texture>& texture) {
     const auto pixels = texture->Pixels();
@@ -237,14 +240,9 @@ TEST_F(NailsTest, PolishGivesEachNailExactlyThePixelsOfThePaintingRulesAndNothin
 }
 
 TEST_F(NailsTest, PolishPaintsANailThatALongFrameTakesTheBrushAcross) {
-  Enter();
-  Open("Nail_Color", "nail_nailpolish_item_003");
+  ASSERT_NO_FATAL_FAILURE(HoldPolishBesideTheHand());
   const std::string tip = "nail_nailpolish_item_003/Tip";
   auto& nails = Get<GameMakeupController>().nails;
-  Press(MiddleOf("nail_nailpolish_item_003"));
-  Move({-60, 0}, 6);
-  Move({-200, 0}, 10);
-  ASSERT_TRUE(nails[0].kit && nails[0].kit->CanPaint());
   const auto painted = [&] {
     size_t count = 0;
     for (const auto& nail : nails)
