@@ -259,6 +259,33 @@ TEST_F(NailsTest, PolishPaintsANailThatALongFrameTakesTheBrushAcross) {
   Release();
 }
 
+TEST_F(NailsTest, AnItemFlungOntoTheHandInASingleFrameLandsWhereItIsLetGo) {
+  // A slow machine may see the whole drag in one frame: the item's first move only decides that it leaves the list.
+  Enter();
+  const auto fling = [&](const std::string& category, const std::string& item, const std::string& spot) {
+    Open(category, item);
+    Press(MiddleOf(item));
+    Move({-60, 0}, 6);
+    const Vec2 offset = Held(item) - Input::PointerPosition();
+    Release();
+    RunSeconds(1.5);
+    Press(MiddleOf(item));
+    Move(OnScreen(spot) - offset - Input::PointerPosition(), 1);
+    Release();
+    RunSeconds(2);
+  };
+  fling("Nail_Shape", "nail_nailshape_item_002", "nail_collider03");
+  EXPECT_EQ(Worn(Nail_Nail_3), "nail_nail_item_008");
+  fling("Nail_Pattern", "nail_nailpattern_item_001", "nail_collider03");
+  EXPECT_EQ(Get<GameData>().getCurPatternId("nail_collider03"), "nail_nailpattern_item_001");
+  fling("Nail_Ring", "nail_ring_item_001", "ring_collider03");
+  EXPECT_EQ(Get<GameData>().getCurRingId("ring_collider03"), "nail_ring_item_001");
+  fling("Nail_Accessories", "nail_accessories_item_003", "accessories_collider");
+  EXPECT_EQ(Worn(Nail_Accessories), "nail_accessories_item_003");
+  EXPECT_EQ(paid.size(), 4u);
+  EXPECT_THAT(Get<GameData>().listNailOverCategory, ElementsAre(Nail_Shape, Nail_Pattern, Nail_Ring, Nail_Accessories));
+}
+
 TEST_F(NailsTest, AnItemThatTheNailTablesDoNotKnowChangesNothingAndPaysNothing) {
   Enter();
   // The buttons keep the names they were made with.

@@ -129,6 +129,7 @@ void GameNailDragItemView::OnStartDarg(const PointerEvent&) {
   soundManager->PlaySound(CustomSoundMapping::Map().CategoryItemButtonClick, SoundLayer::Main, false);
   showToolTipSignal->Dispatch(Category(), true);
   mIsCanDrag = true;
+  itemWay_.Forget();
   if (Category() != Nail_Polish) return;
 
   if (!initMakeupTargetCharacter) RegisterPaintTargets();
@@ -158,10 +159,17 @@ void GameNailDragItemView::RegisterPaintTargets() {
 
 bool GameNailDragItemView::IsPulledOut() const { return IsFollowing() && CurMoveType == m_DefaultDragType; }
 
-std::vector<Ref<NailColliderObject>> GameNailDragItemView::SpotsUnderItem() const {
+Vec2 GameNailDragItemView::ItemPixel() const {
+  return mUICamera ? Vec2(mUICamera->WorldToScreenPoint(Position())) : Vec2(0);
+}
+
+std::vector<Ref<NailColliderObject>> GameNailDragItemView::SpotsAlongWay() {
   if (!mUICamera) return {};
-  const Vec2 pixel(mUICamera->WorldToScreenPoint(Position()));
-  return NVCollider::GetComponents<NailColliderObject>(Camera::Main(), pixel);
+  std::vector<Ref<NailColliderObject>> spots;
+  for (const Vec2 pixel : itemWay_.To(ItemPixel()))
+    for (const Ref<NailColliderObject>& spot : NVCollider::GetComponents<NailColliderObject>(Camera::Main(), pixel))
+      if (!std::ranges::count(spots, spot)) spots.push_back(spot);
+  return spots;
 }
 
 Ref<GameCharacterController> GameNailDragItemView::ReadyGirl() const {
@@ -184,30 +192,46 @@ void GameNailDragItemView::PlayNailAdd() {
 }
 
 void GameNailDragItemView::OnDrag(const PointerEvent& event) {
+  if (!Follow(event)) return;
+  // On the wrist the bracelet goes on and back into the list at once.
+  if (PutOnWhatItPassed()) Run(OnDragEnd({.position = ItemPixel()}));
+}
+
+bool GameNailDragItemView::Follow(const PointerEvent& event) {
   NVScrollDragButton::OnDrag(event);
-  if (!makeupAssetData || !IsPulledOut()) return;
+  if (!makeupAssetData || !IsPulledOut()) return false;
   GetNode().SetLocalPosition(GetNode().LocalPosition() - kPullOut);
+  return true;
+}
+
+bool GameNailDragItemView::PutOnWhatItPassed() {
+  judgedAt_ = ItemPixel();
+  if (Category() == Nail_Polish) {
+    DragPolish();
+    return false;
+  }
+  // Along the whole way since the last frame: a long frame must not step over a finger, a nail or the wrist.
+  const std::vector<Ref<NailColliderObject>> spots = SpotsAlongWay();
   switch (Category()) {
     case Nail_Ring:
-      return DragRing();
+      DragRing(spots);
+      return false;
     case Nail_Shape:
-      if (!isChangeShape) Run(CreateNailShape());
-      return;
-    case Nail_Polish:
-      return DragPolish();
+      if (!isChangeShape) Run(CreateNailShape(spots));
+      return false;
     case Nail_Pattern:
-      if (!isDownMaterial && !isChangePattern) Run(CreateNailPattern());
-      return;
+      if (!isDownMaterial && !isChangePattern) Run(CreateNailPattern(spots));
+      return false;
     case Nail_Accessories:
-      return DragAccessory();
+      return PutAccessoryOn(spots);
     default:
-      return;
+      return false;
   }
 }
 
-void GameNailDragItemView::DragRing() {
+void GameNailDragItemView::DragRing(const std::vector<Ref<NailColliderObject>>& spots) {
   const std::string& id = makeupAssetData->targetAssetId;
-  for (const Ref<NailColliderObject>& spot : SpotsUnderItem()) {
+  for (const Ref<NailColliderObject>& spot : spots) {
     if (spot->m_NailCategoryType != Nail_Ring) continue;
     const std::string finger = spot->GetNode().name;
     if (gameData->getCurRingId(finger) == id) continue;
@@ -238,11 +262,11 @@ void GameNailDragItemView::DragRing() {
   }
 }
 
-Routine GameNailDragItemView::CreateNailShape() {
+Routine GameNailDragItemView::CreateNailShape(std::vector<Ref<NailColliderObject>> spots) {
   const std::string shapeId = makeupAssetData->targetAssetId;
   // An id from a replaced catalogue that the shape table does not have changes nothing.
   if (!GameData::IsNailShape(shapeId)) co_return;
-  for (const Ref<NailColliderObject>& spot : SpotsUnderItem()) {
+  for (const Ref<NailColliderObject>& spot : spots) {
     if (isChangeShape) co_return;
     if (!spot || spot->m_NailCategoryType != Nail_Shape) continue;
     const std::string finger = spot->GetNode().name;
@@ -273,9 +297,9 @@ Routine GameNailDragItemView::CreateNailShape() {
   }
 }
 
-Routine GameNailDragItemView::CreateNailPattern() {
+Routine GameNailDragItemView::CreateNailPattern(std::vector<Ref<NailColliderObject>> spots) {
   const Item pattern = makeupAssetData;
-  for (const Ref<NailColliderObject>& spot : SpotsUnderItem()) {
+  for (const Ref<NailColliderObject>& spot : spots) {
     if (isChangePattern) co_return;
     if (!spot || spot->m_NailCategoryType != Nail_Shape) continue;
     const std::string finger = spot->GetNode().name;
@@ -327,35 +351,38 @@ void GameNailDragItemView::DragPolish() {
       paintWorked |= makeupController->ProcessNailUpdate(pixel, index);
 }
 
-void GameNailDragItemView::DragAccessory() {
+bool GameNailDragItemView::PutAccessoryOn(const std::vector<Ref<NailColliderObject>>& spots) {
   const std::string& id = makeupAssetData->targetAssetId;
-  for (const Ref<NailColliderObject>& spot : SpotsUnderItem()) {
-    if (spot->m_NailCategoryType != Nail_Accessories) continue;
-    if (gameData->CurAccessoriesId != id) {
-      if (const Ref<GameCharacterController> girl = ReadyGirl()) {
-        isChangeWork = true;
-        PlayStar(mParticleStar02, spot->GetNode());
-        PlayNailAdd();
-        if (id == kNoAccessory)
-          girl->RemoveClothByClothAssetData(gameData->CurAccessoriesId, false);
-        else
-          girl->RequestNewClothByClothAssetData(id, false);
-        gameData->CurAccessoriesId = id;
-      }
-    }
-    PointerEvent ending;
-    ending.position = mUICamera ? Vec2(mUICamera->WorldToScreenPoint(Position())) : Vec2(0);
-    Run(OnDragEnd(ending));
-    return;
+  const auto wrist =
+      std::ranges::find_if(spots, [](const auto& spot) { return spot->m_NailCategoryType == Nail_Accessories; });
+  if (wrist == spots.end()) return false;
+  if (gameData->CurAccessoriesId == id) return true;
+  if (const Ref<GameCharacterController> girl = ReadyGirl()) {
+    isChangeWork = true;
+    PlayStar(mParticleStar02, (*wrist)->GetNode());
+    PlayNailAdd();
+    if (id == kNoAccessory)
+      girl->RemoveClothByClothAssetData(gameData->CurAccessoriesId, false);
+    else
+      girl->RequestNewClothByClothAssetData(id, false);
+    gameData->CurAccessoriesId = id;
   }
+  return true;
 }
 
 Routine GameNailDragItemView::OnDragEnd(PointerEvent event) {
   co_await IMoveBack();
-  OnEndDrag(event);
+  FinishDrag(event);
 }
 
 void GameNailDragItemView::OnEndDrag(const PointerEvent& event) {
+  // Let go where it is, which a drag that a long frame cut short may not have judged yet: the item follows a drag's
+  // first move only once it has decided to leave the list, and a change under way lets the next spots wait.
+  if (Follow(event) && (Category() != Nail_Polish || ItemPixel() != judgedAt_)) PutOnWhatItPassed();
+  FinishDrag(event);
+}
+
+void GameNailDragItemView::FinishDrag(const PointerEvent& event) {
   if (makeupAssetData && (isChangeWork || (Category() == Nail_Polish && paintWorked))) {
     if (dressController->changedDress.insert(makeupAssetData->targetAssetId).second) {
       const int times = gameRecord->NailSceneTimes;

@@ -59,20 +59,28 @@ class GameNailDragItemView : public NVScrollDragButton {
 
   AssetCategoryType Category() const;
   bool IsPulledOut() const;
-  /// The spots of the hand under the item, nearest first.
-  std::vector<Ref<NailColliderObject>> SpotsUnderItem() const;
+  /// Moves the item with the finger; false unless it is out of the list.
+  bool Follow(const PointerEvent& event);
+  /// Where the item is seen.
+  Vec2 ItemPixel() const;
+  /// The spots of the hand that the item went over since the last frame, in the order met, each once.
+  std::vector<Ref<NailColliderObject>> SpotsAlongWay();
+  /// Puts the item on whatever it went over; true when it is a bracelet that has reached the wrist.
+  bool PutOnWhatItPassed();
   /// Null while she is missing, or busy changing, when nothing may be put on her.
   Ref<GameCharacterController> ReadyGirl() const;
   void ShowIcon(int index, float degrees);
   void PlayStar(const Ref<ParticleSystem>& star, Node& spot);
   void PlayNailAdd();
 
-  void DragRing();
+  void DragRing(const std::vector<Ref<NailColliderObject>>& spots);
   void DragPolish();
-  void DragAccessory();
-  Routine CreateNailShape();
-  Routine CreateNailPattern();
+  bool PutAccessoryOn(const std::vector<Ref<NailColliderObject>>& spots);
+  Routine CreateNailShape(std::vector<Ref<NailColliderObject>> spots);
+  Routine CreateNailPattern(std::vector<Ref<NailColliderObject>> spots);
   Routine OnDragEnd(PointerEvent event);
+  /// Pays for what the drag changed and puts the item back.
+  void FinishDrag(const PointerEvent& event);
   void RegisterPaintTargets();
 
   Item makeupAssetData;
@@ -82,8 +90,10 @@ class GameNailDragItemView : public NVScrollDragButton {
        isChangePattern = false, isChangeShape = false, initMakeupTargetCharacter = false, finishedInitPaintData = false;
   Item mCurAssetData;
   std::shared_ptr<Texture> targetTexture;
-  /// Where the polish's brush went since the last frame, on the screen.
-  Way<Vec2> brushWay_{16};
+  /// Where the polish's brush, and the item, went since the last frame, on the screen.
+  Way<Vec2> brushWay_{16}, itemWay_{16};
+  /// Where the item was when what it passed over was last put on.
+  Vec2 judgedAt_{0};
 
   Inject<GamePlayerDressController> dressController{this};
   Inject<GameMakeupController> makeupController{this};
