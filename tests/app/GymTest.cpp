@@ -64,7 +64,13 @@ class GymTest : public GameCoreTest {
     TapAnywhere();
     ASSERT_TRUE(RunUntil([] { return Swing().NormalizedTime() > 0.45f; }, 1.2));
   }
-  static bool SwingHasBegun() { return Rope().IsPlaying("rope02") && Swing().NormalizedTime() < 0.3f; }
+  /// A tap would make her jump, and the rope is due under her feet within half a second: soon enough for the jump to
+  /// carry her over it. A swing that has just ended starts again at once.
+  static bool PassIsNear() {
+    if (Rope().CurrentClip() != "rope02" || !Jump().CanJump()) return false;
+    const float time = Swing().time, length = Swing().Length(), pass = 0.32f * length;
+    return (time < pass ? pass - time : length - time + pass) < 0.5f;
+  }
   int GaveUp() const {
     return int(std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("gave up"); }));
   }
@@ -194,7 +200,7 @@ TEST_F(GymTest, SheClearsTheRopeOnlyByJumpingAtAnyFrameStep) {
     coins.clear();
     Choose("Training_Jumping");
     for (int cleared = 1; cleared <= 3; ++cleared) {
-      ASSERT_TRUE(RunUntil(SwingHasBegun, cleared == 1 ? 6 : 2));
+      ASSERT_TRUE(RunUntil(PassIsNear, cleared == 1 ? 6 : 2));
       TapAnywhere();
       ASSERT_TRUE(RunUntil([&] { return Count() == std::to_string(cleared); }, 3));
     }
@@ -203,6 +209,59 @@ TEST_F(GymTest, SheClearsTheRopeOnlyByJumpingAtAnyFrameStep) {
     RunSeconds(8);
     EXPECT_EQ(Count(), "3");
     EXPECT_THAT(coins, ElementsAre(5, 5, 5));
+    GoTo(GameSceneId::Map);
+  }
+}
+
+// The rope swings on the game's clock and a jump lasts as long at any step, so taps at the same moments of the game's
+// time clear the same swings, however long the frames: the next swing starts where the last one's frame left off.
+TEST_F(GymTest, TapsInTheRopesBeatClearEverySwingAtAnyFrameStep) {
+  struct Row {
+    const char* name;
+    FrameSteps frames;
+  };
+  for (const auto& [name, frames] : {Row{"1/60 s", FrameSteps(Engine::kFrameSeconds)}, Row{"0.1 s", FrameSteps(0.1)},
+                                     Row{"0.25 s", FrameSteps(0.25)}, Row{"uneven", FrameSteps::Irregular(35)},
+                                     Row{"uneven 2", FrameSteps::Irregular(68)}}) {
+    SCOPED_TRACE(name);
+    steps = frames;
+    // A late visit, whose small coins bring no gift.
+    Get<GameRecordStateModel>().ropeJumpSceneTimes = 4;
+    EnterHintless();
+    Choose("Training_Jumping");
+    ASSERT_TRUE(RunUntil([] { return Rope().IsPlaying("rope02"); }, 6));
+    const double firstSwing = Time::Exact() - Swing().time, length = Swing().Length();
+    for (int swing = 0; swing < 12; ++swing) {
+      // A third of a second before the rope comes under her feet.
+      const double tap = firstSwing + swing * length + 0.05;
+      while (Time::Exact() < tap) RunFrames(1);
+      TapAnywhere();
+    }
+    RunSeconds(1);
+    EXPECT_EQ(Count(), "12");
+    GoTo(GameSceneId::Map);
+  }
+}
+
+TEST_F(GymTest, AJumpHoldsHerUpAsLongAtAnyFrameStep) {
+  for (const auto& [name, frames] :
+       {std::pair{"1/60 s", FrameSteps(Engine::kFrameSeconds)}, std::pair{"0.3 s", FrameSteps(0.3)},
+        std::pair{"uneven", FrameSteps::Irregular(3)}}) {
+    SCOPED_TRACE(name);
+    steps = FrameSteps(Engine::kFrameSeconds);
+    Get<GameRecordStateModel>().ropeJumpSceneTimes = 4;
+    EnterHintless();
+    Choose("Training_Jumping");
+    ASSERT_TRUE(RunUntil([] { return Rope().IsPlaying("rope02"); }, 6));
+    TapAnywhere();
+    // Off again 0.8 s before the next swing passes under her feet, she is down before it comes, whatever the frames.
+    ASSERT_TRUE(RunUntil([] { return Swing().time >= Swing().Length() + 0.32f * Swing().Length() - 0.8f; }, 2));
+    ASSERT_TRUE(Jump().CanJump());
+    TapAnywhere();
+    steps = frames;
+    RunSeconds(1.2);
+    EXPECT_EQ(Count(), "1");
+    EXPECT_TRUE(Jump().IsFalling());
     GoTo(GameSceneId::Map);
   }
 }

@@ -139,6 +139,29 @@ TEST_F(MotionTest, ALoopRingsEachTimeItComesRoundHoweverLongTheFrames) {
   }
 }
 
+TEST_F(MotionTest, OnceClipsPlayedOneAfterAnotherKeepTheirBeatHoweverLongTheFrames) {
+  const Ref<ClipEventCounter> events = doll->Add<ClipEventCounter>();
+  const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
+  player->clips = {wave};
+  for (const auto& [name, frames] : {std::pair{"1/60 s", FrameSteps(1.0 / 60)}, std::pair{"0.3 s", FrameSteps(0.3)},
+                                     std::pair{"uneven", FrameSteps::Irregular(7)}}) {
+    SCOPED_TRACE(name);
+    steps = frames;
+    player->Stop();
+    events->count = 0;
+    player->Play("wave");
+    double played = 0;
+    while (played < 9.5) {
+      // As a routine that waits for the end does: in the frame after.
+      if (!player->IsPlaying()) player->PlayNext("wave");
+      RunFrame();
+      played += Time::Delta();
+    }
+    EXPECT_EQ(events->count, 9);
+    EXPECT_NEAR(X(), 10 * (played - 9), 1e-3);
+  }
+}
+
 TEST_F(MotionTest, AwaitingAClipOrATweenEndsWithItOrGivesUpPastItsLengthAndAMargin) {
   const Ref<ClipPlayer> player = doll->Add<ClipPlayer>();
   player->clips = {wave};

@@ -37,6 +37,7 @@ bool ClipPlayer::CrossFade(std::string_view name, float seconds) {
   if (playing_) Stop();
   current_ = std::move(next);
   playing_ = true;
+  sinceEnd_.reset();
   if (state->speed < 0 && state->time == 0) state->time = state->Length();
   driver_.Start(GetNode(), state->clip, seconds);
   return true;
@@ -53,6 +54,16 @@ void ClipPlayer::Stop() {
   driver_.Stop();
   current_.clear();
   playing_ = false;
+  sinceEnd_.reset();
+}
+
+bool ClipPlayer::PlayNext(std::string_view name) {
+  const std::optional<float> late = sinceEnd_;
+  Stop();
+  if (!Play(std::string(name))) return false;
+  ClipState& state = *Find(name);
+  if (late) state.time = std::clamp(state.time + state.speed * *late, 0.f, state.Length());
+  return true;
 }
 
 void ClipPlayer::Sample() {
@@ -106,14 +117,21 @@ WrapMode ClipPlayer::WrapOf(const ClipState& state) const {
 }
 
 void ClipPlayer::Step() {
-  if (!playing_) return;
+  if (!playing_) {
+    if (sinceEnd_) *sinceEnd_ += Time::Delta();
+    return;
+  }
   ClipState& state = *Find(current_);
   if (state.speed == 0) *heldSeconds_ += Time::Delta();
   const WrapMode wrap = WrapOf(state);
-  const bool isOver = driver_.Advance(GetNode(), state.time, Time::Delta() * state.speed, wrap);
+  const float speed = state.speed, step = Time::Delta() * speed;
+  // How far this frame's step goes past the clip's end, should it get there.
+  const float past = speed > 0 ? state.time + step - state.Length() : -(state.time + step);
+  const bool isOver = driver_.Advance(GetNode(), state.time, step, wrap);
   if (isOver && playing_ && wrap != WrapMode::ClampForever) {
     Find(current_)->time = 0;
     playing_ = false;
+    sinceEnd_ = speed != 0 ? std::max(0.f, past / std::abs(speed)) : 0;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ class ClipPlayer : public Component {
   /// False when there is no such clip. The clip that is playing already just goes on.
   bool Play(std::string name) { return CrossFade(name, 0); }
   bool CrossFade(std::string_view name, float seconds);
+  /// Plays that clip from as far in as game time has gone since the once-clip that played before came to its end, so
+  /// that clips played one after the other keep their beat however long the frames are. Otherwise as Stop and Play.
+  bool PlayNext(std::string_view name);
   /// Leaves the pose as it is, and the nodes to the animator.
   void Stop();
   /// Poses the nodes now rather than later in the frame.
@@ -80,6 +84,8 @@ class ClipPlayer : public Component {
   bool playing_ = false;
   /// Game seconds in which the clip that played was held at speed 0; shared with the bounds that discount them.
   std::shared_ptr<double> heldSeconds_ = std::make_shared<double>(0);
+  /// Game seconds since the once-clip that played last came to its end, while no other has started.
+  std::optional<float> sinceEnd_;
 };
 
 }  // namespace nuvo

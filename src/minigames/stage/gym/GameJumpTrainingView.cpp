@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "characters/dressing/GamePlayerDressController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
@@ -30,6 +32,11 @@ namespace {
 constexpr std::array kStarVale{20, 17, 9, 5};
 constexpr float kCountDownSeconds = 3, kHintDelaySeconds = 1.6f, kAfterFallSeconds = 0.8f;
 constexpr float kTripFrom = 0.32f, kTripTo = 0.36f, kClearedAt = 0.41f;
+/// How long a jump keeps her off the ground, from the frame of the tap: her jump's 0.72 s and the frames that begin it,
+/// at 60 frames a second.
+constexpr double kAirSeconds = 0.75;
+/// As the way into a jump fades.
+constexpr float kJumpFadeSeconds = 0.05f;
 constexpr Vec3 kCameraPlace{0, 1.05f, 3.3f};
 
 }  // namespace
@@ -108,7 +115,7 @@ Routine GameJumpTrainingView::StartGame() {
   PlayRope("rope01");
   const ClipState* first = ropeAnimation_ ? ropeAnimation_->Find("rope01") : nullptr;
   co_await Seconds(first ? first->Length() : 0);
-  for (;;) {
+  for (bool first = true;; first = false) {
     if (isTimeUp_) {
       if (ropeTrans) ropeTrans->SetActive(false);
       co_return;
@@ -117,19 +124,32 @@ Routine GameJumpTrainingView::StartGame() {
     // The first run's hint holds the swing until a tap, and its bound with it.
     co_await Until([this] { return RopeTime() == 0; },
                    ropeAnimation_ ? ropeAnimation_->EndBound("the rope's swing") : Bound{});
-    PlayRope("rope02");
+    // The first swing starts afresh, where the hint's wait expects it; each after it from where the last one's frame
+    // left off, so that the rope keeps its beat, and a run its swings, at any frame step.
+    if (first)
+      PlayRope("rope02");
+    else if (ropeAnimation_)
+      ropeAnimation_->PlayNext("rope02");
     AddCount_ = false;
     co_await EndOfFrame();
   }
 }
 
 void GameJumpTrainingView::Update() {
+  if (std::exchange(takeOffPending_, false)) {
+    // Off the ground from the start of the frame that took the tap, for as long at any frame step.
+    const double takeOff = Time::Exact() - Time::Delta();
+    airborne_ = {takeOff, takeOff + kAirSeconds};
+  }
   if (!enableSelf_ || !targetTrans_ || isTimeUp_ || !ropeAnimation_) return;
   const float time = RopeTime();
-  // The way the swing went since the last frame; a swing that has begun again went from its start.
+  // The way the swing went since the last frame; a swing that has begun again went from its start. The rope was last
+  // stepped at the end of the frame before this one.
   const GymActions::Sweep swing{time < lastRopeTime_ ? 0 : lastRopeTime_, time};
+  const std::pair<double, double> went{lastRopeSeen_, Time::Exact() - Time::Delta()};
   lastRopeTime_ = time;
-  if (!isFall_ && !isJump_ && ropeAnimation_->CurrentClip() == "rope02" && swing.Meets(kTripFrom, kTripTo)) {
+  lastRopeSeen_ = went.second;
+  if (!isFall_ && ropeAnimation_->CurrentClip() == "rope02" && IsCaught(swing, went)) {
     StopRoutine("StartGame");
     Run(PlayFallAnimation(), "PlayFallAnimation");
     return;
@@ -142,6 +162,17 @@ void GameJumpTrainingView::Update() {
   }
 }
 
+bool GameJumpTrainingView::IsCaught(const GymActions::Sweep& swing, std::pair<double, double> went) const {
+  const std::optional<float> entry = swing.Meets(kTripFrom, kTripTo);
+  if (!entry) return false;
+  // The moments in which the rope was under her feet, the swing going evenly over the game time that it went in.
+  const auto [start, end] = went;
+  const float span = swing.now - swing.last;
+  const auto at = [&](float along) { return span > 0 ? start + (end - start) * std::min(along, span) / span : end; };
+  const double from = span > 0 ? at(*entry) : start, to = at(kTripTo - swing.last);
+  return from < airborne_.first || to > airborne_.second;
+}
+
 void GameJumpTrainingView::ProcessTapGesture(const TapGesture&) {
   if (!enableSelf_ || isFall_ || isTimeUp_) return;
   if (Tip && Tip->IsActiveSelf()) {
@@ -150,20 +181,32 @@ void GameJumpTrainingView::ProcessTapGesture(const TapGesture&) {
     }
     mPauseTimeSignal->Dispatch(false);
     Tip->SetActive(false);
-    Run(Jumping(), "Jumping");
+    TakeOff();
   }
   if (!gameRecord->firstTrainingJumpingTipShowed) return;
   isInterfaceTouched_ = mainController->IsCanvasTouched();
-  if (!isInterfaceTouched_) Run(Jumping(), "Jumping");
+  if (!isInterfaceTouched_) TakeOff();
+}
+
+bool GameJumpTrainingView::CanJump() const { return !takeOffPending_ && Time::Exact() >= airborne_.second; }
+
+void GameJumpTrainingView::TakeOff() {
+  // The next frame's judgement sets the time she is up.
+  if (!CanJump()) return;
+  takeOffPending_ = true;
+  StopRoutine("Jumping");
+  Run(Jumping(), "Jumping");
 }
 
 Routine GameJumpTrainingView::Jumping() {
-  if (isJump_) co_return;
   soundManager->PlaySound(CustomSoundMapping::Map().Jumping, SoundLayer::Main, false);
   isJump_ = true;
   const int blend = Random::Range(1, 3);
   if (targetAnimator_) targetAnimator_->SetFloat("Blend", float(blend));
   PlayVoice(blend == 1 ? "Jump02" : "Jump01");
+  // Landed in time for the next jump while the last one's pose still plays out, as a long frame may leave her.
+  if (targetAnimator_ && GymActions::IsInState(*targetAnimator_, "JumpTree"))
+    targetAnimator_->CrossFade("Base Layer.JumpTree", kJumpFadeSeconds);
   co_await GymActions::PlayChataterAnimation([this] { return targetAnimator_; }, "StartJump", "Base Layer.JumpTree");
   isJump_ = false;
 }

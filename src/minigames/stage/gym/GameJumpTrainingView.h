@@ -2,8 +2,10 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "minigames/stage/gym/GymActions.h"
 #include "presentation/views/GameView.h"
 
 namespace nuvo {
@@ -42,6 +44,8 @@ class GameJumpTrainingView : public GameView {
 
   bool IsSelected() const { return enableSelf_; }
   bool IsJumping() const { return isJump_; }
+  /// Whether a tap now makes her jump: not while she is off the ground.
+  bool CanJump() const;
   bool IsFalling() const { return isFall_; }
   bool IsTimeUp() const { return isTimeUp_; }
 
@@ -58,11 +62,14 @@ class GameJumpTrainingView : public GameView {
 
   Routine StartNewGame();
   Routine StartGame();
+  void TakeOff();
   Routine Jumping();
   Routine PlayFallAnimation();
   void PlayVoice(const std::string& voice);
   void PlayRope(const std::string& clip);
   float RopeTime();
+  /// Whether the swing's way over that span of game time brought the rope under her feet at a moment when she stood.
+  bool IsCaught(const GymActions::Sweep& swing, std::pair<double, double> went) const;
 
   Inject<GameMainController> mainController{this};
   Inject<GamePlayerDressController> dressController{this};
@@ -87,6 +94,11 @@ class GameJumpTrainingView : public GameView {
   bool isTimeUp_ = true, isJump_ = false, isFall_ = false, AddCount_ = false;
   /// The swing's time at the last frame.
   float lastRopeTime_ = 0;
+  /// The game time at which the rope had that time.
+  double lastRopeSeen_ = 0;
+  /// The game time of her last jump's take-off and landing, as the rope judges them.
+  std::pair<double, double> airborne_{-1, -1};
+  bool takeOffPending_ = false;
   bool isInterfaceTouched_ = false;
   Ref<AudioSource> audioSource_;
   std::map<std::string, std::string> dicCharacterAnimAudio_;
