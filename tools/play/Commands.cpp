@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/motion/ClipPlayer.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/FillCount.h"
@@ -81,6 +82,19 @@ class Player {
   }
   void UntilText(const Step& step) {
     Until([&] { return ShowsText(step.words[2]); });
+  }
+  /// A clip that comes round, such as a swing: its end, and its start again, lie within a range that wraps past 1.
+  void UntilClip(const Step& step) {
+    const double from = step.Number(4), to = step.Number(5);
+    if (!(from >= 0 && from <= 1 && to >= 0 && to <= 1)) Fail("a clip's time is from 0 to 1");
+    Until([&] {
+      const Ref<Node> node = FindNode(step.words[2]);
+      ClipPlayer* player = node ? node->Get<ClipPlayer>().Get() : nullptr;
+      if (!player || player->CurrentClip() != step.words[3]) return false;
+      // A once-clip that has come to its end stands at 0 until it is played again.
+      const double time = player->Find(step.words[3])->NormalizedTime();
+      return from <= to ? from <= time && time <= to : time >= from || time <= to;
+    });
   }
 
   bool HasNode(const Step& step) { return FindNode(step.words[2]) != nullptr; }
@@ -171,6 +185,7 @@ constexpr Command kCommands[] = {
     {"until gone T", &Player::UntilGone},
     {"until touchable T", &Player::UntilTouchable},
     {"until text X", &Player::UntilText},
+    {"until clip T NAME FROM TO", &Player::UntilClip},
     {"tap T", &Player::Tap},
     {"press T", &Player::Press},
     {"move T S", &Player::Move},
