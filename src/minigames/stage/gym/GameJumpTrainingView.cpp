@@ -115,7 +115,7 @@ Routine GameJumpTrainingView::StartGame() {
   PlayRope("rope01");
   const ClipState* first = ropeAnimation_ ? ropeAnimation_->Find("rope01") : nullptr;
   co_await Seconds(first ? first->Length() : 0);
-  for (bool first = true;; first = false) {
+  for (bool firstSwing = true;; firstSwing = false) {
     if (isTimeUp_) {
       if (ropeTrans) ropeTrans->SetActive(false);
       co_return;
@@ -126,7 +126,7 @@ Routine GameJumpTrainingView::StartGame() {
                    ropeAnimation_ ? ropeAnimation_->EndBound("the rope's swing") : Bound{});
     // The first swing starts afresh, where the hint's wait expects it; each after it from where the last one's frame
     // left off, so that the rope keeps its beat, and a run its swings, at any frame step.
-    if (first)
+    if (firstSwing)
       PlayRope("rope02");
     else if (ropeAnimation_)
       ropeAnimation_->PlayNext("rope02");
