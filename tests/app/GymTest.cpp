@@ -21,6 +21,12 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// A frame step of a table's row, by name.
+struct Row {
+  const char* name;
+  FrameSteps frames;
+};
+
 class GymTest : public GameCoreTest {
  protected:
   void SetUp() override {
@@ -186,10 +192,6 @@ TEST_F(GymTest, TheFirstRunHoldsTheRopeAndTheClockUntilATap) {
 // The rope passes under her feet in 48 ms of its 1.2 s turn, which a long frame steps over: she is caught by the way
 // that the swing went since the last frame, so that she scores by jumping and trips without, at any frame step.
 TEST_F(GymTest, SheClearsTheRopeOnlyByJumpingAtAnyFrameStep) {
-  struct Row {
-    const char* name;
-    FrameSteps frames;
-  };
   for (const auto& [name, frames] : {Row{"1/60 s", FrameSteps(Engine::kFrameSeconds)}, Row{"0.05 s", FrameSteps(0.05)},
                                      Row{"0.1 s", FrameSteps(0.1)}, Row{"0.2 s", FrameSteps(0.2)},
                                      Row{"0.25 s", FrameSteps(0.25)}, Row{"uneven", FrameSteps::Irregular(35)}}) {
@@ -216,10 +218,6 @@ TEST_F(GymTest, SheClearsTheRopeOnlyByJumpingAtAnyFrameStep) {
 // The rope swings on the game's clock and a jump lasts as long at any step, so taps at the same moments of the game's
 // time clear the same swings, however long the frames: the next swing starts where the last one's frame left off.
 TEST_F(GymTest, TapsInTheRopesBeatClearEverySwingAtAnyFrameStep) {
-  struct Row {
-    const char* name;
-    FrameSteps frames;
-  };
   for (const auto& [name, frames] : {Row{"1/60 s", FrameSteps(Engine::kFrameSeconds)}, Row{"0.1 s", FrameSteps(0.1)},
                                      Row{"0.25 s", FrameSteps(0.25)}, Row{"uneven", FrameSteps::Irregular(35)},
                                      Row{"uneven 2", FrameSteps::Irregular(68)}}) {
