@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Version.h"
 
@@ -45,8 +46,9 @@ inline void AddCommonOptions(CLI::App& parser, CommonOptions& options) {
       ->type_name("DIR");
 }
 
-/// Runs a main function. Whatever stops it becomes one line on standard error and a status: 2 for a bad option, else 1.
-/// A failure other than an option's is then also given to showFailure, if there is one.
+/// Runs a main function. Whatever stops it becomes one line on standard error, by the log's rule since it may quote a
+/// name or a text from outside, and a status: 2 for a bad option, else 1. A failure other than an option's is then
+/// also given to showFailure, if there is one.
 template <class Main>
 int RunProgram(CLI::App& parser, Main main, void (*showFailure)(const std::string& reason) = nullptr) {
   try {
@@ -55,10 +57,10 @@ int RunProgram(CLI::App& parser, Main main, void (*showFailure)(const std::strin
   } catch (const CLI::Success& helpOrVersion) {
     return parser.exit(helpOrVersion);
   } catch (const CLI::ParseError& error) {
-    fmt::print(stderr, "{}: {} (see --help)\n", parser.get_name(), error.what());
+    fmt::print(stderr, "{}\n", Log::Format("{}: {} (see --help)", parser.get_name(), error.what()));
     return 2;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", parser.get_name(), error.what());
+    fmt::print(stderr, "{}\n", Log::Format("{}: {}", parser.get_name(), error.what()));
     std::fflush(stderr);
     if (showFailure) showFailure(error.what());
     return 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The game killed with SIGKILL at random moments of a script, then started again on what it left: it always starts,
-nothing that was saved before the kill is lost, the girl is still dressed, the last show's record is whole and the
-database passes its integrity check. ./test kills the first day; this takes any script, by default the tour:
+nothing that was saved before the kill is lost, the girl is still dressed, the last show's record is whole, the
+database passes its integrity check and no draft of a cut write is left. ./test kills the first day; this takes any
+script, by default the tour:
 
     python3 tools/faults/kills.py --build build --moments 100 tests/play/tour.play
 """
@@ -58,6 +59,8 @@ def kill_and_start_again(build, scripts, moment, work):
         failures.append(f"the last show is broken: {show}")
     if (whole := saves.integrity(data)) != "ok":
         failures.append(f"the database is damaged: {whole}")
+    if drafts := saves.left_drafts(data, home / "Pictures"):
+        failures.append(f"drafts are left after the start: {', '.join(drafts)}")
     if not failures:
         shutil.rmtree(folder)
     return Outcome(moment, failures)

@@ -34,6 +34,11 @@ def integrity(folder):
         return str(error)
 
 
+def left_drafts(*folders):
+    """The drafts of cut writes that are still there; a start removes those that no running game holds."""
+    return sorted(str(draft) for folder in folders for draft in pathlib.Path(folder).rglob(".*.nuvo-draft-*"))
+
+
 def girls_clothes(record):
     return json.loads(record.get("characterRecordData") or "{}").get("clothesContentString", "").split(";")
 

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/motion/ClipPlayer.h"
@@ -77,8 +79,14 @@ class Player {
   void UntilGone(const Step& step) {
     Until([&] { return FindNode(step.words[2]) == nullptr; });
   }
+  /// Where a tap would reach it a frame before as well: what slides in is taken once it is in, not on its way.
   void UntilTouchable(const Step& step) {
-    Until([&] { return CanTouch(step.words[2]); });
+    std::optional<Vec2> before;
+    Until([&] {
+      const std::optional<Vec2> now =
+          CanTouch(step.words[2]) ? std::optional(PointToTouch(step.words[2])) : std::nullopt;
+      return std::exchange(before, now) == now && now;
+    });
   }
   void UntilText(const Step& step) {
     Until([&] { return ShowsText(step.words[2]); });

@@ -14,9 +14,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Replaces the file so that a crash or a full disk leaves either the old bytes or the new ones. Missing folders are
 /// made. Throws std::system_error, naming the file.
 ///
-/// This and WriteNewFileAtomically write to a hidden draft, ".NAME.XXXXXX" beside the file. The first time a run writes
-/// to a folder, the drafts that an earlier run left there when it was killed midway are removed; the drafts of this run
-/// and those that another program is still writing stay.
+/// This and WriteNewFileAtomically write to a hidden draft, ".NAME.nuvo-draft-XXXXXX" beside the file, which the writer
+/// holds locked until the draft takes its name. The first time a run writes to a folder, RemoveStaleDrafts clears it.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Writes a new file under the first name of `nameOf(1)`, `nameOf(2)`, ... that no file of `folder` has, and never
@@ -26,6 +25,19 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 /// and the file still counts as written.
 std::filesystem::path WriteNewFileAtomically(const std::filesystem::path& folder,
                                              const std::function<std::string(int)>& nameOf, std::string_view bytes);
+
+/// Removes the drafts of `folder` that no writer holds any more, as a kill or a power loss leaves them: regular files
+/// whose name bears the draft's mark. Nothing else is touched, neither a link nor a file of the same shape without the
+/// mark, nor a draft that another running copy of the game is writing.
+void RemoveStaleDrafts(const std::filesystem::path& folder);
+
+/// Calls `visit` with each entry of the folder, in no order; nothing for a folder that cannot be read, and no more
+/// from one that fails midway.
+void ForEachIn(const std::filesystem::path& folder, const std::function<void(const std::filesystem::path&)>& visit);
+
+/// Syncs the folder, so that the names given in it last through a power loss. A folder that cannot be synced is logged
+/// as an error that names `file`, which is still whole under its name; false then.
+bool SyncFolderOf(const std::filesystem::path& file);
 
 /// Renames a damaged file to a free name ending in ".broken", so that nothing readable in it is lost.
 /// Returns the new name, or nothing when the file could not be moved.
@@ -46,7 +58,9 @@ class FileDescriptor {
   int number_;
 };
 
-/// A fresh, empty folder that is removed with this object.
+/// A fresh, empty folder that is removed with this object. Each lies in a held folder of its own in "nuvo-UID" below
+/// the system's temporary folder, which the user alone may write; making one removes those that no process holds
+/// any more, as killed ones leave them, and never one that another process is using.
 class TemporaryFolder {
  public:
   TemporaryFolder();
@@ -57,7 +71,10 @@ class TemporaryFolder {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  /// The held folder; Path() is a folder in it, so that a Profile may lock Path() in turn.
+  std::filesystem::path held_;
   std::filesystem::path path_;
+  FileDescriptor hold_;
 };
 
 }  // namespace nuvo

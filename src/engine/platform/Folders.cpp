@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Service.h"
+#include "engine/platform/Gallery.h"
 #include "engine/resources/Resources.h"
 
 namespace nuvo {
@@ -57,13 +58,26 @@ FileDescriptor Lock(const fs::path& folder) {
   return lock;
 }
 
+/// The folder and those in it, where the game writes below it.
+void RemoveStaleDraftsBelow(const fs::path& folder) {
+  if (folder.empty()) return;
+  RemoveStaleDrafts(folder);
+  ForEachIn(folder, [](const fs::path& entry) {
+    std::error_code unreadable;
+    if (fs::is_directory(fs::symlink_status(entry, unreadable))) RemoveStaleDrafts(entry);
+  });
+}
+
 }  // namespace
 
 Profile::Profile(const fs::path& folder)
     : data_(MakePrivateFolder(folder.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : folder)),
       cache_(MakePrivateFolder(folder.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : folder / "cache")),
       lock_(Lock(data_)),
-      previous_(std::exchange(currentProfile, this)) {}
+      previous_(std::exchange(currentProfile, this)) {
+  // What a killed run left half written goes at the start, before anything is read.
+  for (const fs::path& written : {data_, cache_, GalleryFolder()}) RemoveStaleDraftsBelow(written);
+}
 
 Profile::~Profile() { currentProfile = previous_; }
 

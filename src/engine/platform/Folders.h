@@ -11,8 +11,9 @@ namespace nuvo {
 class Profile {
  public:
   /// Keeps everything in `folder`, or, when that is empty, in the user's data and cache folders. Makes what is
-  /// missing, for the owner only. Throws std::runtime_error, in words for the player, when the folders cannot be
-  /// written or are in use.
+  /// missing, for the owner only, and removes the stale drafts (RemoveStaleDrafts) of the folders that the game writes:
+  /// these two, the gallery folder and the folders in them. Throws std::runtime_error, in words for the player, when
+  /// the folders cannot be written or are in use.
   explicit Profile(const std::filesystem::path& folder);
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;

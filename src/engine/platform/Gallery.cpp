@@ -69,9 +69,11 @@ class PictureFile {
   /// texture takes.
   bool CanBeShown() {
     if (size_ < 1 || std::uintmax_t(size_) > kMostPictureBytes || !IsWhole()) return false;
-    // A PNG's size is in its first bytes, a JPEG's after the notes and small pictures that cameras put first.
+    // A PNG's size is in its first bytes, a JPEG's after the notes and small pictures that cameras put first; once
+    // the bytes read give a size, the rest is not read whatever that size is.
     for (const std::streamoff header : {4 << 10, 64 << 10, 1 << 20}) {
-      if (MeasurePicture(Read(0, size_t(std::min(size_, header))))) return true;
+      const std::string start = Read(0, size_t(std::min(size_, header)));
+      if (ReadPictureSize(start)) return MeasurePicture(start).has_value();
       if (header >= size_) return false;
     }
     return false;
@@ -174,6 +176,11 @@ std::vector<fs::path> GalleryPictures() {
   std::vector<fs::path> files;
   for (Found& picture : found) files.push_back(std::move(picture.file));
   return files;
+}
+
+bool CanShowAlbumPicture(const fs::path& file) {
+  std::error_code unreadable;
+  return fs::is_regular_file(file, unreadable) && PictureFile(file).CanBeShown();
 }
 
 std::optional<std::string> ReadAlbumPicture(const fs::path& file) {

@@ -77,10 +77,7 @@ Routine GameInitializer::WatchStartUp() {
 }
 
 bool GameInitializer::AsksThePlayer() const {
-  if (!application_) return false;
-  const IModalityManager& modals = application_->GetModalityManager();
-  // The bare application's stand-in shows nothing, though it says it does.
-  return !dynamic_cast<const NullService*>(&modals) && modals.IsModalPresent();
+  return application_ && application_->GetModalityManager().IsModalPresent();
 }
 
 void GameInitializer::GiveUp() const {

@@ -18,26 +18,13 @@
 #include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FailingFolderSync.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace nuvo {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
-
-/// Sets an environment variable, or removes it for nothing, until the end of the test.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 /// A fresh home, never the real one.
 class Gallery : public EngineTest {
@@ -169,7 +156,7 @@ TEST_F(Gallery, APictureTooBigToShowIsLeftOutWithoutBeingRead) {
     const uintmax_t before = BytesRead();
     EXPECT_FALSE(Thumbnails::Make(file, 64)) << file;
     EXPECT_FALSE(ReadAlbumPicture(file)) << file;
-    EXPECT_LT(BytesRead() - before, uintmax_t(4) << 20) << file;
+    EXPECT_LT(BytesRead() - before, uintmax_t(1) << 20) << file;
   }
   EXPECT_TRUE(Thumbnails::Make(pictures / "small.png", 64));
 }

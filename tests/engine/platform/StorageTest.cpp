@@ -1,13 +1,18 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "engine/platform/Desktop.h"
@@ -16,6 +21,7 @@
 #include "engine/platform/Preferences.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ScopedVariable.h"
 
 namespace nuvo {
 namespace {
@@ -130,40 +136,179 @@ TEST_F(Storage, AKillOrAFailedWriteLeavesTheOldFileOrNoneButNeverACutOne) {
     }
     EXPECT_THAT(shown, testing::ElementsAre("shot.png")) << what;
     EXPECT_EQ(ReadFile(file), old) << what;
-    // A write that fails takes its draft away; only a kill can leave one, and hidden.
+    // A write that fails takes its draft away; only a kill can leave one, and hidden, and held by nobody.
     EXPECT_EQ(hidden.size(), killed ? 1u : 0u) << what;
+    RemoveStaleDrafts(here.Path());
+    EXPECT_EQ(std::distance(fs::directory_iterator(here.Path()), fs::directory_iterator()), 1) << what;
   }
 }
 
-TEST_F(Storage, TheDraftsThatAKilledRunLeftGoAtTheFirstWriteToTheirFolder) {
+/// An open draft, locked as the writer of another running copy of the game holds it.
+class HeldDraft {
+ public:
+  explicit HeldDraft(const fs::path& file) : file_(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    EXPECT_EQ(flock(file_.Number(), LOCK_EX | LOCK_NB), 0);
+  }
+
+ private:
+  FileDescriptor file_;
+};
+
+TEST_F(Storage, OnlyTheGamesOwnDraftsThatNobodyHoldsGoAtTheFirstWriteToTheirFolder) {
+  enum class Kind { File, Link, Folder, Held };
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool goes;
+  };
+  const std::vector<Case> cases{
+      // Left by writes that were killed, however long ago.
+      {".shot.png.nuvo-draft-Ab12Cd", Kind::File, true},
+      {".Cover shoot.png.nuvo-draft-x9Y8z7", Kind::File, true},
+      {".preferences.json.nuvo-draft-000000", Kind::File, true},
+      // Being written now by another copy of the game, on another data folder.
+      {".shot.png.nuvo-draft-Qw34Er", Kind::Held, false},
+      // The user's own, which only look like drafts.
+      {".holiday.png.ABC123", Kind::File, false},
+      {".notes.txt.QWERTY", Kind::File, false},
+      {".Holiday Snap.png.AAAAAA", Kind::File, false},
+      {".captions.txt.backup", Kind::File, false},
+      {".PhotoStudioPicture.png.backup", Kind::File, false},
+      {".notes.txt.draft1", Kind::File, false},
+      {"shot.png.nuvo-draft-Ab12Cd", Kind::File, false},
+      {".nuvo-draft-Ab12Cd", Kind::File, false},
+      {".shot.png.nuvo-draft-Ab12C", Kind::File, false},
+      {".shot.png.nuvo-draft-Ab12Cde", Kind::File, false},
+      {".shot.png.nuvo-draft-Ab-2Cd", Kind::File, false},
+      {".shot.png.nuvo-draftAb12Cd", Kind::File, false},
+      {".bashrc.nuvo-draft-Link01", Kind::Link, false},
+      {".album.nuvo-draft-Fold01", Kind::Folder, false},
+  };
   const auto names = [](int number) {
     return number == 1 ? std::string("shot.png") : fmt::format("shot {}.png", number);
   };
   for (const bool adds : {false, true}) {
     const TemporaryFolder here;
-    const auto leave = [&](const std::string& name, bool earlier) {
-      std::ofstream(here.Path() / name) << "a cut picture";
-      if (earlier) fs::last_write_time(here.Path() / name, fs::file_time_type::clock::now() - std::chrono::hours(24));
-    };
-    // Left by writes that were killed in an earlier run.
-    leave(".shot.png.Ab12Cd", true);
-    leave(".Cover shoot.png.x9Y8z7", true);
-    // Being written now, by this run or by another program.
-    leave(".shot.png.Qw34Er", false);
-    // The user's own files, which only look like drafts.
-    const std::vector<std::string> others{".shot.png", ".shot.png.Ab12C", "shot.png.Ab12Cd", ".shot.png.Ab-2Cd",
-                                          ".shot.png.Ab12Cde"};
-    for (const std::string& name : others) leave(name, true);
+    std::ofstream(here.Path() / "bashrc") << "the user's";
+    std::vector<std::unique_ptr<HeldDraft>> held;
+    std::vector<std::string> expected{"bashrc", adds ? "shot.png" : "a.png"};
+    for (const auto& [name, kind, goes] : cases) {
+      const fs::path path = here.Path() / name;
+      if (kind == Kind::Link) fs::create_symlink(here.Path() / "bashrc", path);
+      if (kind == Kind::Folder) fs::create_directory(path);
+      if (kind == Kind::File) std::ofstream(path) << "a cut picture";
+      if (kind == Kind::Held) held.push_back(std::make_unique<HeldDraft>(path));
+      if (!goes) expected.push_back(name);
+    }
 
     adds ? void(WriteNewFileAtomically(here.Path(), names, "whole"))
          : WriteFileAtomically(here.Path() / "a.png", "whole");
     std::vector<std::string> left;
     for (const fs::directory_entry& entry : fs::directory_iterator(here.Path()))
       left.push_back(entry.path().filename());
-    std::vector<std::string> expected = others;
-    expected.insert(expected.end(), {".shot.png.Qw34Er", adds ? "shot.png" : "a.png"});
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected)) << (adds ? "adding" : "replacing");
+    EXPECT_EQ(ReadFile(here.Path() / "bashrc"), "the user's");
   }
+}
+
+TEST_F(Storage, ASweepNeverTakesADraftThatIsBeingWritten) {
+  std::atomic<bool> writing = true;
+  std::thread sweeper([&] {
+    while (writing) RemoveStaleDrafts(folder.Path());
+  });
+  EXPECT_NO_THROW(for (int i = 0; i < 300; ++i) WriteFileAtomically(file, std::string(100'000, 'a' + i % 26)));
+  writing = false;
+  sweeper.join();
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(Storage, AProfileClearsTheStaleDraftsOfEveryFolderThatTheGameWrites) {
+  const fs::path home = folder.Path() / "home", data = folder.Path() / "data";
+  const ScopedVariable homeVariable("HOME", home.c_str()), configVariable("XDG_CONFIG_HOME", nullptr);
+  const std::vector<fs::path> stale{data / ".preferences.json.nuvo-draft-Ab12Cd",
+                                    data / "DB" / ".GameRecordState.json.nuvo-draft-Ab12Cd",
+                                    data / "cache" / "bundles" / ".sleeve.glb.nuvo-draft-Ab12Cd",
+                                    home / "Pictures" / "Nuvo" / ".Cover shoot.png.nuvo-draft-Ab12Cd"};
+  for (const fs::path& draft : stale) {
+    fs::create_directories(draft.parent_path());
+    // Just now: a start may follow a kill at once.
+    std::ofstream(draft) << "cut";
+  }
+  const fs::path another = home / "Pictures" / "Nuvo" / ".Cover shoot.png.nuvo-draft-Qw34Er";
+  const HeldDraft writing(another);
+  const Profile profile(data);
+  for (const fs::path& draft : stale) EXPECT_FALSE(fs::exists(draft)) << draft;
+  EXPECT_TRUE(fs::exists(another));
+}
+
+TEST_F(Storage, AScratchFolderIsKeptWhileItsProcessLivesHoweverThatEnds) {
+  // Each child makes a folder, tells its path and waits; the first is killed, the second goes on. In a scratch folder
+  // of the test's own, so that no other test's sweep is still removing the killed one's when this one looks.
+  const ScopedVariable temporary("TMPDIR", folder.Path().c_str());
+  struct Child {
+    pid_t id;
+    fs::path folder;
+  };
+  int tell[2], hold[2];
+  ASSERT_EQ(pipe(tell), 0);
+  ASSERT_EQ(pipe(hold), 0);
+  const auto start = [&] {
+    const pid_t id = fork();
+    if (id == 0) {
+      close(hold[1]);
+      {
+        const TemporaryFolder own;
+        const std::string path = own.Path().string() + "\n";
+        char ignored;
+        if (write(tell[1], path.data(), path.size()) == ssize_t(path.size())) (void)!read(hold[0], &ignored, 1);
+      }
+      _exit(0);
+    }
+    std::string path;
+    for (char letter = 0; read(tell[0], &letter, 1) == 1 && letter != '\n';) path += letter;
+    return Child{id, path};
+  };
+  const Child killed = start(), living = start();
+  close(hold[0]);
+  ASSERT_EQ(kill(killed.id, SIGKILL), 0);
+  waitpid(killed.id, nullptr, 0);
+  ASSERT_TRUE(fs::is_directory(killed.folder));
+
+  const TemporaryFolder next;
+  EXPECT_FALSE(fs::exists(killed.folder.parent_path()));
+  EXPECT_TRUE(fs::is_directory(living.folder));
+  EXPECT_TRUE(fs::is_directory(folder.Path()));
+  close(hold[1]);
+  waitpid(living.id, nullptr, 0);
+  EXPECT_FALSE(fs::exists(living.folder.parent_path()));
+  close(tell[0]);
+  close(tell[1]);
+}
+
+TEST_F(Storage, ScratchFoldersAreMadeOnlyInAFolderThatNoOneElseMayWrite) {
+  const fs::path own = folder.Path() / fmt::format("nuvo-{}", geteuid()), elsewhere = folder.Path() / "elsewhere";
+  const ScopedVariable temporary("TMPDIR", folder.Path().c_str());
+  fs::create_directory(elsewhere);
+  const struct {
+    const char* what;
+    std::function<bool()> make;
+  } cases[] = {
+      {"a link", [&] { return (fs::create_directory_symlink(elsewhere, own), true); }},
+      {"open to all", [&] { return fs::create_directory(own) && chmod(own.c_str(), 0777) == 0; }},
+      {"another user's", [&] { return fs::create_directory(own) && chown(own.c_str(), geteuid() + 1, -1) == 0; }},
+  };
+  for (const auto& [what, make] : cases) {
+    if (!make()) {
+      fs::remove(own);
+      continue;  // Only the superuser can give a folder away.
+    }
+    EXPECT_THROW(TemporaryFolder(), std::system_error) << what;
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << what;
+    fs::remove(own);
+  }
+  const TemporaryFolder made;
+  EXPECT_EQ(made.Path().parent_path().parent_path(), own);
+  EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(Storage, AProfileIsPrivateAndHasOneUserAtATime) {
