@@ -15,6 +15,7 @@
 #include "minigames/stage/photo/CoverShootCamera.h"
 #include "minigames/stage/photo/CoverShootPhotos.h"
 #include "minigames/stage/photo/CoverShootPopups.h"
+#include "minigames/stage/photo/PhotoSignals.h"
 #include "presentation/modals/AppModalHandle.h"
 #include "publishing/permissions/AndroidPermissionsWrapper.h"
 #include "tests/app/DollView.h"
@@ -23,10 +24,6 @@
 
 namespace nuvo {
 namespace {
-
-using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
 /// The magazine's masthead band and its lower border, as parts of the frame's height of 768.
 constexpr float kBand = 114.f / 768, kBottomBorder = 20.f / 768;
@@ -108,37 +105,53 @@ TEST_F(CoverShootTest, ThePhotosClockRunsOutAfterItsThirtySecondsOfTheGamesTimeW
   }
 }
 
-TEST_F(CoverShootTest, ASaveAnsweredAfterThePlayerWentBackToTheMapEndsQuietly) {
+TEST_F(CoverShootTest, ASaveLeftByTheBackKeyEndsWithTheShootWhereverItsAnswerFindsHer) {
   NativeBridge& bridge = Service<NativeBridge>();
   bridge.AnswerWith(AndroidPermissionsWrapper::kNativeClass, "checkSelfPermission", false);
   // The system's question stays open until the test answers it.
   bridge.AnswerWith(AndroidPermissionsWrapper::kNativeClass, "requestPermissions");
-  const Ref<GameCameraPhotoButtonView> shutter = Node::Find("Button_Shutter")->Get<GameCameraPhotoButtonView>();
-  for (int shot = 0; shot < 3; ++shot) {
-    shutter->OnPointerClick({});
-    ASSERT_TRUE(RunUntil([&] { return !shutter->IsCameraing(); }, 5));
-  }
-  ASSERT_TRUE(RunUntil([] { return Node::FindComponent<GameCoverShootPhotoPopupView>() != nullptr; }, 5));
-  RunSeconds(4);
-  Node::FindComponent<GameCoverShootPhotoPopupView>()->BtnSelectShotOKClick();
-  RunSeconds(4);
-  Get<GameCommonIdButtonSignal>().Dispatch(GameButtonID::CoverShoot_SavePhoto);
-  RunSeconds(1);
-  InputFeed::SetKey(Key::Escape, true);
-  RunFrames();
-  InputFeed::SetKey(Key::Escape, false);
-  RunFrames();
-  ASSERT_TRUE(RunUntil([] { return Get<GameMainController>().SceneTranstionFinished; }));
-  ASSERT_EQ(Get<GameData>().currentSceneId, GameSceneId::Map);
   const auto mapLoads = [&] { return std::ranges::count(logged, "New Scene Loaded! Map"); };
-  const auto loadsBefore = mapLoads();
-
-  bridge.SendMessage("AndroidPermissionsWrapperDelegate", "onRequestPermissionsResult",
-                     std::string(GamePluginManager::PERMISSION_WRITE_EXTERNAL_STORAGE) + ";true");
-  RunSeconds(3);
-  // No save of a shot that is gone, and the map is not opened again.
-  EXPECT_EQ(mapLoads(), loadsBefore);
-  EXPECT_THAT(logged, Not(Contains(HasSubstr("Saved the picture"))));
+  int saves = 0;
+  Get<PhotoAlbumSaveImageSignal>().Listen(nullptr, [&saves](const std::string&) { ++saves; });
+  // On the way back into the shoot, with the system's question open; then on the map, with the game's own reminder
+  // open, since the system has been asked once.
+  for (const GameSceneId answeredIn : {GameSceneId::CoverShoot, GameSceneId::Map}) {
+    SCOPED_TRACE(int(answeredIn));
+    const Ref<GameCameraPhotoButtonView> shutter = Node::Find("Button_Shutter")->Get<GameCameraPhotoButtonView>();
+    for (int shot = 0; shot < 3; ++shot) {
+      shutter->OnPointerClick({});
+      ASSERT_TRUE(RunUntil([&] { return !shutter->IsCameraing(); }, 5));
+    }
+    ASSERT_TRUE(RunUntil([] { return Node::FindComponent<GameCoverShootPhotoPopupView>() != nullptr; }, 5));
+    RunSeconds(4);
+    Node::FindComponent<GameCoverShootPhotoPopupView>()->BtnSelectShotOKClick();
+    RunSeconds(4);
+    Get<GameCommonIdButtonSignal>().Dispatch(GameButtonID::CoverShoot_SavePhoto);
+    RunSeconds(1);
+    InputFeed::SetKey(Key::Escape, true);
+    RunFrames();
+    InputFeed::SetKey(Key::Escape, false);
+    RunFrames();
+    ASSERT_TRUE(RunUntil([] { return Get<GameMainController>().SceneTranstionFinished; }));
+    ASSERT_EQ(Get<GameData>().currentSceneId, GameSceneId::Map);
+    EXPECT_FALSE(Node::FindComponent<GameCoverShootPhotoPopupView>()) << "the popup left with its scene";
+    EXPECT_FALSE(Node::Find("ShowAlertViewUIPrefab(Clone)"));
+    const auto loadsBefore = mapLoads();
+    // On the way back into the shoot, which counts as the scene from the tap on.
+    if (answeredIn == GameSceneId::CoverShoot) {
+      Get<GameLoadLevelSignal>().Dispatch(GameSceneId::CoverShoot);
+      RunFrames();
+    }
+    bridge.SendMessage("AndroidPermissionsWrapperDelegate", "onRequestPermissionsResult",
+                       std::string(GamePluginManager::PERMISSION_WRITE_EXTERNAL_STORAGE) + ";true");
+    ASSERT_TRUE(RunUntil([] { return Get<GameMainController>().SceneTranstionFinished; }));
+    RunSeconds(3);
+    // No save of a shot of another visit, and the map is not opened again.
+    EXPECT_EQ(mapLoads(), loadsBefore);
+    EXPECT_EQ(Get<GameData>().currentSceneId, answeredIn);
+    EXPECT_EQ(saves, 0);
+    RunSeconds(1);
+  }
 }
 
 }  // namespace

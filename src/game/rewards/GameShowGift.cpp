@@ -37,6 +37,9 @@ void GameShowGift::ShowGift(GameSceneId scene) {
   soundManager->PlaySound(CustomSoundMapping::Map().GiftDown, SoundLayer::Main, false);
   const auto modal =
       MakeModal(isShow ? "UIPrefabs/Common/GiftDance" : "UIPrefabs/Common/Gift", IModalMaskType::NonMasked);
+  // What the scene has won: it pays as its coins land, so it plays to its end, over the next scene if the player has
+  // gone on, and then closes itself.
+  modal->EndsWithScene = false;
   modalityManager->Add(modal, true, false);
   if (modal->ModalView() && StarTemplate)
     modal->ModalView()->GetNode().FindChild("Gift/Gift")->SetLocalPosition({Vec2(StarTemplate->LocalPosition()), 0});

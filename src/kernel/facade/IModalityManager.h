@@ -25,6 +25,10 @@ class IModalHandle {
   /// It has closed, or could not be shown.
   Signal<> CloseCompleteEvent;
   IModalMaskType MaskType = IModalMaskType::Masked;
+  /// Whether it ends with the scene that was in front when it was added, the moment that scene begins to close,
+  /// however it is left. A question that a service asks, which belongs to no scene, and a reward that pays until it
+  /// closes itself, clear it.
+  bool EndsWithScene = true;
   /// What its node goes under. The manager sets it.
   Ref<Node> Parent;
 
@@ -40,7 +44,8 @@ class IModalHandle {
 
 using ModalPtr = std::shared_ptr<IModalHandle>;
 
-/// Shows one modal at a time over a mask. Those pushed aside come back first, then those that waited.
+/// Shows one modal at a time over a mask. Those pushed aside come back first, then those that waited. What a scene
+/// opens is closed at once, and reported closed, when that scene begins to close.
 class IModalityManager {
  public:
   virtual ~IModalityManager() = default;
@@ -55,10 +60,12 @@ class IModalityManager {
   virtual void CloseAllModals() = 0;
 };
 
+/// Stands in until the real one is resolved. It opens nothing, so it says that nothing is open: a start-up waiting
+/// on it is not held as if the player were asked.
 class NullModalityManager : public NullService, public IModalityManager {
  public:
   ModalPtr Add(ModalPtr handle, bool, bool) override { return handle; }
-  bool IsModalPresent() const override { return true; }
+  bool IsModalPresent() const override { return false; }
   std::string ModalName() const override { return "NullModal"; }
   void CloseAllModals() override {}
 };

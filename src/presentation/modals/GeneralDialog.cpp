@@ -43,6 +43,8 @@ ModalPtr GeneralDialogService::Show(GeneralDialogData data, bool isOverriding, b
   const auto handle =
       std::make_shared<AppModalHandleOf<GeneralDialogData>>(std::string("GamePopups/GenericDialog"), std::move(data));
   if (isCloseOnOutSideTap) handle->MaskType = IModalMaskType::CloseOnOutSideTap;
+  // The services ask through it, and wait for the answer whichever scene is in front.
+  handle->EndsWithScene = false;
   return modalityManager_->Add(handle, isOverriding, stacking);
 }
 

@@ -1,11 +1,23 @@
 #include "presentation/modals/ModalityManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "kernel/log/CoreLogger.h"
+#include "presentation/scenes/SceneController.h"
 
 namespace nuvo {
+namespace {
+
+/// Hidden first, so that it skips its closing stage.
+void CloseAtOnce(IModalHandle& handle) {
+  handle.MoveToBackground();
+  handle.Close();
+}
+
+}  // namespace
 
 NUVO_COMPONENT(ModalsCanvas, mask);
 NUVO_COMPONENT(ModalityManager);
@@ -31,6 +43,14 @@ Routine ModalityManager::InitService(IServiceResolver&) {
 }
 
 ModalPtr ModalityManager::Add(ModalPtr handle, bool isOverriding, bool isStacking) {
+  if (const Ref<SceneController> scene = handle->EndsWithScene ? SceneController::Newest() : nullptr) {
+    if (scene->IsClosing()) {
+      CoreLogger::LogInfo("ModalsService", "{} is not opened: its scene is closing", handle->Name());
+      handle->CloseCompleteEvent.Dispatch();
+      return handle;
+    }
+    TieToScene(handle, scene);
+  }
   if (current_ && !isOverriding && !isStacking) return queueModals_.emplace_back(std::move(handle));
   if (!current_ && modalsCanvas_ && handle->MaskType != IModalMaskType::NonMasked) modalsCanvas_->ShowMask();
 
@@ -53,6 +73,34 @@ void ModalityManager::CloseAllModals() {
     stacked->Destroy();
   }
   front->Close();
+}
+
+void ModalityManager::TieToScene(const ModalPtr& handle, const Ref<SceneController>& scene) {
+  std::erase_if(sceneModals_, [](const SceneModal& tie) { return tie.handle.expired() || !tie.scene; });
+  sceneModals_.push_back({handle, scene});
+  std::erase(heardScenes_, nullptr);
+  if (std::ranges::any_of(heardScenes_, [&](const Ref<SceneController>& heard) { return heard.Get() == scene.Get(); }))
+    return;
+  heardScenes_.push_back(scene);
+  scene->SceneClosing.ListenOnce(this, [this, closing = scene.Get()] { CloseModalsOf(*closing); });
+}
+
+void ModalityManager::CloseModalsOf(const SceneController& scene) {
+  std::vector<ModalPtr> ending;
+  std::erase_if(sceneModals_, [&](const SceneModal& tie) {
+    if (tie.scene.Get() != &scene) return false;
+    if (const ModalPtr handle = tie.handle.lock()) ending.push_back(handle);
+    return true;
+  });
+  // The front one last, so that none of the others comes up in its place.
+  for (const ModalPtr& handle : ending) {
+    if (std::erase(queueModals_, handle) > 0) {
+      handle->CloseCompleteEvent.Dispatch();
+    } else if (handle != current_) {
+      CloseAtOnce(*handle);
+    }
+  }
+  if (const ModalPtr front = current_; front && std::ranges::count(ending, front) > 0) CloseAtOnce(*front);
 }
 
 void ModalityManager::Open(ModalPtr handle) {

@@ -1,6 +1,7 @@
 #include "presentation/scenes/SceneController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Service.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -41,8 +42,10 @@ Routine SceneExit::ExitSequence() {
   while (!done_) co_await NextFrame();
 }
 
+Ref<SceneController> SceneController::Newest() { return Service<Controllers>().current; }
+
 Ref<ISceneController> SceneController::Current() {
-  if (const Ref<SceneController> current = Service<Controllers>().current) return current;
+  if (const Ref<SceneController> current = Newest()) return current;
   return GameApplication::IsRegistered() ? GameApplication::Instance().As<ISceneController>() : nullptr;
 }
 
@@ -97,6 +100,7 @@ Routine SceneController::Init() {
 
 void SceneController::PrepareToUnload() {
   LogDebug(kLog, "scene {} received PrepareToUnload - calling Terminate", SceneName());
+  if (!std::exchange(closing_, true)) SceneClosing.Dispatch();
   Run(Terminate());
 }
 

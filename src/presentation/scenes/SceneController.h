@@ -52,9 +52,16 @@ class SceneController : public TaskFactory,
   std::string sceneName;
 
   Signal<> SceneStarted;
+  /// A switch has asked it to unload: what the scene opened ends now.
+  Signal<> SceneClosing;
 
   /// The newest controller while it lives, and otherwise the application.
   static Ref<ISceneController> Current();
+  /// The newest controller while it lives; none while the application stands in.
+  static Ref<SceneController> Newest();
+
+  /// From the moment a switch asks it to unload.
+  bool IsClosing() const { return closing_; }
 
   /// Refused while the entries are being awaited.
   bool AddEntry(ISceneEntry& entry);
@@ -87,7 +94,7 @@ class SceneController : public TaskFactory,
   std::vector<Ref<ISceneEntry>> pendingEntries_;
   std::vector<Ref<ISceneExit>> pendingExits_;
   std::vector<Ref<IResourceLibrary>> resourceLibraries_;
-  bool inEntry_ = false, readyToRun_ = false, readyToUnload_ = false;
+  bool inEntry_ = false, readyToRun_ = false, readyToUnload_ = false, closing_ = false;
 };
 
 /// Beside a SceneController: turns the scene's start into StartSceneSignal.

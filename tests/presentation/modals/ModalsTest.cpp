@@ -4,6 +4,8 @@
 #include "kernel/pool/ObjectPool.h"
 #include "presentation/modals/AppModalHandle.h"
 #include "presentation/modals/AppModalView.h"
+#include "presentation/scenes/SceneController.h"
+#include "presentation/scenes/SceneManager.h"
 #include "tests/presentation/PresentationTest.h"
 
 namespace nuvo {
@@ -27,6 +29,7 @@ class ModalsTest : public PresentationTest {
     return modal;
   }
 
+  static bool Shows(const ModalPtr& modal) { return Shows(std::static_pointer_cast<AppModalHandle>(modal)); }
   static bool Shows(const Modal& modal) { return modal->ModalView() && modal->ModalView()->GetNode().IsActive(); }
   static bool MaskShows() { return Node::Find("DialogCanvas/Mask") != nullptr; }
   int ModalNodes() const { return application.GetNode().FindChild("DialogCanvas")->ChildCount() - 1; }
@@ -144,6 +147,55 @@ TEST_F(ModalsTest, TheDialogIgnoresTheBackKeyAndRunsOneActionOnce) {
   Tap("Close");
   RunSeconds(0.5);
   EXPECT_FALSE(modals.IsModalPresent());
+}
+
+/// Holds its scene until it is let go.
+class HeldExit : public SceneExit {
+ public:
+  void LetGo() { done_ = true; }
+};
+
+TEST_F(ModalsTest, AScenesModalsEndAtOnceWhenItBeginsToCloseAndAServicesDialogStays) {
+  SceneManager& scenes = *application.Get<SceneManager>();
+  const auto loaded = [&] { return !scenes.PendingLoad(); };
+  scenes.SwitchScene("A");
+  ASSERT_TRUE(RunUntil(loaded));
+  RunFrames(3);
+  const ModalPtr dialog = dialogs.Show({.title = "Retry?"}, true, false, false);
+  RunSeconds(1);
+  // One pushed aside, one waiting its turn, and one stacked in front.
+  const std::vector<Modal> ofTheScene = {Add(true), Add(false), Add(true, true)};
+  std::vector<int> closings(ofTheScene.size());
+  for (size_t i = 0; i < ofTheScene.size(); ++i)
+    ofTheScene[i]->CloseCompleteEvent.Listen(nullptr, [&closings, i] { ++closings[i]; });
+  const Ref<HeldExit> exit = Node::Find("SceneController")->Add<HeldExit>();
+
+  scenes.SwitchScene("B");
+  RunFrames(2);
+  EXPECT_EQ(closings, (std::vector{1, 1, 1})) << "each is reported closed once";
+  EXPECT_EQ(ModalNodes(), 1);
+  EXPECT_TRUE(Shows(dialog) && MaskShows());
+  // The closing scene's next one is over before it opens.
+  int lateClosings = 0;
+  const Modal late = MakeModal("Test/Popup");
+  late->CloseCompleteEvent.Listen(nullptr, [&] { ++lateClosings; });
+  modals.Add(late, true, false);
+  EXPECT_EQ(lateClosings, 1);
+  EXPECT_FALSE(late->ModalView());
+  EXPECT_TRUE(Shows(dialog));
+
+  exit->LetGo();
+  ASSERT_TRUE(RunUntil(loaded));
+  RunFrames(3);
+  EXPECT_TRUE(Shows(dialog));
+  const Modal ofB = Add(true);
+  EXPECT_FALSE(Shows(dialog));
+  scenes.SwitchScene("C");
+  ASSERT_TRUE(RunUntil(loaded));
+  RunFrames(3);
+  EXPECT_FALSE(ofB->ModalView());
+  EXPECT_TRUE(Shows(dialog));
+  EXPECT_EQ(closings, (std::vector{1, 1, 1}));
 }
 
 }  // namespace

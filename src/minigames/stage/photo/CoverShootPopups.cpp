@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -167,17 +166,13 @@ Routine GameCoverShootPhotoPopupView::Appear() {
 Routine GameCoverShootPhotoPopupView::Countdown() {
   if (mClockText) mClockText->SetText(fmt::format("00:{}", TimeCount));
   // The seconds of the game's time that have passed, several after a long frame, so that the clock runs out on time.
-  const double began = Time::Exact();
-  for (;;) {
-    co_await NextPeriod(began, 1);
-    const int counter = std::max(TimeCount - int(Time::PeriodsSince(began, 1)), 0);
+  co_await CountPeriods(1, [this](int64_t passed) {
+    const int counter = std::max(TimeCount - int(passed), 0);
     if (mClockText) mClockText->SetText(fmt::format("00:{:02}", counter));
-    if (counter == 0) {
-      // A clock that runs out is no completion of the scene.
-      Run(ShowChoice(), "ShowChoice");
-      co_return;
-    }
-  }
+    return counter > 0;
+  });
+  // A clock that runs out is no completion of the scene.
+  Run(ShowChoice(), "ShowChoice");
 }
 
 void GameCoverShootPhotoPopupView::BtnSelectShotOKClick() {
@@ -233,15 +228,16 @@ void GameCoverShootPhotoPopupView::ProcessButtonClicks(GameButtonID button) {
 
 Routine GameCoverShootPhotoPopupView::SaveWithPermission() {
   saving_ = true;
+  // The shot chosen when Save was pressed. The wait ends with the popup, which ends with the shoot however the player
+  // leaves it, so no answer that comes later saves a shot of another visit or opens the map.
+  const std::string path = gameData->getCurPhotoPath();
   bool granted = false;
   co_await pluginManager->RequestPremission(GamePluginManager::PERMISSION_WRITE_EXTERNAL_STORAGE,
                                             GameLocalization::Get("txt_permission_rationale_save_to_gallery"),
                                             [&granted](bool answer) { granted = answer; });
   saving_ = false;
-  // The popup outlives the shoot when the player leaves it: once the shoot is gone, so are its shots and the reason
-  // to go to the map.
-  if (!granted || gameData->currentSceneId != GameSceneId::CoverShoot) co_return;
-  photoAlbumSaveImageSignal->Dispatch(gameData->getCurPhotoPath());
+  if (!granted) co_return;
+  photoAlbumSaveImageSignal->Dispatch(path);
   CloseModalAtOnce(GetNode());
   loadLevelSignal->Dispatch(GameSceneId::Map);
 }
