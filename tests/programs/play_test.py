@@ -1,5 +1,6 @@
 """The play tool must pass what is true and fail, at the right line, what is not."""
 import contextlib
+import json
 import re
 import sqlite3
 import unittest
@@ -38,6 +39,7 @@ class PlayTest(ProgramTest):
             type "Ann\\n"
             expect text "Ann"
             tap Crate
+            tap Latch
             back
             include light.play
             shot out/lit.png
@@ -62,6 +64,12 @@ class PlayTest(ProgramTest):
         self.assertLess(dragged, resting - 100)
         self.assertLess(wheeled, dragged - 100)
 
+    def test_what_slides_is_touchable_once_it_stands(self):
+        # Pulled past its top, the list springs back, with its first row on view all the way.
+        output = self.output("drag List 0.85,0.7 0.3\nuntil touchable Row\ntree\nwait 2\ntree")
+        reached, later = re.findall(r" Row \[(-?\d+,-?\d+)", output)
+        self.assertEqual(reached, later)
+
     def test_frames_of_any_step_cover_the_waits_and_the_drags(self):
         for step, fewest, most in [("0.05", 200, 200), ("irregular", 20, 300)]:
             with self.subTest(step):
@@ -81,9 +89,9 @@ class PlayTest(ProgramTest):
     def test_a_false_step_fails_at_its_line(self):
         saves = self.write_saves()
         for step, reason in [("tap Buried", "Canvas/Lid would get"), ("tap Lamp", "no active node"),
-                             ("tap BehindCrate", "Crate would get"),
+                             ("tap BehindCrate", "Crate would get"), ("tap Cloud", "takes no touch"),
                              ("until scene Map", "60 seconds"), ("until gone Switch", "60 seconds"),
-                             ("until touchable Buried", "60 seconds"),
+                             ("until touchable Buried", "60 seconds"), ("until touchable Asleep", "60 seconds"),
                              ('expect text "lamp"', "no label"), ("expect record fans 6", "it is 5"),
                              ("expect record coins 0", "has no coins"), ("expect pref Language 3", 'it is "2"'),
                              ("wait soon", "not a number"), ("tap", "expected tap T"), ("jump", "no such command"),
@@ -104,6 +112,24 @@ class PlayTest(ProgramTest):
         for allowed, status in [("Bogus", 0), ("something else", 1)]:
             (self.folder / "shots/a.play").write_text(f'# options: --content ../faulty\nallow "{allowed}"\nuntil node A')
             self.assertEqual(self.run_program(BUILD / "nuvo-play", "shots/a.play").returncode, status)
+
+    def test_names_and_texts_from_outside_are_written_printable(self):
+        # An album tile is named after its picture's file, which may be named anything.
+        name = "x\nerror: FAKE\x1b[2J\x9b\u202e.png"
+        (self.folder / "hostile/Scenes").mkdir(parents=True)
+        (self.folder / "hostile/Scenes/Start.jsonc").write_text(json.dumps({"children": [
+            {"name": "Canvas", "rect": {}, "Canvas": {"mode": "Overlay"}, "children": [
+                {"name": "Buried", "rect": {"anchor": "left", "position": [100, 0]}, "Image": {}, "Button": {}},
+                {"name": name, "rect": {"anchor": "left", "position": [100, 0]}, "Image": {}, "children": [
+                    {"name": "Caption", "rect": {}, "Label": {"text": "a\u2028error: b\x85"}}]}]}]}))
+        content = ("--content", self.folder / "hostile")
+        escaped = "x\\nerror: FAKE\\x1b[2J\\u009b\\u202e.png"
+        tree = self.output("tree", *content)
+        self.assertIn(f"  {escaped} [", tree)
+        self.assertIn(' "a\\u2028error: b\\u0085"\n', tree)
+        self.assertEqual(len(tree.splitlines()), 4, tree)
+        failure = self.play("tap Buried", *content)
+        self.assert_fails_in_one_line(failure, f"Canvas/{escaped}", "would get the touch")
 
     def test_the_seed_decides_the_game(self):
         trees = [self.output("monkey 40\ntree\n" * 5, "--seed", seed) for seed in ("7", "7", "8")]

@@ -30,6 +30,18 @@ class WithMouse : public Base {
     }
   }
 
+  /// Over that much game time, however long the frames: the pointer is where it would be at the end of each frame.
+  void MoveFor(Vec2 by, double seconds) {
+    const Vec2 start = Input::PointerPosition();
+    double elapsed = 0;
+    for (bool last = false; !last;) {
+      elapsed += this->steps.Next();
+      last = this->steps.Reaches(elapsed, seconds);
+      InputFeed::MoveMouse(last ? start + by : start + by * float(elapsed / seconds));
+      this->RunFrames();
+    }
+  }
+
   void Release() {
     InputFeed::SetMouseButton(MouseButton::Left, false);
     this->RunFrames();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Colliders.h"
 #include "engine/render/Camera.h"
@@ -95,11 +96,11 @@ std::string Obstacle(Node& node, Vec2 point) {
     return hit->IsChildOf(&node) || sameHandler ? "" : hit->Path() + " would get the touch";
   }
   if (ScreenRectOf(node)) return HandlerOf(node) ? "it takes no touch there" : "";
-  if (!node.GetInChildren<Collider>()) return "";
+  // In the world only a collider takes a touch: one of the node's own, or of what it is a part of.
   const auto hit = Raycast(CameraShowing(node)->ScreenPointToRay(point));
   if (!hit) return "it takes no touch there";
-  const Node& struck = hit->collider->GetNode();
-  return struck.IsChildOf(&node) ? "" : struck.Path() + " would get the touch";
+  Node& struck = hit->collider->GetNode();
+  return struck.IsChildOf(&node) || node.IsChildOf(&struck) ? "" : struck.Path() + " would get the touch";
 }
 
 /// The middle if it is free; otherwise, as a player would, another part that is.
@@ -116,12 +117,14 @@ std::optional<Vec2> FreePointOn(Node& node) {
 
 void Describe(Node& node, int depth, std::string& lines) {
   if (!node.IsActive()) return;
-  lines += std::string(2 * depth, ' ') + node.name;
+  // Names and texts may come from outside, such as an album tile's from its picture's file.
+  lines += std::string(2 * depth, ' ') + Log::Format("{}", node.name).str();
   if (const auto rect = ScreenRectOf(node)) {
     const IVec2 corner = glm::round(Vec2(rect->x, float(Screen::Height()) - rect->Max().y));
     lines += fmt::format(" [{},{} {:.0f}x{:.0f}]", corner.x, corner.y, rect->width, rect->height);
   }
-  if (const auto label = node.Get<Label>(); label && label->IsEnabled()) lines += " " + JsonText(label->PlainText());
+  if (const auto label = node.Get<Label>(); label && label->IsEnabled())
+    lines += Log::Format(" {}", JsonText(label->PlainText()));
   lines += '\n';
   for (const auto& child : node.OwnedChildren()) Describe(*child, depth + 1, lines);
 }
@@ -156,7 +159,10 @@ Vec2 PointToTouch(std::string_view target) {
 bool CanTouch(std::string_view target) {
   try {
     PointToTouch(target);
-    return true;
+    if (ParsePoint(target)) return true;
+    const Ref<Node> handler = HandlerOf(RequireNode(target));
+    const Ref<TouchGate> gate = handler ? handler->Get<TouchGate>() : Ref<TouchGate>();
+    return !gate || gate->TakesTouch();
   } catch (const std::runtime_error&) {
     return false;
   }

@@ -16,7 +16,7 @@ Ref<Node> FindNode(std::string_view target);
 Vec2 PointOf(std::string_view target);
 /// A point at which a touch reaches the target. Throws as well when something else would get it.
 Vec2 PointToTouch(std::string_view target);
-/// Whether PointToTouch would find such a point now.
+/// Whether PointToTouch would find such a point now, and the node's handler would answer a touch there (TouchGate).
 bool CanTouch(std::string_view target);
 /// A point on each thing that answers to touches.
 std::vector<Vec2> TouchablePoints();

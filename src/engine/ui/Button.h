@@ -9,7 +9,7 @@
 namespace nuvo {
 
 /// Something to tap, which answers a press with a bounce. It needs a graphic on or below its node to be hit.
-class Control : public Component, public PressHandler, public ClickHandler {
+class Control : public Component, public PressHandler, public ClickHandler, public TouchGate {
  public:
   bool interactable = true;
   /// How small it gets under the finger; 1 for no bounce. It gives way to anything else that scales the node.
@@ -17,6 +17,7 @@ class Control : public Component, public PressHandler, public ClickHandler {
 
   /// Also asks the canvas groups above.
   bool IsInteractable() const;
+  bool TakesTouch() const override { return IsInteractable(); }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

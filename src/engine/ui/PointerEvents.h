@@ -37,6 +37,13 @@ struct ClickHandler {
   virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
+/// A handler that answers touches only at times, as a building of the map does once the map has settled. Touches reach
+/// it either way; this says whether one would do anything now, for a tool that may tap only what a player could.
+struct TouchGate {
+  virtual ~TouchGate() = default;
+  virtual bool TakesTouch() const = 0;
+};
+
 struct DragHandler {
   virtual ~DragHandler() = default;
   virtual void OnBeginDrag(const PointerEvent& event) {}

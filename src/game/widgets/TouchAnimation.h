@@ -28,15 +28,13 @@ class GameUITouchUpAnimationCommand : public Command {
 };
 
 /// An element that grows while it is pressed.
-class GameButtonTouchDownUpView : public GameView, public PressHandler {
+class GameButtonTouchDownUpView : public GameView, public PressHandler, public TouchGate {
  public:
   bool useAnimation = true, allowTouch = true;
 
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override;
-
- protected:
-  virtual bool TakesTouch() const { return allowTouch; }
+  bool TakesTouch() const override { return allowTouch; }
 
  private:
   bool grown_ = false;
