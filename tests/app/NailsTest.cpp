@@ -286,6 +286,83 @@ TEST_F(NailsTest, AnItemFlungOntoTheHandInASingleFrameLandsWhereItIsLetGo) {
   EXPECT_THAT(Get<GameData>().listNailOverCategory, ElementsAre(Nail_Shape, Nail_Pattern, Nail_Ring, Nail_Accessories));
 }
 
+// A shape or a pattern takes a frame at least to go on a nail, and the nails that the item goes over meanwhile, or is
+// let go on, wait their turn: a drag straight from the list onto the middle finger, over the two nails nearer to the
+// list, changes those three at any frame step, let go at once or after a rest.
+TEST_F(NailsTest, AShapeOrAPatternGoesOnEveryNailThatItWentOverAtAnyFrameStep) {
+  using Nails = std::vector<std::string>;
+  const Nails nails{"nail_collider01", "nail_collider02", "nail_collider03", "nail_collider04", "nail_collider05"};
+  const auto modelsOf = [&](const std::string& far, const std::string& near) {
+    Nails models;
+    for (size_t nail = 0; nail < nails.size(); ++nail)
+      models.push_back(GameData::getNailNailModel(nail < 2 ? far : near, nails[nail]));
+    return models;
+  };
+  struct Category {
+    const char* name;
+    std::array<const char*, 2> items;
+    /// For a shape, what she wears there once it is kept as hers.
+    std::function<std::string(const std::string& nail)> on;
+    /// After a drag with that item.
+    std::function<Nails(const std::string& item)> after;
+  };
+  const Category categories[] = {{"Nail_Shape",
+                                  {"nail_nailshape_item_002", "nail_nailshape_item_003"},
+                                  [](const std::string& nail) {
+                                    const std::string kept = Get<GameData>().getCurShapeId(nail);
+                                    return Worn(GameData::getNailNailCategoryType(nail)) == kept ? kept : "";
+                                  },
+                                  [&](const std::string& item) { return modelsOf("nail_nailshape_item_001", item); }},
+                                 {"Nail_Pattern",
+                                  {"nail_nailpattern_item_001", "nail_nailpattern_item_002"},
+                                  [](const std::string& nail) { return Get<GameData>().getCurPatternId(nail); },
+                                  [](const std::string& item) {
+                                    return Nails{"nail_nailpattern_item_000", "nail_nailpattern_item_000", item, item,
+                                                 item};
+                                  }}};
+  const std::pair<const char*, FrameSteps> kSteps[] = {{"1/60 s", FrameSteps(Engine::kFrameSeconds)},
+                                                       {"0.05 s", FrameSteps(0.05)},
+                                                       {"0.1 s", FrameSteps(0.1)},
+                                                       {"0.25 s", FrameSteps(0.25)},
+                                                       {"1 s", FrameSteps(1)},
+                                                       {"uneven", FrameSteps::Irregular(101)},
+                                                       {"uneven 2", FrameSteps::Irregular(103)}};
+
+  Enter();
+  for (const Category& category : categories) {
+    const auto worn = [&] {
+      Nails worn;
+      for (const std::string& nail : nails) worn.push_back(category.on(nail));
+      return worn;
+    };
+    Open(category.name, category.items[0]);
+    // Where an item of the list hangs from the finger once it is out.
+    Press(MiddleOf(category.items[0]));
+    Move({-60, 0}, 6);
+    const Vec2 hang = Held(category.items[0]) - Input::PointerPosition();
+    Release();
+    RunSeconds(1.5);
+    int drag = 0;
+    for (const auto& [name, frames] : kSteps) {
+      for (const double rest : {0.0, 1.0}) {
+        // The two items in turn, so that each drag changes the nails again.
+        const std::string item = category.items[drag++ % 2];
+        SCOPED_TRACE(fmt::format("{} at {}, let go after {} s", item, name, rest));
+        steps = frames;
+        Press(MiddleOf(item));
+        MoveFor(OnScreen("nail_collider03") - hang - Input::PointerPosition(), 0.5);
+        RunSeconds(rest);
+        Release();
+        // Each nail takes some frames, however long they are.
+        RunUntil([&] { return worn() == category.after(item); }, 30);
+        EXPECT_EQ(worn(), category.after(item));
+        steps = FrameSteps(Engine::kFrameSeconds);
+      }
+    }
+  }
+  EXPECT_THAT(paid, ElementsAre(Pair(5, 10), Pair(5, 10), Pair(5, 10), Pair(5, 10)));
+}
+
 TEST_F(NailsTest, AnItemThatTheNailTablesDoNotKnowChangesNothingAndPaysNothing) {
   Enter();
   // The buttons keep the names they were made with.

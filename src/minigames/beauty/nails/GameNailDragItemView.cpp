@@ -217,10 +217,8 @@ bool GameNailDragItemView::PutOnWhatItPassed() {
       DragRing(spots);
       return false;
     case Nail_Shape:
-      if (!isChangeShape) Run(CreateNailShape(spots));
-      return false;
     case Nail_Pattern:
-      if (!isDownMaterial && !isChangePattern) Run(CreateNailPattern(spots));
+      JudgeNails(spots);
       return false;
     case Nail_Accessories:
       return PutAccessoryOn(spots);
@@ -262,18 +260,37 @@ void GameNailDragItemView::DragRing(const std::vector<Ref<NailColliderObject>>& 
   }
 }
 
-Routine GameNailDragItemView::CreateNailShape(std::vector<Ref<NailColliderObject>> spots) {
+void GameNailDragItemView::JudgeNails(const std::vector<Ref<NailColliderObject>>& spots) {
+  for (const Ref<NailColliderObject>& spot : spots)
+    if (spot->m_NailCategoryType == Nail_Shape && !std::ranges::count(nailsToJudge_, spot))
+      nailsToJudge_.push_back(spot);
+  if (Category() == Nail_Shape && !isChangeShape) Run(CreateNailShape());
+  if (Category() == Nail_Pattern && !isDownMaterial && !isChangePattern) Run(CreateNailPattern());
+}
+
+Ref<NailColliderObject> GameNailDragItemView::NextNail() {
+  while (!nailsToJudge_.empty()) {
+    const Ref<NailColliderObject> nail = nailsToJudge_.front();
+    nailsToJudge_.erase(nailsToJudge_.begin());
+    if (nail) return nail;
+  }
+  return nullptr;
+}
+
+Routine GameNailDragItemView::CreateNailShape() {
   const std::string shapeId = makeupAssetData->targetAssetId;
   // An id from a replaced catalogue that the shape table does not have changes nothing.
-  if (!GameData::IsNailShape(shapeId)) co_return;
-  for (const Ref<NailColliderObject>& spot : spots) {
-    if (isChangeShape) co_return;
-    if (!spot || spot->m_NailCategoryType != Nail_Shape) continue;
+  if (!GameData::IsNailShape(shapeId)) nailsToJudge_.clear();
+  while (const Ref<NailColliderObject> spot = NextNail()) {
     const std::string finger = spot->GetNode().name;
     const std::string model = GameData::getNailNailModel(shapeId, finger);
     if (model == gameData->getCurShapeId(finger)) continue;
+    // Nothing goes on her while she changes for another reason.
     const Ref<GameCharacterController> girl = ReadyGirl();
-    if (!girl) co_return;
+    if (!girl) {
+      nailsToJudge_.clear();
+      co_return;
+    }
 
     isChangeWork = isChangeShape = true;
     const AssetCategoryType nail = GameData::getNailNailCategoryType(finger);
@@ -297,15 +314,16 @@ Routine GameNailDragItemView::CreateNailShape(std::vector<Ref<NailColliderObject
   }
 }
 
-Routine GameNailDragItemView::CreateNailPattern(std::vector<Ref<NailColliderObject>> spots) {
+Routine GameNailDragItemView::CreateNailPattern() {
   const Item pattern = makeupAssetData;
-  for (const Ref<NailColliderObject>& spot : spots) {
-    if (isChangePattern) co_return;
-    if (!spot || spot->m_NailCategoryType != Nail_Shape) continue;
+  while (const Ref<NailColliderObject> spot = NextNail()) {
     const std::string finger = spot->GetNode().name;
     if (gameData->getCurPatternId(finger) == pattern->targetAssetId) continue;
     const Ref<GameCharacterController> girl = ReadyGirl();
-    if (!girl) co_return;
+    if (!girl) {
+      nailsToJudge_.clear();
+      co_return;
+    }
     const Item nail = girl->GetDressupStatusRef(GameData::getNailNailCategoryType(finger));
     if (!nail || nail->targetSMRs.empty() || !nail->targetSMRs[0]) continue;
 
@@ -319,9 +337,10 @@ Routine GameNailDragItemView::CreateNailPattern(std::vector<Ref<NailColliderObje
                      {"the materials of " + pattern->targetAssetId, kDownloadBoundSeconds, Bound::Clock::Real});
       isDownMaterial = false;
     }
-    // A material that failed to load leaves the nail as it is.
+    // A material that failed to load leaves the nails as they are.
     if (pattern->targetMats.empty() || std::ranges::count(pattern->targetMats, nullptr)) {
       isChangeWork = isChangePattern = false;
+      nailsToJudge_.clear();
       co_return;
     }
     const std::shared_ptr<Material> overlay = pattern->targetMats.front()->Copy();
@@ -377,7 +396,7 @@ Routine GameNailDragItemView::OnDragEnd(PointerEvent event) {
 
 void GameNailDragItemView::OnEndDrag(const PointerEvent& event) {
   // Let go where it is, which a drag that a long frame cut short may not have judged yet: the item follows a drag's
-  // first move only once it has decided to leave the list, and a change under way lets the next spots wait.
+  // first move only once it has decided to leave the list.
   if (Follow(event) && (Category() != Nail_Polish || ItemPixel() != judgedAt_)) PutOnWhatItPassed();
   FinishDrag(event);
 }

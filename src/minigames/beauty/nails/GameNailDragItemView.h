@@ -76,8 +76,13 @@ class GameNailDragItemView : public NVScrollDragButton {
   void DragRing(const std::vector<Ref<NailColliderObject>>& spots);
   void DragPolish();
   bool PutAccessoryOn(const std::vector<Ref<NailColliderObject>>& spots);
-  Routine CreateNailShape(std::vector<Ref<NailColliderObject>> spots);
-  Routine CreateNailPattern(std::vector<Ref<NailColliderObject>> spots);
+  /// Adds the nails among the spots to those that wait for a new shape or pattern, and starts on them unless a change
+  /// is under way, which goes on with them when it is done.
+  void JudgeNails(const std::vector<Ref<NailColliderObject>>& spots);
+  /// The first nail that waits, which it no longer does; null when none waits.
+  Ref<NailColliderObject> NextNail();
+  Routine CreateNailShape();
+  Routine CreateNailPattern();
   Routine OnDragEnd(PointerEvent event);
   /// Pays for what the drag changed and puts the item back.
   void FinishDrag(const PointerEvent& event);
@@ -94,6 +99,9 @@ class GameNailDragItemView : public NVScrollDragButton {
   Way<Vec2> brushWay_{16}, itemWay_{16};
   /// Where the item was when what it passed over was last put on.
   Vec2 judgedAt_{0};
+  /// The nails that the item went over, in the order met, that wait for its shape or pattern: each change takes a frame
+  /// at least, and however many frames the way took, every nail on it has its turn.
+  std::vector<Ref<NailColliderObject>> nailsToJudge_;
 
   Inject<GamePlayerDressController> dressController{this};
   Inject<GameMakeupController> makeupController{this};
