@@ -25,17 +25,34 @@ std::vector<std::string> secrets;
 constexpr std::string_view kSecretMask = "***";
 constexpr size_t kShortestSecret = 6;
 
-/// The character of UTF-8 text that starts at `at`, and its length in bytes; a byte that starts none stands for itself.
-std::pair<uint32_t, size_t> CharacterAt(std::string_view text, size_t at) {
+struct Character {
+  uint32_t code;
+  size_t length;  ///< In bytes.
+};
+
+/// The character of UTF-8 text that starts at `at`; none where its bytes are no valid UTF-8: a stray continuation
+/// byte, a sequence cut short, an overlong form, a surrogate or a code past U+10FFFF.
+std::optional<Character> CharacterAt(std::string_view text, size_t at) {
   const auto lead = uint8_t(text[at]);
-  const size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
-  if (length <= 1 || at + length > text.size()) return {lead, 1};
+  if (lead < 0x80) return Character{lead, 1};
+  const size_t length = lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+  if (length == 0 || at + length > text.size()) return std::nullopt;
   uint32_t code = lead & (0x7F >> length);
   for (size_t i = 1; i < length; ++i) {
-    if ((uint8_t(text[at + i]) & 0xC0) != 0x80) return {lead, 1};
+    if ((uint8_t(text[at + i]) & 0xC0) != 0x80) return std::nullopt;
     code = code << 6 | (uint8_t(text[at + i]) & 0x3F);
   }
-  return {code, length};
+  constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return std::nullopt;
+  return Character{code, length};
+}
+
+/// Characters that could begin a line, steer a terminal or turn the rest of a line around: the C0 and C1 controls,
+/// the line and paragraph separators, and the bidirectional marks, embeddings, overrides and isolates.
+bool IsUnprintable(uint32_t code) {
+  constexpr std::pair<uint32_t, uint32_t> kRanges[] = {{0x00, 0x1F},     {0x7F, 0x9F},     {0x061C, 0x061C},
+                                                       {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2066, 0x2069}};
+  return std::ranges::any_of(kRanges, [&](const auto& range) { return code >= range.first && code <= range.second; });
 }
 
 /// The code unit of a \uXXXX at `at`.
@@ -64,7 +81,8 @@ size_t EscapeAt(std::string_view text, size_t at, uint32_t code) {
 size_t SecretAt(std::string_view text, size_t at, std::string_view secret) {
   size_t end = at;
   for (size_t next = 0; next < secret.size();) {
-    const auto [code, length] = CharacterAt(secret, next);
+    // A byte that is no valid UTF-8 can only stand for itself.
+    const auto [code, length] = CharacterAt(secret, next).value_or(Character{uint8_t(secret[next]), 1});
     if (text.substr(end).starts_with(secret.substr(next, length)))
       end += length;
     else if (const size_t escape = EscapeAt(text, end, code))
@@ -147,17 +165,26 @@ std::string Log::Formatting::Outside(std::string_view text, std::string_view sty
 std::string Log::Formatting::Printable(std::string_view text) {
   std::string printable;
   printable.reserve(text.size());
-  for (const char c : text) {
-    if (c == '\n')
+  for (size_t at = 0; at < text.size();) {
+    const std::optional<Character> character = CharacterAt(text, at);
+    if (!character) {
+      printable += fmt::format("\\x{:02x}", uint8_t(text[at++]));
+      continue;
+    }
+    const auto [code, length] = *character;
+    if (!IsUnprintable(code))
+      printable += text.substr(at, length);
+    else if (code == '\n')
       printable += "\\n";
-    else if (c == '\r')
+    else if (code == '\r')
       printable += "\\r";
-    else if (c == '\t')
+    else if (code == '\t')
       printable += "\\t";
-    else if (uint8_t(c) < 0x20 || c == 0x7f)
-      printable += fmt::format("\\x{:02x}", uint8_t(c));
+    else if (code <= 0x7F)
+      printable += fmt::format("\\x{:02x}", code);
     else
-      printable += c;
+      printable += fmt::format("\\u{:04x}", code);
+    at += length;
   }
   return printable;
 }

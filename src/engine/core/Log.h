@@ -69,10 +69,13 @@ struct Formatting {
   }
 };
 
-/// The one rule of every log line: the format is the game's own and keeps its look; every argument is outside text,
-/// with known secrets masked (before any cut the format makes) and its control characters written as \n, \r, \t
-/// or \xNN, so that it can neither begin a line of its own nor steer a terminal. Numbers and Texts are written as
-/// they stand. A width or precision is written in the field itself, never as a nested {}.
+/// The one rule of every log line, and of all other text from outside that reaches a terminal: the format is the
+/// game's own and keeps its look; every argument is outside text, with known secrets masked (before any cut the format
+/// makes) and made printable, so that it can neither begin a line of its own, nor steer a terminal, nor turn the rest
+/// of a line around. Made printable, a control character below U+0020 or U+007F is written as \n, \r, \t or \xNN;
+/// one from U+0080 to U+009F, a line or paragraph separator or a bidirectional mark, embedding, override or isolate as
+/// \uNNNN; each byte that is no part of valid UTF-8 as \xNN; every other character stays as it is. Numbers and Texts
+/// are written as they stand. A width or precision is written in the field itself, never as a nested {}.
 template <class... Args>
 Text Format(fmt::format_string<Args...> format, Args&&... args) {
   return Text(fmt::vformat(fmt::string_view(format), fmt::make_format_args(Formatting::Of(args)...)));
