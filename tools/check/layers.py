@@ -6,7 +6,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 LAYERS = re.findall(r"^nuvo_layer\((\w+)", (ROOT / "CMakeLists.txt").read_text(), re.MULTILINE)
-WRAPPED = {"engine": ("SDL", "epoxy/", "curl/", "pango/", "cairo", "tiny_gltf", "stb/", "gst/"), "data": ("sqlite3",)}
+WRAPPED = {"engine": ("SDL", "epoxy/", "curl/", "pango/", "cairo", "tiny_gltf", "stb/", "gst/", "png.h", "jpeglib.h"), "data": ("sqlite3",)}
 
 
 def problems():

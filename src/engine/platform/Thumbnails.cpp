@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Gallery.h"
+#include "engine/render/ShrunkPicture.h"
 
 namespace nuvo {
 
@@ -28,12 +29,7 @@ std::vector<Thumbnails::Ready> Thumbnails::Collect() {
 }
 
 std::optional<PixelBuffer> Thumbnails::Make(const std::filesystem::path& file, int longestSide) {
-  const std::optional<std::string> bytes = ReadAlbumPicture(file);
-  std::optional<PixelBuffer> picture = bytes ? DecodePicture(*bytes) : std::nullopt;
-  if (!picture) return picture;
-  Premultiply(*picture);
-  while (std::max(picture->width, picture->height) >= 2 * longestSide) picture = Halve(*picture);
-  return picture;
+  return CanShowAlbumPicture(file) ? ReadShrunkPicture(file, longestSide) : std::nullopt;
 }
 
 void Thumbnails::Work(std::stop_token stop) {

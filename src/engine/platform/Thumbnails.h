@@ -13,7 +13,8 @@
 namespace nuvo {
 
 /// Small copies of the album's pictures, made on a thread of their own so that no frame waits for a large photo to
-/// decode. A file is read only when it can be shown (ReadAlbumPicture in Gallery.h).
+/// decode. A file is read only when it can be shown (CanShowAlbumPicture in Gallery.h), and a row at a time, so that
+/// a thumbnail holds no more than itself (ReadShrunkPicture).
 /// Ask for them all at once, then collect what is ready once a frame. Ends its thread when destroyed.
 class Thumbnails {
  public:
@@ -34,7 +35,8 @@ class Thumbnails {
   /// What has been made since the last call, in the order asked for.
   std::vector<Ready> Collect();
 
-  /// The work of the thread, for one file.
+  /// The work of the thread, for one file: premultiplied, and halved while its longer side is at least twice
+  /// `longestSide`.
   static std::optional<PixelBuffer> Make(const std::filesystem::path& file, int longestSide);
 
  private:

@@ -42,9 +42,14 @@ PixelRect Union(PixelRect a, PixelRect b) {
 }
 
 std::optional<IVec2> MeasurePicture(std::string_view file) {
+  const std::optional<IVec2> size = ReadPictureSize(file);
+  if (!size || std::min(size->x, size->y) < 1 || std::max(size->x, size->y) > kLargestPictureSide) return std::nullopt;
+  return size;
+}
+
+std::optional<IVec2> ReadPictureSize(std::string_view start) {
   IVec2 size;
-  if (!stbi_info_from_memory(Bytes(file), int(file.size()), &size.x, &size.y, nullptr)) return std::nullopt;
-  if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestPictureSide) return std::nullopt;
+  if (!stbi_info_from_memory(Bytes(start), int(start.size()), &size.x, &size.y, nullptr)) return std::nullopt;
   return size;
 }
 

@@ -45,6 +45,8 @@ inline constexpr int kLargestPictureSide = 8192;
 
 /// The size of a PNG or JPEG file from its first bytes; nothing if it is neither, or larger than kLargestPictureSide.
 std::optional<IVec2> MeasurePicture(std::string_view file);
+/// The size that the first bytes of a PNG or JPEG file give, however large; nothing if they give none.
+std::optional<IVec2> ReadPictureSize(std::string_view start);
 /// The pixels of a PNG or JPEG file, with straight alpha; nothing if it is damaged.
 std::optional<PixelBuffer> DecodePicture(std::string_view file);
 /// The bytes of a PNG file of pixels with straight alpha.
