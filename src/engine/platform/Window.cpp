@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/Screen.h"
+#include "engine/platform/OwnedChild.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/Context.h"
 
@@ -101,7 +102,11 @@ void ShowFailureBox(const std::string& title, const std::string& reason) {
     if (space == std::string::npos) break;
     text[space] = '\n';
   }
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  const auto show = [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr); };
+  // SDL shows the box from a process of its own, which a signal that ends the game would leave on the screen. One
+  // shown while the window is open shares the window's link to the display, which only this process may use.
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return show();
+  RunInOwnedChild(show);
 }
 
 void Window::SetIcon(const PixelBuffer& picture) {

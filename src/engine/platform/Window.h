@@ -24,7 +24,8 @@ struct NoDisplayError : std::runtime_error {
 
 /// Shows why the game cannot go on in a box of its own, for a player who started it from the desktop's menu and sees
 /// no standard error, and waits for the box to be closed. Shows nothing without a display, nor when the environment
-/// sets NUVO_NO_MESSAGE_BOX, as tests do, since nobody is there to close it.
+/// sets NUVO_NO_MESSAGE_BOX, as tests do, since nobody is there to close it. Without a window the box ends with the
+/// game, whatever ends it.
 void ShowFailureBox(const std::string& title, const std::string& reason);
 
 /// The game's window and its OpenGL ES 3 context. It outlives the engine that draws into it; see WindowLoop.
