@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
-
 #include "engine/core/Time.h"
 #include "engine/flow/Operation.h"
 #include "engine/flow/RoutineHost.h"
@@ -154,48 +152,64 @@ TEST_F(RoutineTest, TimeScaleZeroHoldsOnlyTimedWaits) {
   EXPECT_THAT(notes, ElementsAre("frame@1", "seconds@6"));
 }
 
-TEST_F(RoutineTest, AClockOfPeriodsKeepsToTheTimeAtAnyStepWhereOneOfTimedWaitsFallsBehind) {
-  // 6 s of game time in frames of each length, counted by timed waits of a tenth and by periods.
-  for (const double step : {1.0 / 60, 0.05, 0.15, 0.2, 1.0 / 3}) {
+TEST_F(RoutineTest, AClockOfPeriodsHearsEachOnTheFrameThatBringsItWhateverTheFrames) {
+  // As period@frame, worked out by hand from the game's time at the end of each frame.
+  struct Case {
+    double step, period;
+    int frames;
+    std::vector<std::string> heard;
+  };
+  for (const auto& [step, period, frames, heard] : std::vector<Case>{
+           // Sixty sixtieths make a second in spite of rounding.
+           {1.0 / 60, 1, 120, {"1@60", "2@120"}},
+           // A frame that brings none hears none: the tenths are over at 0.12, 0.20, 0.32 and 0.40 s.
+           {0.04, 0.1, 10, {"1@3", "2@5", "3@8", "4@10"}},
+           // One that brings several hears them all, in turn: 0.25, 0.5, 0.75 and 1 s.
+           {0.25, 0.1, 4, {"1@1", "2@1", "3@2", "4@2", "5@2", "6@3", "7@3", "8@4", "9@4", "10@4"}},
+           // A hitch of a second moves the game's time by a third of one.
+           {1, 0.1, 3, {"1@1", "2@1", "3@1", "4@2", "5@2", "6@2", "7@3", "8@3", "9@3", "10@3"}},
+       }) {
     steps = FrameSteps(step);
-    const double began = Time::Exact();
-    std::vector<int64_t> waited, counted;
-    host.Run(
-        [&]() -> Routine {
-          for (;;) {
-            co_await Seconds(0.1f);
-            waited.push_back(Time::FrameCount());
-          }
-        },
-        "waits");
-    host.Run(
-        [&]() -> Routine {
-          for (int64_t passed = 0;; counted.push_back(Time::FrameCount())) {
-            co_await NextPeriod(began, 0.1);
-            EXPECT_GT(Time::PeriodsSince(began, 0.1), std::exchange(passed, Time::PeriodsSince(began, 0.1)));
-          }
-        },
-        "periods");
-    RunSeconds(6);
-    const int64_t passed = Time::PeriodsSince(began, 0.1);
-    EXPECT_EQ(passed, int64_t(std::floor((Time::Exact() - began) / 0.1 + 1e-6))) << step;
-    EXPECT_NEAR(double(passed), 60, step / 0.1 + 1) << step;
-    // Where a frame holds no more than a period, both wake on the same frames; on longer ones the waits fall behind.
-    if (step <= 0.1) EXPECT_EQ(waited, counted) << step;
-    if (step > 0.1) EXPECT_LT(int64_t(waited.size()), passed - 10) << step;
-    host.Stop("waits");
-    host.Stop("periods");
+    const int64_t first = Time::FrameCount();
+    std::vector<std::string> counted;
+    host.Run(CountPeriods(period,
+                          [&](int64_t passed) {
+                            counted.push_back(fmt::format("{}@{}", passed, Time::FrameCount() - first));
+                            return true;
+                          }),
+             "clock");
+    RunFrames(frames);
+    host.Stop("clock");
+    EXPECT_THAT(counted, testing::ElementsAreArray(heard)) << step;
   }
-  // A pause holds it, and a period of nothing counts nothing.
-  const double began = Time::Exact();
-  Time::SetScale(0);
-  RunSeconds(1);
-  EXPECT_EQ(Time::PeriodsSince(began, 0.1), 0);
+}
+
+TEST_F(RoutineTest, AClockOfPeriodsEndsAtOnceWhenItsListenerSaysSoAndStandsStillInAPause) {
+  steps = FrameSteps(0.25);
+  host.Run([&]() -> Routine {
+    co_await CountPeriods(0.1, [&](int64_t passed) {
+      Note(fmt::format("{}", passed));
+      return passed < 4;
+    });
+    Note("over");
+  });
+  std::vector<int64_t> halves;
+  host.Run(CountPeriods(0.5, [&](int64_t) {
+    halves.push_back(Time::FrameCount());
+    return true;
+  }));
+  host.Run(CountPeriods(0, [&](int64_t) {
+    Note("a period of nothing");
+    return true;
+  }));
+  RunFrames(2);
+  Time::SetScale(0);  // frames 3 to 6 take no time
+  RunFrames(4);
   Time::SetScale(1);
-  RunSeconds(1);
-  EXPECT_EQ(Time::PeriodsSince(began, 0.1), 10);
-  EXPECT_EQ(Time::PeriodsSince(began, 0), 0);
-  EXPECT_EQ(Time::PeriodsSince(Time::Exact() + 5, 0.1), 0);
+  RunFrames(2);
+  // The frame that brings the fourth tenth brings the fifth as well, which the ended clock no longer hears.
+  EXPECT_THAT(notes, ElementsAre("1@1", "2@1", "3@2", "4@2", "over@2"));
+  EXPECT_THAT(halves, ElementsAre(2, 8));
 }
 
 TEST_F(RoutineTest, AWaitThatDoesNotEndGivesUpPastItsBoundOnItsOwnClockAndSaysWhatItWaitedFor) {

@@ -6,7 +6,6 @@
 #include "data/settings/BRPlayerPrefs.h"
 #include "data/sync/ISyncService.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "kernel/context/LifecycleSignals.h"
 #include "kernel/tasks/IRoutineRunner.h"
 
@@ -96,13 +95,12 @@ void ServerTime::RestartTicker() {
 }
 
 Routine ServerTime::Tick() {
-  // Every second of engine time that has passed counts, several after a long frame, where a wait of a second at a
-  // time would lose the rest of each frame.
-  const double began = Time::Exact();
-  for (const seconds from = timeDiff_;;) {
-    co_await NextPeriod(began, 1);
-    timeDiff_ = from + seconds(Time::PeriodsSince(began, 1));
-  }
+  // Every second of engine time that has passed counts, several after a long frame.
+  const seconds from = timeDiff_;
+  co_await CountPeriods(1, [this, from](int64_t passed) {
+    timeDiff_ = from + seconds(passed);
+    return true;
+  });
 }
 
 void ServerTime::OnGamePausedOrQuit() {

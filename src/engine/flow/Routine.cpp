@@ -60,11 +60,6 @@ void Routine::Promise::Rethrow() {
   if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 
-Wait NextPeriod(double since, double periodSeconds) {
-  const double next = since + double(Time::PeriodsSince(since, periodSeconds) + 1) * periodSeconds;
-  return Seconds(float(next - Time::Exact()));
-}
-
 Routine Until(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }
@@ -75,6 +70,18 @@ Routine Until(std::function<bool()> condition, Bound bound) {
 
 Routine Frames(int count) {
   for (int frame = 0; frame < count; ++frame) co_await NextFrame();
+}
+
+Routine CountPeriods(double periodSeconds, std::function<bool(int64_t period)> onPeriod) {
+  const double began = Time::Exact();
+  for (int64_t counted = 0;;) {
+    // Wakes on the frame that brings the next period, which may bring more.
+    const double next = began + double(Time::PeriodsSince(began, periodSeconds) + 1) * periodSeconds;
+    co_await Seconds(float(next - Time::Exact()));
+    for (const int64_t due = Time::PeriodsSince(began, periodSeconds); counted < due;) {
+      if (!onPeriod(++counted)) co_return;
+    }
+  }
 }
 
 Routine RealSeconds(float seconds) {

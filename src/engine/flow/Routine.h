@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -56,9 +57,6 @@ inline Wait NextFrame() { return {}; }
 inline Wait EndOfFrame() { return {Wait::Kind::FrameEnd}; }
 /// Engine seconds; 0 or less takes one frame.
 inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
-/// Until the next whole period of engine time since `since`, an Exact() reading: the wait of a clock that counts
-/// Time::PeriodsSince, which wakes on the frame that brings one or more of them.
-Wait NextPeriod(double since, double periodSeconds);
 
 /// Work that stops and goes on in a later frame: a coroutine that awaits Waits and other Routines. It does nothing
 /// until it is run (Component::Run, RoutineHost::Run), awaited or stepped by hand.
@@ -138,6 +136,10 @@ Routine Until(std::function<bool()> condition);
 /// Gives up past the bound; for anything that waits for something to finish.
 Routine Until(std::function<bool()> condition, Bound bound);
 Routine Frames(int count);
+/// A clock that counts whole periods of engine time from when it is run: `onPeriod` hears 1, 2, 3... as each period
+/// passes, several in the frame that brings several, until it returns false. A pause holds it. It keeps to the time
+/// at any frame step, where a timed wait for each period loses the rest of every frame that it ends in.
+Routine CountPeriods(double periodSeconds, std::function<bool(int64_t period)> onPeriod);
 /// Ignores the time scale.
 Routine RealSeconds(float seconds);
 /// The routine of a lambda, keeping the lambda and its captures for as long as it runs.
