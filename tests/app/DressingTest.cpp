@@ -85,6 +85,37 @@ TEST_F(DollTest, AnUndressedGirlIsNotSavedAndADamagedOutfitIsMadeWhole) {
   EXPECT_EQ(Record().GetCharacterRecordData().GetRecordClothesList().back(), "nail_nail_item_005");
 }
 
+TEST_F(DollTest, EverySaveOfHerOutfitKeepsTheRingAndForgetsTheManicure) {
+  const std::string arriving = "hairsalon_hair_item_003_1", washed = "hairsalon_hair_item_001_1";
+  GameCharacterController& girl = DressedGirl();
+  for (const std::string& id : {std::string("nail_nail_item_013"), std::string("nail_ring_item_001"), washed}) {
+    girl.RequestNewClothByDesign(id, false);
+    Settle(girl);
+  }
+  ASSERT_EQ(Worn(girl, Nail_Nail_3), "nail_nail_item_013");
+  struct Save {
+    const char* by;
+    std::function<void()> save;
+    std::string hair;
+  };
+  const Save saves[] = {
+      {"a change", [&] { girl.SaveClothRecord(); }, washed},
+      {"the salon", [&] { EXPECT_TRUE(girl.SaveHairRecord(washed, arriving)); }, arriving},
+  };
+  for (const Save& each : saves) {
+    SCOPED_TRACE(each.by);
+    each.save();
+    const std::vector<std::string> saved = Record().GetCharacterRecordData().GetRecordClothesList();
+    EXPECT_THAT(saved, Contains("nail_ring_item_001"));
+    EXPECT_THAT(saved, Contains(each.hair));
+    EXPECT_THAT(saved, testing::Not(Contains("nail_nail_item_013")));
+    ASSERT_GE(saved.size(), 5);
+    EXPECT_THAT(std::vector(saved.end() - 5, saved.end()),
+                testing::ElementsAre("nail_nail_item_001", "nail_nail_item_002", "nail_nail_item_003",
+                                     "nail_nail_item_004", "nail_nail_item_005"));
+  }
+}
+
 TEST_F(DollTest, AFailedOrStrayBundleIsSkippedAndNeverTakesTheWornMesh) {
   GameCharacterController& girl = DressedGirl();
   const auto stray = NewItem(kTop);

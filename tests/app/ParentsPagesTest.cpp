@@ -1,8 +1,12 @@
 #include <fmt/format.h>
+#include <sys/wait.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
@@ -36,6 +40,19 @@ class WithoutABrowser {
   std::string path_;
 };
 
+/// Waits until the opener has ended, or none was started, leaving it for the game to reap: a real process ends in real
+/// time, however few frames the game plays meanwhile. The bound is one that only a hung opener reaches.
+bool TheOpenerEnds() {
+  using namespace std::chrono_literals;
+  for (const auto bound = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < bound;) {
+    siginfo_t ended{};
+    if (waitid(P_ALL, 0, &ended, WEXITED | WNOHANG | WNOWAIT) != 0) return errno == ECHILD;
+    if (ended.si_pid != 0) return true;
+    std::this_thread::sleep_for(5ms);
+  }
+  return false;
+}
+
 TEST_F(ParentsPagesTest, APageThatNothingCouldOpenIsToldOfWithWhereItLies) {
   ASSERT_TRUE(Instantiate("UIPrefabs/Common/ParentsButtons", Node::Find("Canvas")));
   RunFrames(2);
@@ -50,6 +67,7 @@ TEST_F(ParentsPagesTest, APageThatNothingCouldOpenIsToldOfWithWhereItLies) {
     for (const char* button : {"PrivacyPolicy", "TermsOfUse"}) {
       SCOPED_TRACE(testing::Message() << button << (withOpener ? " with a failing opener" : " with no opener"));
       Tap(button);
+      ASSERT_TRUE(TheOpenerEnds());
       ASSERT_TRUE(RunUntil([&] { return !shownMessage().empty(); }, 5));
       ASSERT_FALSE(application.OpenedUrls().empty());
       const std::string url = application.OpenedUrls().back();

@@ -103,7 +103,7 @@ TEST_F(StudioTest, SaveSendsThisVisitsSnapshotOrSaysThatItFailed) {
   EXPECT_EQ(TakeErrors("snapshot could not be taken"), 1);
   EXPECT_EQ(TakeErrors("no picture"), 1);
   EXPECT_THAT(toasts, testing::ElementsAre(GameLocalization::Get("txt_prompt_info_share_photo_album_succeed"),
-                                           GameLocalization::Get("txt_prompt_info_share_photo_album_failed") + "\n"));
+                                           GameLocalization::Get("txt_prompt_info_share_photo_album_failed")));
   const std::vector<std::filesystem::path> saved(std::filesystem::directory_iterator(home.Path() / "Pictures/Nuvo"),
                                                  {});
   ASSERT_EQ(saved.size(), 1u);

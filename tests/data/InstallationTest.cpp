@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "tests/data/FailingDisk.h"
 #include "tests/support/DataTest.h"
+#include "tests/support/FailingFolderSync.h"
 
 namespace nuvo {
 namespace {
@@ -90,6 +91,16 @@ TEST_F(InstallationTest, MigrationCarriesTheStateRowsAndNothingElse) {
   EXPECT_EQ(Ask(live, "SELECT count(*) FROM level_state"), "0");
   EXPECT_EQ(CheckDBVersion(live), 4);
   EXPECT_EQ(std::distance(fs::directory_iterator(live.parent_path()), {}), 1);
+}
+
+TEST_F(InstallationTest, AFolderThatCannotBeSyncedIsLoggedAndTheCopyStands) {
+  SetVersion(shipped, 4);
+  {
+    const FailingFolderSync failing;
+    Opened().InitDB();
+  }
+  EXPECT_EQ(TakeErrors("cannot be synced"), 1);
+  EXPECT_EQ(CheckDBVersion(live), 4);
 }
 
 TEST_F(InstallationTest, TheLogSaysHowTheLiveFileWasMade) {

@@ -187,6 +187,49 @@ TEST_F(ModelSyncTest, AWearableIsReplacedOnlyByOneThatTheDollsCanLoad) {
       7);
 }
 
+// A row for an id that the game has none of goes into the item lists of its category, so in a category of the dolls'
+// it is stored only as a wearable with bundles in the items' folder. Every shipped row is one.
+TEST_F(ModelSyncTest, ANewRowInADollsCategoryIsStoredOnlyIfTheDollsCanLoadIt) {
+  Json sent = Json::array();
+  Sqlite(StreamingAssetsFolder() / "DB/game.db", Sqlite::Mode::ReadOnly)
+      .Query("SELECT item_config_data FROM item_config", {},
+             [&](const Sqlite::Row& row) { sent.push_back(ParseJson(row.Text(0))); });
+  ASSERT_GT(sent.size(), 100u);
+  const Json dress = *std::ranges::find(sent, "dressup_dress_item_002_1", [](const Json& row) { return row["id"]; });
+  const struct {
+    std::string id;
+    std::function<void(Json&)> change;
+    bool stored;
+  } cases[] = {
+      {"new_dress", [](Json&) {}, true},
+      {"new_dress_missing", [](Json& row) { row["assets"][0]["value"] = "dresses/missing.model.glb"; }, false},
+      {"new_dress_bare", [](Json& row) { row["properties"] = Json::array(); }, false},
+      {"new_prize_missing",
+       [](Json& row) {
+         row["category"] = "Prize";
+         row["assets"][0]["value"] = "dresses/missing.model.glb";
+       },
+       true},
+  };
+  for (const auto& [id, change, stored] : cases) {
+    sent.push_back(dress);
+    sent.back()["id"] = id;
+    change(sent.back());
+  }
+  server.On("/players/77", {.body = JsonText(Json{{"gameData", {{"item_config", sent}}}})});
+  ASSERT_TRUE(Connect());
+
+  const auto& items = Get<ItemConfigModel>();
+  for (const Json& row : sent) {
+    const std::string id = row["id"];
+    const auto known = std::ranges::find(cases, id, [](const auto& each) { return each.id; });
+    EXPECT_EQ(items.GetItem(id).has_value(), known == std::end(cases) || known->stored) << id;
+  }
+  EXPECT_EQ(
+      std::ranges::count_if(logged, [](const std::string& line) { return line.find("cannot be used") != line.npos; }),
+      2);
+}
+
 TEST_F(ModelSyncTest, AStampIsNotStoredWithoutItsRows) {
   server.SetPlayerData("77", {{"settingsState", {{"language", "Korean"}}}});
   Sqlite(liveFile, Sqlite::Mode::ReadWrite)

@@ -141,7 +141,8 @@ void CharacterController::SaveClothRecord() {
 }
 
 bool CharacterController::SaveHairRecord(const std::string& oldId, const std::string& newId) {
-  std::vector<std::string> ids = WornIds();
+  // What she wears only for a visit is dropped here too, or a quit in the salon would bring it back.
+  std::vector<std::string> ids = OutfitToSave();
   const bool isWorn = std::ranges::count(ids, oldId) > 0;
   std::ranges::replace(ids, oldId, newId);
   if (!ids.empty()) StoreOutfit(ids);

@@ -61,7 +61,7 @@ class CharacterController : public GameView, public IDressScore {
 
   /// Neither saves while nothing is worn.
   void SaveClothRecord();
-  /// Saves the outfit with one id in place of another; answers whether that one is worn.
+  /// Saves the outfit as SaveClothRecord does, with one id in place of another; answers whether that one is worn.
   bool SaveHairRecord(const std::string& oldId, const std::string& newId);
 
   /// Starts a quick turn. The defaults are the main camera and the doll.
@@ -89,7 +89,7 @@ class CharacterController : public GameView, public IDressScore {
   virtual Color ColorOf(const NuvoAssetData& item) const;
   /// False for items that are dressed and then forgotten.
   virtual bool IsRecorded(AssetCategoryType category) const { return true; }
-  /// What SaveClothRecord stores for the ids of the worn items.
+  /// What SaveClothRecord and SaveHairRecord store for the ids of the worn items.
   virtual std::vector<std::string> OutfitToSave() const { return WornIds(); }
   virtual void StoreOutfit(const std::vector<std::string>& ids) = 0;
   /// Runs when the doll has changed. It must lead to EndChange.

@@ -1,8 +1,5 @@
 #include "data/database/Installation.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <system_error>
 
 #include "data/database/Sqlite.h"
@@ -98,7 +95,7 @@ void PutInPlace(const fs::path& draft, const fs::path& live, const Findings& fin
     Log::Info("GameDB No local DB copy over the source db");
   fs::remove(JournalOf(live));  // SQLite would play the old file's journal into the new one.
   fs::rename(draft, live);
-  fsync(FileDescriptor(open(live.parent_path().c_str(), O_RDONLY | O_CLOEXEC)).Number());
+  SyncFolderOf(live);
 }
 
 /// Before a migration, what an interrupted one left; after a failed one, its own draft.

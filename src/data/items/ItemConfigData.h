@@ -39,6 +39,7 @@ struct ItemConfigData {
   bool IsWearable() const;
   /// Why it cannot take the place of `local`, which may be null: a bundle path that leaves the items' folder, and for a
   /// local wearable, one that this row would not replace as a wearable of its category with bundles that are there.
+  /// Without a local row, one of a dolls' category must be a wearable with bundles that are there.
   std::string Unusable(const ItemConfigData* local) const;
 };
 NUVO_RECORD(ItemConfigData, id, name, quantity, category, index, currencyKey, itemType, itemTypeKey, costs,

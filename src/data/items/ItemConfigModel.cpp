@@ -40,10 +40,13 @@ std::string ItemConfigData::Unusable(const ItemConfigData* local) const {
   for (const AssetData& asset : assets)
     if (ParseEnum<DressAssetType>(asset.id) && !StaysInItemsFolder(asset.value))
       return fmt::format("{}: it lies outside the items' folder", asset.value);
-  // A wearable that the player may have on must stay one that the dolls can load where they wear it.
-  if (!local || !local->IsWearable()) return {};
+  // A wearable that the player may have on must stay one that the dolls can load where they wear it, and a new row
+  // of a category of theirs must be one, since their item lists offer it to her.
+  const bool worn = local ? local->IsWearable() : ParseEnum<AssetCategoryType>(category).has_value();
+  if (!worn) return {};
   if (!IsWearable()) return "it is no wearable";
-  if (category != local->category) return fmt::format("it would move from {} to {}", local->category, category);
+  if (local && category != local->category)
+    return fmt::format("it would move from {} to {}", local->category, category);
   for (const AssetData& asset : assets) {
     std::error_code error;
     if (ParseEnum<DressAssetType>(asset.id) && !asset.value.empty() &&

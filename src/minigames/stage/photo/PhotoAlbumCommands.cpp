@@ -29,8 +29,10 @@ Routine PhotoAlbumSaveImageCommand::SaveImage() {
   if (mProcessResult == ProcessResult::ProcessSucceed) {
     Service<NuvoGalleryPlugin>().ShowToast(GameLocalization::Get("txt_prompt_info_share_photo_album_succeed"), false);
   } else {
-    Service<NuvoGalleryPlugin>().ShowToast(
-        GameLocalization::Get("txt_prompt_info_share_photo_album_failed") + "\n" + mProcessResultInfo, false);
+    // The reason goes on a line of its own, and without one there is no empty line under the message.
+    std::string message = GameLocalization::Get("txt_prompt_info_share_photo_album_failed");
+    if (!mProcessResultInfo.empty()) message += "\n" + mProcessResultInfo;
+    Service<NuvoGalleryPlugin>().ShowToast(message, false);
   }
   Release();
 }
