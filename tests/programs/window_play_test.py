@@ -5,6 +5,7 @@ SCRIPT_no_sound. In the show's performance another window takes the focus for a 
 import os
 import pathlib
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -33,7 +34,7 @@ class WindowPlayTest(DisplayTest):
         shots.mkdir(parents=True)
 
         status, log = self.play(shots)
-        self.assertEqual(status, 0, log[-4000:])
+        self.assertEqual(status, 0, log[-4000:] + self.backtrace(shots))
         self.assertEqual(log.count("No sound device"), int(SOUND == "none"))
         if SCRIPT == "show":
             # Lost to the other window, given back, and lost at the end as the game quits.
@@ -42,7 +43,9 @@ class WindowPlayTest(DisplayTest):
     def play(self, shots):
         command = [BUILD / "nuvo-play", "--window", PLAY / f"{SCRIPT}.play"]
         with open(shots / "log", "w+") as log:
-            with subprocess.Popen(command, cwd=shots, env=self.env, stdout=log, stderr=subprocess.STDOUT) as game:
+            # A crash leaves its core in the pictures' folder, where the kernel's plain "core" pattern puts it.
+            with subprocess.Popen(command, cwd=shots, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                                  preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_CORE, (-1, -1))) as game:
                 try:
                     if SCRIPT == "show":
                         self.take_the_focus_away(shots / "show_performance.png", game)
@@ -53,6 +56,18 @@ class WindowPlayTest(DisplayTest):
                     game.kill()
             log.seek(0)
             return status, log.read()
+
+    @staticmethod
+    def backtrace(shots):
+        """The stacks of a crash, read from its core, which is then removed: it is as large as the game's memory."""
+        cores = sorted(shots.glob("core*"))
+        if not cores or not shutil.which("gdb"):
+            return ""
+        stacks = subprocess.run(["gdb", "-batch", "-ex", "thread apply all bt 40", BUILD / "nuvo-play", cores[-1]],
+                                capture_output=True, text=True, timeout=300).stdout
+        for core in cores:
+            core.unlink()
+        return "\n" + stacks[-12000:]
 
     def take_the_focus_away(self, picture, game):
         """Once the performance has begun, another window takes the focus for a while and gives it back."""
