@@ -5,6 +5,7 @@
 
 #include "characters/dressing/GameCharacterController.h"
 #include "characters/dressing/GamePlayerDressController.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/motion/ClipPlayer.h"
@@ -157,6 +158,43 @@ TEST_F(DatesTest, EachPasserByStartsWhereTheLastEndedHerCrossingAtAnyFrameStep) 
     EXPECT_THAT(std::round(start), testing::AnyOf(13, 14, 15, 16));
     EXPECT_NEAR(start, std::round(start), 0.001f);
     ASSERT_TRUE(LeaveForTheMap());
+  }
+}
+
+TEST_F(DatesTest, ThePassersByWearWhatTheSeedGivesAtAnyFrameStep) {
+  // Between two passers-by the boys and the girls at the back play clip after clip and the room sounds, as often as
+  // their clips end and however the frames fall: none of that may change what the next one wears.
+  const auto outfits = [this] {
+    std::vector<std::vector<std::string>> worn;
+    GoTo(GameSceneId::School);
+    for (Ref<Node> last; worn.size() < 2;) {
+      Ref<GameCharacterController> girl;
+      Ref<Node> doll;
+      EXPECT_TRUE(RunUntil(
+          [&] {
+            doll = Node::Find("Temp01");
+            girl = Get<GamePlayerDressController>().GetCharacterControllerByName("Temp01");
+            return doll && doll != last && girl && girl->IsAllClothReady() &&
+                   girl->GetDressupStatusDic().contains(AssetCategoryType::Dressup_Shoes);
+          },
+          60));
+      if (!girl) return worn;
+      last = doll;
+      worn.emplace_back();
+      for (const auto& [category, item] : girl->GetDressupStatusDic()) worn.back().push_back(item->targetAssetId);
+    }
+    EXPECT_TRUE(LeaveForTheMap());
+    return worn;
+  };
+  Random::Seed(11);
+  const auto even = outfits();
+  ASSERT_EQ(even.size(), 2u);
+  EXPECT_NE(even[0], even[1]);
+  for (const uint32_t seed : {0u, 6u, 7u}) {
+    SCOPED_TRACE(seed);
+    Random::Seed(11);
+    steps = seed == 0 ? FrameSteps(0.25) : FrameSteps::Irregular(seed);
+    EXPECT_EQ(outfits(), even);
   }
 }
 

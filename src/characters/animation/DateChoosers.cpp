@@ -18,7 +18,7 @@ struct Chance {
 const NVAnimationData* RestOrDraw(const NVAnimationData& current, const NVAnimationData& rest,
                                   std::initializer_list<Chance> chances) {
   if (!IsSameClip(current, rest)) return &rest;
-  int draw = Random::Range(0, 100);
+  int draw = Random::Range(0, 100, Random::Stream::Looks);
   for (const Chance& chance : chances)
     if ((draw -= chance.percent) < 0) return PickClip(chance.clips);
   return &rest;

@@ -54,7 +54,8 @@ void GameAnimtorController::Act(int number) {
   const Ref<Animator> animator = Get<Animator>();
   if (!animator || !kActions.contains(number)) return;
   const Action& action = kActions.at(number);
-  if (action.poses > 0) animator->SetFloat("Blend", float(Random::Range(0, action.poses)));
+  // Asked for as each change of clothes ends, and the frames decide how many changes a set of clothes takes.
+  if (action.poses > 0) animator->SetFloat("Blend", float(Random::Range(0, action.poses, Random::Stream::Looks)));
   for (const auto& [flag, value] : action.flags) animator->SetBool(flag, value);
 }
 

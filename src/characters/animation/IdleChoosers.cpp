@@ -17,7 +17,8 @@ ClipPool Poses(int rests) {
 
 }  // namespace
 
-const NVAnimationData* PickClip(const ClipPool& pool) { return Random::Pick(pool); }
+// A clip is chosen as often as clips end, which the frames decide: from the looks' chance, not the game's.
+const NVAnimationData* PickClip(const ClipPool& pool) { return Random::Pick(pool, Random::Stream::Looks); }
 
 const NVAnimationData* RestingChooser::GetNextAnimData(const NVAnimationData& current) {
   return current.AnimName.empty() || IsSameClip(current, rest_) ? PickClip(m_basicData_) : &rest_;

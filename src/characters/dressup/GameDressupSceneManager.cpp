@@ -50,7 +50,8 @@ const NVAnimationData* GameDressupSceneManager::ChooseReaction(const std::string
   const Ref<ClipPlayer> clips = characterController->Get<ClipPlayer>();
   const bool isReacting = clips->IsPlaying(pleased.AnimName) || clips->IsPlaying(unsure.AnimName);
   if (std::exchange(lastCategory_, category) == category && isReacting) return nullptr;
-  const int draw = Random::Range(0, 10);
+  // Whether she is still reacting depends on when her clip ended: the draw is the looks', not the game's.
+  const int draw = Random::Range(0, 10, Random::Stream::Looks);
   return draw < 5 ? &gameData->CA_Basic_Standby : draw < 7 ? &unsure : &pleased;
 }
 

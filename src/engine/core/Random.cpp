@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <array>
 #include <numbers>
 #include <random>
 
@@ -7,24 +8,41 @@
 
 namespace nuvo::Random {
 namespace {
-struct Source {
-  std::mt19937 bits{std::random_device()()};
+
+constexpr size_t kStreams = size_t(Stream::Polls) + 1;
+
+struct Sources {
+  std::array<std::mt19937, kStreams> streams = [] {
+    std::random_device device;
+    std::array<std::mt19937, kStreams> unseeded;
+    for (std::mt19937& stream : unseeded) stream.seed(device());
+    return unseeded;
+  }();
 };
+
+std::mt19937& Bits(Stream stream) { return Service<Sources>().streams[size_t(stream)]; }
+
 }  // namespace
 
-void Seed(uint32_t seed) { Service<Source>().bits.seed(seed); }
-
-int Range(int min, int max) {
-  return max <= min ? min : std::uniform_int_distribution(min, max - 1)(Service<Source>().bits);
+void Seed(uint32_t seed) {
+  Bits(Stream::Game).seed(seed);
+  for (size_t stream = 1; stream < kStreams; ++stream) {
+    std::seed_seq mixed{seed, uint32_t(stream)};
+    Bits(Stream(stream)).seed(mixed);
+  }
 }
 
-float Range(float min, float max) { return min + (max - min) * Value(); }
+int Range(int min, int max, Stream stream) {
+  return max <= min ? min : std::uniform_int_distribution(min, max - 1)(Bits(stream));
+}
 
-float Value() { return float(Service<Source>().bits() >> 8) / float(1 << 24); }
+float Range(float min, float max, Stream stream) { return min + (max - min) * Value(stream); }
 
-Vec2 InsideUnitCircle() {
-  const float angle = Range(0.f, 2 * std::numbers::pi_v<float>);
-  return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
+float Value(Stream stream) { return float(Bits(stream)() >> 8) / float(1 << 24); }
+
+Vec2 InsideUnitCircle(Stream stream) {
+  const float angle = Range(0.f, 2 * std::numbers::pi_v<float>, stream);
+  return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value(stream));
 }
 
 }  // namespace nuvo::Random

@@ -17,7 +17,10 @@ NUVO_COMPONENT(ParticleSystem, sprites, colors, additive, playOnAwake, loop, pre
 
 namespace {
 
-float Within(Vec2 range) { return glm::mix(range.x, range.y, Random::Value()); }
+// Particles are made as often as the frames come, so they draw from a stream that the game's choices do not share.
+constexpr Random::Stream kChance = Random::Stream::Particles;
+
+float Within(Vec2 range) { return glm::mix(range.x, range.y, Random::Value(kChance)); }
 
 Vec3 InsideCube() { return {Within({-1, 1}), Within({-1, 1}), Within({-1, 1})}; }
 
@@ -31,7 +34,7 @@ Vec3 PointOf(EmitterShape shape) {
     case EmitterShape::Box:
       return InsideCube();
     case EmitterShape::Circle:
-      return {Random::InsideUnitCircle(), 0};
+      return {Random::InsideUnitCircle(kChance), 0};
     case EmitterShape::Ring:
       return Turned({1, 0, 0}, Within({0, 360}));
     case EmitterShape::Sphere:
@@ -149,8 +152,8 @@ Particle ParticleSystem::NewParticle() const {
                     .size = Within(size),
                     .rotation = Within(rotation),
                     .spin = Within(spin),
-                    .color = Color32::From(colors.empty() ? Color::White() : Random::Pick(colors)),
-                    .sprite = Random::Range(0, int(sprites.size()))};
+                    .color = Color32::From(colors.empty() ? Color::White() : Random::Pick(colors, kChance)),
+                    .sprite = Random::Range(0, int(sprites.size()), kChance)};
   particle.velocity *= Within(speed);
   if (worldSpace) {
     const Mat4& toWorld = GetNode().WorldMatrix();

@@ -77,9 +77,10 @@ Routine NVCharacterAnimation::Play(NVAnimationData clip, float fadeSeconds) {
 
 const NVAnimationData* CoverPageAnimationData::GetNextAnimData(const NVAnimationData& current) {
   const GameData& data = GameData::Instance();
-  if (current.AnimName != data.CA_Cover_Stand.AnimName && Random::Range(0, 2) == 0) return &data.CA_Cover_Stand;
+  if (current.AnimName != data.CA_Cover_Stand.AnimName && Random::Range(0, 2, Random::Stream::Looks) == 0)
+    return &data.CA_Cover_Stand;
   const std::array poses{&data.CA_Cover_instep_01, &data.CA_Cover_instep_02, &data.CA_Cover_instep_03};
-  return Random::Pick(poses);
+  return Random::Pick(poses, Random::Stream::Looks);
 }
 
 }  // namespace nuvo

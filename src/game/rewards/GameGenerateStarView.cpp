@@ -33,7 +33,7 @@ Routine GameGenerateStarView::GenerateArrayStar(int count, int value) {
       Log::Error("{}: a coin could not be placed, so it is paid unseen", GetNode().Path());
       goldMoveFinishSignal->Dispatch(values[i]);
     }
-    co_await Seconds(Random::Range(0.4f, 0.61f));
+    co_await Seconds(Random::Range(0.4f, 0.61f, Random::Stream::Looks));
   }
 }
 
@@ -55,7 +55,7 @@ bool GameGenerateStarView::Spawn(const std::string& templateName, size_t index, 
     coin->GetNode().SetLocalEuler({0, 180, 0});
   }
   const Vec2 range = starRange[index % starRange.size()];
-  root->SetLocalPosition({Random::Range(range.x, range.y), y, 10});
+  root->SetLocalPosition({Random::Range(range.x, range.y, Random::Stream::Looks), y, 10});
   root->SetLocalScale(Vec3(1));
   return true;
 }

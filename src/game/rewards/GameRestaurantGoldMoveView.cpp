@@ -65,7 +65,7 @@ Routine GameRestaurantGoldMoveView::Idle() {
 
 Routine GameRestaurantGoldMoveView::Shake() {
   while (true) {
-    co_await Seconds(float(Random::Range(2, 4)));
+    co_await Seconds(float(Random::Range(2, 4, Random::Stream::Looks)));
     PlayClip("GoldPunch");
   }
 }

@@ -44,7 +44,7 @@ void NetworkCheck::OnInjected() {
 Routine NetworkCheck::Poll() {
   while (true) {
     // The number keeps caches from answering. The probe's server expects the second "?".
-    const auto probe = Probe(fmt::format("?p={}", Random::Range(1, 100'000'000)));
+    const auto probe = Probe(fmt::format("?p={}", Random::Range(1, 100'000'000, Random::Stream::Polls)));
     co_await probe;
     const bool reachable = !probe->body.empty();
     if (std::exchange(isConnected_, reachable) != reachable) networkConnectionChangedSignal->Dispatch(reachable);

@@ -10,7 +10,7 @@ NUVO_RECORD(SoundMapping, GeneralButtonClick, MenuSlideIn, MenuSlideOut, MatchSt
 const SoundMapping& SoundMapping::Map() { return StoredMapping<SoundMapping>("SoundMapping"); }
 
 std::string SoundMapping::GetSoundClipPathForEventType(const SoundList& list) {
-  return GetSoundClipPathForEventType(Random::Pick(list));
+  return GetSoundClipPathForEventType(Random::Pick(list, Random::Stream::Looks));
 }
 
 }  // namespace nuvo

@@ -35,11 +35,11 @@ class NuvoAppShelfFadeDisplay : public GameView {
 
   Routine DisplayImage(std::shared_ptr<Texture> texture) {
     if (!mIconRawTexture || mIconRawTexture->texture == texture) co_return;
-    co_await Seconds(Random::Range(1.f, 3.f));
+    co_await Seconds(Random::Range(1.f, 3.f, Random::Stream::Looks));
     co_await ColorTo(mIconRawTexture, Color::White().WithAlpha(0), kFadeSeconds);
     mIconRawTexture->texture = texture;
     co_await ColorTo(mIconRawTexture, Color::White(), kFadeSeconds);
-    co_await Seconds(Random::Range(1.f, 3.f));
+    co_await Seconds(Random::Range(1.f, 3.f, Random::Stream::Looks));
   }
 };
 NUVO_COMPONENT(NuvoAppShelfFadeDisplay, mIconRawTexture, TouchAd);

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
@@ -42,6 +43,35 @@ TEST_F(ParticleSystemTest, AFirstBurstInWorldSpaceComesFromWhereTheNodeWasPutAnd
   const Bounds bounds = node->Get<ParticleSystem>()->WorldBounds();
   EXPECT_NEAR(bounds.Center().x, 3, 1e-4);
   EXPECT_NEAR(bounds.Size().x, 1, 1e-4);
+}
+
+// Particles come with the frames, so how many were made must not change what the game chooses after them; and a seed
+// still replays them.
+TEST_F(ParticleSystemTest, ParticlesLeaveTheGamesChanceAloneAndReplayWithTheSeed) {
+  struct Run {
+    std::vector<int> choices;
+    std::vector<Vec3> particles;
+  };
+  const auto run = [&](double step, int rate) {
+    Random::Seed(7);
+    steps = FrameSteps(step);
+    const Ref<Node> node = Build(fmt::format(
+        R"({{"ParticleSystem": {{"rate": {}, "shape": "Sphere", "shapeSize": [1, 1, 1], "lifetime": [2, 2]}}}})",
+        rate));
+    RunSeconds(1);
+    Run result;
+    for (int draw = 0; draw < 5; ++draw) result.choices.push_back(Random::Range(0, 1'000'000));
+    for (const Particle& particle : node->Get<ParticleSystem>()->Particles())
+      result.particles.push_back(particle.position);
+    node->Destroy();
+    RunFrames();
+    return result;
+  };
+  const Run still = run(Engine::kFrameSeconds, 0), even = run(Engine::kFrameSeconds, 50), slow = run(0.25, 50);
+  EXPECT_EQ(even.choices, still.choices);
+  EXPECT_EQ(slow.choices, still.choices);
+  ASSERT_FALSE(even.particles.empty());
+  EXPECT_EQ(run(Engine::kFrameSeconds, 50).particles, even.particles);
 }
 
 }  // namespace

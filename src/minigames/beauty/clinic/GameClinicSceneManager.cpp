@@ -242,7 +242,7 @@ Routine GameClinicSceneManager::MaterialColorFade(std::shared_ptr<Material> mate
 }
 
 Routine GameClinicSceneManager::PlayIdleAnima() {
-  co_await Seconds(float(Random::Range(2, 6)));
+  co_await Seconds(float(Random::Range(2, 6, Random::Stream::Looks)));
   if (isPlaingIdle) co_return;
   SetBool(kPlaying, false);
   SetBool(idleStateName, true);

@@ -79,7 +79,7 @@ void GameSalonShampooItemView::CheckFoam(Vec3 nozzle) {
     piece->SetLocalPosition(anchor->LocalPosition());
     if (const Ref<ClipPlayer> clips = piece->Get<ClipPlayer>()) clips->Play("Salon_Foam_Tobig");
     if (const Ref<Image> picture = piece->Get<Image>(); picture && !sprites.empty()) {
-      picture->sprite = sprites[Random::Range(0, int(sprites.size()))];
+      picture->sprite = sprites[Random::Range(0, int(sprites.size()), Random::Stream::Looks)];
       picture->SetNativeSize();
     }
     piece->name = anchor->name;

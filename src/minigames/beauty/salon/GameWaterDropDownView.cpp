@@ -32,12 +32,13 @@ Routine GameWaterDropDownView::GenerateWater() {
     const Vec3 place = GetNode().LocalPosition();
     if (const Ref<Node> drop = Instantiate(dropTemplate, GetNode().Parent().Get())) {
       drop->SetLocalScale(Vec3(1));
-      drop->SetLocalPosition({Random::Range(place.x + RangeX.x, place.x + RangeX.y), place.y - 10, 0});
+      drop->SetLocalPosition(
+          {Random::Range(place.x + RangeX.x, place.x + RangeX.y, Random::Stream::Looks), place.y - 10, 0});
       MoveLocalTo(drop, {drop->LocalPosition().x, kFallToY, 0}, kFallSeconds);
       co_await Seconds(kFallSeconds);
       if (drop) drop->Destroy();
     }
-    co_await Seconds(float(Random::Range(kLeastPause, kMostPause + 1)));
+    co_await Seconds(float(Random::Range(kLeastPause, kMostPause + 1, Random::Stream::Looks)));
     const Ref<Node> overlay = GetNode().FindChild("Image");
     const Ref<Image> image = overlay ? overlay->Get<Image>() : nullptr;
     if (!image || image->color.a < kStillWet) co_return;

@@ -103,13 +103,14 @@ Routine GameSchoolSceneManger::SetTip() {
   if (tip) tip->SetActive(true);
 }
 
+// Also drawn when his answer ends, so from the looks' chance.
 const NVAnimationData& GameSchoolSceneManger::RandomTalk() const {
   const GameData& c = *gameData;
   const std::array<std::array<const NVAnimationData*, 3>, 2> sets{
       {{&c.CA_Restaurant_TalkToBoy_01_1, &c.CA_Restaurant_TalkToBoy_01_2, &c.CA_Restaurant_TalkToBoy_01_3},
        {&c.CA_Restaurant_TalkToBoy_02_1, &c.CA_Restaurant_TalkToBoy_02_2, &c.CA_Restaurant_TalkToBoy_02_3}}};
-  const int set = Random::Range(0, 2);
-  return *sets[set][Random::Range(0, 3)];
+  const int set = Random::Range(0, 2, Random::Stream::Looks);
+  return *sets[set][Random::Range(0, 3, Random::Stream::Looks)];
 }
 
 void GameSchoolSceneManger::StartAction(int index) {
@@ -209,7 +210,7 @@ Routine GameSchoolSceneManger::PlayCharacterAnimation(const NVAnimationData* cli
       girlTalkBubble->GetNode().SetActive(true);
       girlTalkBubble->CrossFade("GirlTalkAnimation", 0);
     }
-    if (Random::Range(1, 3) == 1) {
+    if (Random::Range(1, 3, Random::Stream::Looks) == 1) {
       girlAnimation_->PlayAnimation(c.CA_Restaurant_TalkToBoy_03, kFade);
       co_await girlAnimation_->UntilPlayed(c.CA_Restaurant_TalkToBoy_03);
     } else {

@@ -26,7 +26,7 @@ void GameSchoolAnimationButtonTimeView::OnEnable() {
 
 void GameSchoolTalkBubbleView::OnEnable() {
   if (!randomImage || BubbleSprites.empty()) return;
-  randomImage->sprite = BubbleSprites[Random::Range(0, int(BubbleSprites.size()))];
+  randomImage->sprite = BubbleSprites[Random::Range(0, int(BubbleSprites.size()), Random::Stream::Looks)];
   randomImage->SetNativeSize();
 }
 

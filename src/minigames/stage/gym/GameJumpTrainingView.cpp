@@ -201,7 +201,8 @@ void GameJumpTrainingView::TakeOff() {
 Routine GameJumpTrainingView::Jumping() {
   soundManager->PlaySound(CustomSoundMapping::Map().Jumping, SoundLayer::Main, false);
   isJump_ = true;
-  const int blend = Random::Range(1, 3);
+  // How many jumps she takes depends on when she lands: the pose is drawn from the looks' chance.
+  const int blend = Random::Range(1, 3, Random::Stream::Looks);
   if (targetAnimator_) targetAnimator_->SetFloat("Blend", float(blend));
   PlayVoice(blend == 1 ? "Jump02" : "Jump01");
   // Landed in time for the next jump while the last one's pose still plays out, as a long frame may leave her.

@@ -1,6 +1,5 @@
 #include "minigames/stage/gym/TrainingFrame.h"
 
-#include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -60,15 +59,11 @@ Routine GameTimingTrainingView::Timing() {
   // that the game's time has passed counts, several after a long frame, so that a run lasts its time at any frame step.
   while (tempTime_ < Time) {
     while (pause_) co_await NextFrame();
-    const double began = nuvo::Time::Exact();
-    for (int64_t counted = 0; !pause_ && tempTime_ < Time;) {
-      co_await NextPeriod(began, 1);
-      for (const int64_t due = nuvo::Time::PeriodsSince(began, 1); counted < due && tempTime_ < Time; ++counted) {
-        ++tempTime_;
-        if (pause_) break;
-      }
+    co_await CountPeriods(1, [this](int64_t) {
+      ++tempTime_;
       if (clockImage) clockImage->fillAmount = 1 - float(tempTime_) / float(Time);
-    }
+      return !pause_ && tempTime_ < Time;
+    });
   }
   timeOutSignal->Dispatch();
 }

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
@@ -204,16 +203,15 @@ Routine GameShowSceneManager::StartRecordTime(int captureTick) {
   gameData->curTimeIndex = 0;
   // Every tick that the game's time has passed counts, several in a long frame, so that an effect is kept at the
   // moment it was tapped whatever the frames.
-  const double began = Time::Exact();
-  for (int64_t passed = 0; gameData->curDanceStep == DanceStep::PlayDance;) {
-    co_await NextPeriod(began, kTickSeconds);
-    if (gameData->curDanceStep != DanceStep::PlayDance) break;
-    for (const int64_t due = Time::PeriodsSince(began, kTickSeconds); passed < due; ++passed) {
-      if (waitingForFirstEffect_) continue;
+  if (gameData->curDanceStep == DanceStep::PlayDance) {
+    co_await CountPeriods(kTickSeconds, [this, captureTick](int64_t) {
+      if (gameData->curDanceStep != DanceStep::PlayDance) return false;
+      if (waitingForFirstEffect_) return true;
       if (gameData->curTimeIndex % 5 == 0 && tipEffect) tipEffect->SetActive(!tipEffect->IsActiveSelf());
       gameData->curTimeIndex += 1;
       if (gameData->curTimeIndex == captureTick) TakeCapture(captureTick);
-    }
+      return true;
+    });
   }
   if (tipEffect) tipEffect->SetActive(false);
   if (gameData->curRecordVideoData) gameData->curRecordVideoData->DebugDatas();

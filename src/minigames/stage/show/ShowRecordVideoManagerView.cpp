@@ -358,18 +358,18 @@ void ShowRecordVideoManagerView::PressBack() {
 
 Routine ShowRecordVideoManagerView::PlayEffects() {
   // The show's clock again: each tick that the game's time has passed, several in a long frame.
-  const double began = Time::Exact();
-  while (animIsPlaying) {
-    co_await NextPeriod(began, kTickSeconds);
-    if (!animIsPlaying) break;
-    timeRecord = int(Time::PeriodsSince(began, kTickSeconds));
+  if (!animIsPlaying) co_return;
+  co_await CountPeriods(kTickSeconds, [this](int64_t passed) {
+    if (!animIsPlaying) return false;
+    timeRecord = int(passed);
     // Every entry that is due fires, those of tick 0 too, in the order they were made.
     while (!effectDataList.empty() && effectDataList.front().timeIndex <= timeRecord) {
       const std::string name = effectDataList.front().effectName;
       effectDataList.erase(effectDataList.begin());
       gameData->curDanceItemSelectSignal.Dispatch(DanceStep::PlayDance, name);
     }
-  }
+    return true;
+  });
 }
 
 Routine ShowRecordVideoManagerView::PlayCamera() {

@@ -12,6 +12,8 @@ namespace nuvo {
 namespace {
 
 constexpr int kLargestBurst = 8;
+// Sparks come as often as the frames do, so they draw apart from the game's choices.
+constexpr Random::Stream kChance = Random::Stream::Particles;
 
 }  // namespace
 
@@ -31,8 +33,8 @@ void NuvoSkinnedMeshParticleEffect::Start() {
 }
 
 void NuvoSkinnedMeshParticleEffect::BeginPhase() {
-  loopInterval_ = Random::Range(loopIntervalMin, loopIntervalMax);
-  emitDuration_ = Random::Range(emitDurationMin, emitDurationMax);
+  loopInterval_ = Random::Range(loopIntervalMin, loopIntervalMax, kChance);
+  emitDuration_ = Random::Range(emitDurationMin, emitDurationMax, kChance);
 }
 
 void NuvoSkinnedMeshParticleEffect::LateUpdate() {
@@ -40,7 +42,7 @@ void NuvoSkinnedMeshParticleEffect::LateUpdate() {
   const MeshRenderer::Pose pose = skin_->CurrentPose();
   if ((emitDuration_ -= Time::Delta()) > 0 && (emitInterval_ -= Time::Delta()) <= 0) {
     Burst(pose.positions.size());
-    emitInterval_ = Random::Range(emitIntervalMin, emitIntervalMax);
+    emitInterval_ = Random::Range(emitIntervalMin, emitIntervalMax, kChance);
   }
   Advance(pose);
 
@@ -51,13 +53,13 @@ void NuvoSkinnedMeshParticleEffect::LateUpdate() {
 
 void NuvoSkinnedMeshParticleEffect::Burst(size_t vertexCount) {
   if (vertexCount == 0) return;
-  const int wanted = int(Random::Range(emitCountRatioMin, emitCountRatioMax) * float(vertexCount));
+  const int wanted = int(Random::Range(emitCountRatioMin, emitCountRatioMax, kChance) * float(vertexCount));
   for (int count = std::clamp(wanted, 1, std::min(kLargestBurst, int(vertexCount))); count > 0; --count) {
-    const float lifetime = Random::Range(particleLifetimeMin, particleLifetimeMax);
+    const float lifetime = Random::Range(particleLifetimeMin, particleLifetimeMax, kChance);
     sparks_.push_back(
-        {{.startLifetime = lifetime, .remainingLifetime = lifetime, .rotation = Random::Range(-180.f, 180.f)},
-         Random::Range(particleSizeMin, particleSizeMax),
-         size_t(Random::Range(0, int(vertexCount)))});
+        {{.startLifetime = lifetime, .remainingLifetime = lifetime, .rotation = Random::Range(-180.f, 180.f, kChance)},
+         Random::Range(particleSizeMin, particleSizeMax, kChance),
+         size_t(Random::Range(0, int(vertexCount), kChance))});
   }
 }
 
