@@ -1,8 +1,9 @@
 """Times drawn frames in each scene against the least that drawing costs here, side by side:
 `python3 bench/frames.py build [RUNS] [EARLIER_PLAY] [SCENE,SCENE...]`. Each run draws the bare quad
-(bench/bare_quad.c) and then, for each scene, plays its step script from tests/play/steps with --draw, times 5 s
-of it standing still and then its main action (bench/actions, whose last "frames" window is the one timed); the
-scenes' windows are compared with the quad by the medians over all runs.
+(bench/bare_quad.c) just before each play of a scene, then plays its step script from tests/play/steps with --draw,
+times 5 s of it standing still and then its main action (bench/actions, whose last "frames" window is the one timed).
+The load moves the quad far more than the game's frame, so each window is divided by the quad timed just before it,
+and a scene's ratio is the median of those over all runs.
 With EARLIER_PLAY, a copy of an earlier build's nuvo-play kept in the same build folder (so that it finds the same
 content), each scene is played by that one and at once by this one, so that a changing load hits both alike; "-"
 stands for none. The last argument keeps only the scenes named."""
@@ -20,6 +21,7 @@ RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 EARLIER = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 and sys.argv[3] != "-" else None
 ONLY = sys.argv[4].split(",") if len(sys.argv) > 4 else None
 BENCH = pathlib.Path(__file__).resolve().parent
+QUAD = [BUILD / "nuvo-bare-quad", "--size", SIZE, "--frames", "300"]
 FRAME_LINE = re.compile(r"^frames (\d+) median ([\d.]+)")
 
 
@@ -34,25 +36,27 @@ def main():
     if EARLIER:
         players = {"before ": EARLIER, "after ": BUILD / "nuvo-play"}
     names = [name for name in STEPS if not ONLY or name in ONLY]
-    bare, scenes = [], {(who, name, kind): [] for name in names for who in players for kind in ("idle", "action")}
+    # Per play: the quad just before it, and each window's frame and its ratio to that quad.
+    plays = {(who, name): [] for who in players for name in names}
+    loads = []
     for run in range(RUNS):
-        bare += medians([BUILD / "nuvo-bare-quad", "--size", SIZE, "--frames", "300"], SDL_VIDEODRIVER="offscreen")
         for name in names:
-            # Each run swaps which build goes first, so that neither always plays just after the bare quad.
+            # Each run swaps which build goes first, so that neither always plays just after the other.
             for who, player in list(players.items())[::1 if run % 2 == 0 else -1]:
+                quad = statistics.median(medians(QUAD, SDL_VIDEODRIVER="offscreen"))
                 times = medians([player, "--draw", "--size", SIZE, "-"], SCRIPT.format(STEPS[name], name))
-                scenes[who, name, "idle"].append(times[1])
-                scenes[who, name, "action"].append(times[-1])
-        print(f"run {run + 1}, load {os.getloadavg()[0]:.0f}: bare {bare[-1]:.2f} ms, " +
-              ", ".join(f"{who}{name} {kind} {times[-1]:.2f}" for (who, name, kind), times in scenes.items()), flush=True)
-    quad = statistics.median(bare)
-    print(f"\nload {os.getloadavg()[0]:.0f}; median frame in ms over {RUNS} runs, and its ratio to the bare quad's")
-    print(f"{'bare quad':18} {quad:7.2f}")
-    print(f"{'':18} {'idle':>14} {'action':>14}")
-    for who in players:
-        for name in names:
-            idle, action = (statistics.median(scenes[who, name, kind]) for kind in ("idle", "action"))
-            print(f"{who + name:18} {idle:7.2f} {idle / quad:5.1f}x {action:7.2f} {action / quad:5.1f}x")
+                plays[who, name].append((quad, times[1], times[-1]))
+        loads.append(os.getloadavg()[0])
+        print(f"run {run + 1}, load {loads[-1]:.0f}: " + ", ".join(
+            f"{who}{name} quad {quad:.2f} idle {idle:.2f} action {action:.2f} ms"
+            for (who, name), runs in plays.items() for quad, idle, action in runs[-1:]), flush=True)
+    print(f"\nload {min(loads):.0f}-{max(loads):.0f}; medians over {RUNS} runs in ms, and of each window's ratio to "
+          "the quad timed just before it")
+    print(f"{'':18} {'quad':>7} {'idle':>14} {'action':>14}")
+    for (who, name), runs in plays.items():
+        quad, idle, action = (statistics.median(run[i] for run in runs) for i in range(3))
+        ratios = [statistics.median(run[i] / run[0] for run in runs) for i in (1, 2)]
+        print(f"{who + name:18} {quad:7.2f} {idle:7.2f} {ratios[0]:5.1f}x {action:7.2f} {ratios[1]:5.1f}x")
 
 
 main()

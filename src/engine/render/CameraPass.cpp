@@ -146,13 +146,22 @@ void DrawBlended(std::span<const Blended> items, const Viewpoint& view, Batcher:
 void DrawScene(const DrawList& list, std::span<const Blended> blended, const Viewpoint& view) {
   gl::ClearDepth(1);
   glEnable(GL_DEPTH_TEST);
+  // Setting up the dolls' triangles takes this thread as long as the software renderer's threads take to draw them,
+  // so they are handed over at each half: the drawing starts while the rest is set up.
+  const size_t half = list.opaque.size() / 2;
   // A doll is put together from her body out, each garment over what she has on, so the last made covers the first:
   // drawn newest first, much of what is hidden fails the depth test before it is shaded. Where two are as near, the
   // newest still wins, as it did drawn last.
   glDepthFunc(GL_LESS);
-  for (const Opaque& opaque : std::views::reverse(list.opaque)) gl::DrawSurface(opaque.surface, view);
+  for (size_t k = list.opaque.size(); k-- > 0;) {
+    gl::DrawSurface(list.opaque[k].surface, view);
+    if (k == half) glFlush();
+  }
   glDepthFunc(GL_LEQUAL);
-  for (const Opaque& opaque : list.opaque) gl::DrawOutline(opaque.surface, view);
+  for (size_t k = 0; k < list.opaque.size(); ++k) {
+    gl::DrawOutline(list.opaque[k].surface, view);
+    if (k + 1 == half) glFlush();
+  }
   DrawBlended(blended, view, Batcher::Depth::Tested);
 }
 
@@ -184,24 +193,39 @@ const gl::Target& DrawLayer(const DrawList& list, std::span<const Blended> blend
   return layers.plain;
 }
 
-void DrawWorld(const Camera& camera, const Viewpoint& view, const gl::Target& target, Smoothing smoothing) {
-  const fill::Scope room(FillKind::Room);
-  const DrawList list = Collect(camera, view);
-  const PixelRect area = list.meshArea;
-  const auto [behind, inFront] = SplitByDepth(list);
-  DrawBlended(behind, view, Batcher::Depth::Ignored);
-  if (list.opaque.empty()) return;
+/// What the camera sees of the world, with the meshes' layer if there is one, which is drawn first: its drawing then
+/// goes on while what lies behind it is set up, and is done by the time it is laid over the target.
+struct World {
+  DrawList list;
+  Split split;
+  const gl::Target* layer = nullptr;
+  IVec2 used;
+};
 
-  const float scale = LayerScale(area, smoothing);
-  if (scale == 0) return DrawScene(list, inFront, view);
-  const IVec2 used = glm::round(Vec2(area.width, area.height) * scale);
-  const gl::Target& layer = DrawLayer(list, inFront, view, used, smoothing);
+World DrawWorldLayer(const Camera& camera, const Viewpoint& view, Smoothing smoothing) {
+  const fill::Scope room(FillKind::Room);
+  World world{Collect(camera, view)};
+  world.split = SplitByDepth(world.list);
+  const float scale = LayerScale(world.list.meshArea, smoothing);
+  if (world.list.opaque.empty() || scale == 0) return world;
+  world.used = glm::round(Vec2(world.list.meshArea.width, world.list.meshArea.height) * scale);
+  world.layer = &DrawLayer(world.list, world.split.inFront, view, world.used, smoothing);
+  return world;
+}
+
+void DrawWorld(const World& world, const Viewpoint& view, const gl::Target& target) {
+  const fill::Scope room(FillKind::Room);
+  const auto& [behind, inFront] = world.split;
+  const PixelRect area = world.list.meshArea;
+  DrawBlended(behind, view, Batcher::Depth::Ignored);
+  if (world.list.opaque.empty()) return;
+  if (!world.layer) return DrawScene(world.list, inFront, view);
 
   std::vector<Blended> around;
   std::ranges::copy_if(inFront, std::back_inserter(around),
                        [&](const Blended& item) { return Intersection(item.area, area) != item.area; });
   target.Bind();
-  gl::Composite(layer, used, area);
+  gl::Composite(*world.layer, world.used, area);
   target.Bind();
   if (around.empty()) return;
   gl::ClearDepth(1);
@@ -222,8 +246,9 @@ void DrawOverlays(std::span<CameraOverlay* const> overlays, const Viewpoint& vie
 Smoothing LiveSmoothing() { return gl::IsSoftwareRenderer() ? Smoothing::Supersampled : Smoothing::Multisampled; }
 
 void DrawCamera(Camera& camera, const gl::Target& target, std::optional<Color> background, Smoothing smoothing) {
-  background ? target.Clear(*background) : target.Bind();
   const Viewpoint view = camera.ViewpointFor(target.size);
+  const World world = DrawWorldLayer(camera, view, smoothing);
+  background ? target.Clear(*background) : target.Bind();
 
   std::vector<CameraOverlay*> overlays = CameraOverlay::AllEnabled();
   std::erase_if(overlays, [&](const CameraOverlay* overlay) { return !overlay->IsDrawnBy(camera); });
@@ -231,7 +256,7 @@ void DrawCamera(Camera& camera, const gl::Target& target, std::optional<Color> b
   const auto firstInFront = std::ranges::lower_bound(overlays, 0, {}, &CameraOverlay::DrawOrder);
 
   DrawOverlays({overlays.begin(), firstInFront}, view);
-  DrawWorld(camera, view, target, smoothing);
+  DrawWorld(world, view, target);
   DrawOverlays({firstInFront, overlays.end()}, view);
   for (const CameraEffect* effect : camera.GetNode().GetAll<CameraEffect>())
     if (effect->IsEnabled() && effect->material) gl::ApplyEffect(target, *effect->material);
