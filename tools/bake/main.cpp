@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "tools/bake/Baker.h"
 #include "tools/bake/Steps.h"
 #include "tools/bake/photos/ContactSheet.h"
@@ -19,13 +20,14 @@ int main(int argc, char** argv) {
     const auto errors = Bake(Steps(), {.project = fs::weakly_canonical(fs::absolute(argv[1])),
                                        .baked = fs::weakly_canonical(fs::absolute(argv[2])),
                                        .threads = std::thread::hardware_concurrency()});
-    for (const std::string& error : errors) fmt::print(stderr, "error: {}\n", error);
+    // Errors may quote what a tool such as abc2midi reported, so they are written by the log's rule.
+    for (const std::string& error : errors) fmt::print(stderr, "{}\n", nuvo::Log::Format("error: {}", error));
     if (!errors.empty()) return 1;
     if (argc > 3)
       WriteContactSheets(fs::path(argv[1]) / "content", argv[2], std::vector<fs::path>(argv + 3, argv + argc));
     return 0;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "error: {}\n", error.what());
+    fmt::print(stderr, "{}\n", nuvo::Log::Format("error: {}", error.what()));
     return 1;
   }
 }

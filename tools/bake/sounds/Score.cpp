@@ -3,13 +3,13 @@
 #include <fluidsynth.h>
 #include <fmt/format.h>
 #include <glib.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <memory>
 #include <mutex>
 #include <sstream>
 
+#include "engine/platform/Files.h"
 #include "tools/bake/Job.h"
 
 namespace nuvo::bake {
@@ -42,16 +42,15 @@ std::vector<Tune> ListTunes(const fs::path& book) {
 }
 
 std::string ToMidi(const fs::path& book, const Tune& tune) {
-  g_autofree char* file = nullptr;
+  // A scratch folder of the engine's, which a later run clears if this one is killed before it is removed.
+  const TemporaryFolder scratch;
+  const fs::path file = scratch.Path() / "tune.mid";
   g_autofree char* report = nullptr;
-  const int descriptor = g_file_open_tmp("nuvo-XXXXXX.mid", &file, nullptr);
-  if (descriptor < 0) throw std::runtime_error("cannot make a temporary file");
-  close(descriptor);
-  const char* command[] = {"abc2midi", book.c_str(), tune.number.c_str(), "-o", file, nullptr};
+  const char* command[] = {"abc2midi", book.c_str(), tune.number.c_str(), "-o", file.c_str(), nullptr};
   const bool ran = g_spawn_sync(nullptr, const_cast<char**>(command), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr,
                                 &report, nullptr, nullptr, nullptr);
-  const std::string midi = ReadFile(file);
-  fs::remove(file);
+  std::error_code unwritten;
+  const std::string midi = fs::exists(file, unwritten) ? ReadFile(file) : "";
   if (!ran) throw std::runtime_error("cannot run abc2midi");
   // In a loop, even a short bar or voice would be heard.
   const std::string_view said = report;
