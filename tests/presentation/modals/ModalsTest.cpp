@@ -149,6 +149,41 @@ TEST_F(ModalsTest, TheDialogIgnoresTheBackKeyAndRunsOneActionOnce) {
   EXPECT_FALSE(modals.IsModalPresent());
 }
 
+/// Takes each back key that reaches it, as a scene's Home button does.
+class BackKeyTaker : public Component, public IBackButtonListener {
+ public:
+  int taken = 0;
+  bool HandleBackButtonPress() override { return ++taken > 0; }
+};
+
+// A popup pushed behind a dialog, which takes no key, keeps the key from what lies under it and stays; once it is on
+// top again it takes the key before a listener that came while it was hidden, as the next scene's Home under a gift
+// that stays.
+TEST_F(ModalsTest, OneBackKeyActsOnceOnWhatIsOnTop) {
+  const Ref<BackKeyTaker> before = Build("{}")->Add<BackKeyTaker>();
+  IBackButtonService& backKey = mainContext.Get<IBackButtonService>();
+  backKey.AddListener(before);
+  const Modal popup = Add(true);
+  RunSeconds(1);
+  dialogs.Show({.title = "", .message = ""}, true, false, false);
+  RunSeconds(1);
+  ASSERT_FALSE(Shows(popup));
+  PressBack();
+  EXPECT_EQ(before->taken, 0) << "the key went under the popup";
+  const Ref<BackKeyTaker> after = Build("{}")->Add<BackKeyTaker>();
+  backKey.AddListener(after);
+  Tap("Close");
+  RunSeconds(1);
+  ASSERT_TRUE(Shows(popup));
+  PressBack();
+  RunSeconds(1);
+  EXPECT_FALSE(Shows(popup));
+  EXPECT_EQ(after->taken, 0) << "the key went under the popup";
+  PressBack();
+  EXPECT_EQ(after->taken, 1);
+  EXPECT_EQ(before->taken, 0);
+}
+
 /// Holds its scene until it is let go.
 class HeldExit : public SceneExit {
  public:
