@@ -30,7 +30,7 @@ Routine GameDbInitializer::ModuleInitializer() {
   Log::Info("GameDbInitializer - ModuleInitializer start --------------------------------------------1");
   gameDB_ = std::make_shared<nuvo::GameDB>(GameDBOptions{
       .shipped = StreamingAssetsFolder() / "DB/game.db",
-      .live = DataFolder() / "DB/game.db",
+      .live = DatabaseFolder() / "game.db",
       .forceReset = IsSwitchedOn("forceReset"),
       .debugQueries = IsSwitchedOn("debugQueries"),
       .inEditor = Application::kIsEditor,

@@ -132,12 +132,19 @@ bool TakeFreeName(const std::string& draft, const fs::path& name) {
   return true;
 }
 
+// The system's temporary folder as the C library takes it: TMPDIR, or /tmp where that is unset or empty.
+fs::path SystemTemporaryFolder() {
+  const char* named = std::getenv("TMPDIR");
+  return named && *named ? fs::path(named) : fs::path("/tmp");
+}
+
 // The user's own folder for scratch folders, below the system's temporary one, which everybody shares. One that
 // someone else could write to is refused, since what lies in it is removed.
 fs::path ScratchFolder() {
-  const fs::path folder = fs::temp_directory_path() / fmt::format("nuvo-{}", geteuid());
+  const fs::path folder = SystemTemporaryFolder() / fmt::format("nuvo-{}", geteuid());
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-    throw std::system_error(errno, std::generic_category(), "cannot make " + folder.string());
+    throw std::system_error(errno, std::generic_category(),
+                            fmt::format("cannot make {} in the temporary folder (TMPDIR)", folder.string()));
   struct stat about{};
   if (lstat(folder.c_str(), &about) != 0 || !S_ISDIR(about.st_mode) || about.st_uid != geteuid() ||
       (about.st_mode & (S_IWGRP | S_IWOTH)) != 0)
@@ -202,6 +209,17 @@ void RemoveStaleDrafts(const fs::path& folder) {
     if (IsDraftName(entry.filename().string()) && RemoveUnheld(entry, false))
       Log::Info("Removed the draft {} that a run left when it was stopped", entry.string());
   });
+}
+
+std::string FolderError(const fs::path& folder, const std::error_code& error) {
+  if (error != std::errc::file_exists) return error.message();
+  for (fs::path link = folder; !link.empty() && link != link.root_path(); link = link.parent_path()) {
+    std::error_code unreadable;
+    if (fs::is_symlink(fs::symlink_status(link, unreadable)) && !fs::exists(link, unreadable))
+      return fmt::format("{} is a link to {}, which is not there", link.string(),
+                         fs::read_symlink(link, unreadable).string());
+  }
+  return error.message();
 }
 
 void ForEachIn(const fs::path& folder, const std::function<void(const fs::path&)>& visit) {

@@ -35,6 +35,10 @@ void RemoveStaleDrafts(const std::filesystem::path& folder);
 /// from one that fails midway.
 void ForEachIn(const std::filesystem::path& folder, const std::function<void(const std::filesystem::path&)>& visit);
 
+/// Why std::filesystem::create_directories(folder) failed with `error`, in words for the player. Where the system says
+/// that a file exists, the folder or one above it may be a link that leads nowhere, which is said instead.
+std::string FolderError(const std::filesystem::path& folder, const std::error_code& error);
+
 /// Syncs the folder, so that the names given in it last through a power loss. A folder that cannot be synced is logged
 /// as an error that names `file`, which is still whole under its name; false then.
 bool SyncFolderOf(const std::filesystem::path& file);

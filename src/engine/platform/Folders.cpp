@@ -43,7 +43,7 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
 fs::path MakePrivateFolder(const fs::path& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-  if (error) FailToWrite(folder, error.message());
+  if (error) FailToWrite(folder, FolderError(folder, error));
   if (access(folder.c_str(), W_OK | X_OK) != 0) FailToWrite(folder, std::strerror(errno));
   return fs::canonical(folder);
 }
@@ -58,16 +58,6 @@ FileDescriptor Lock(const fs::path& folder) {
   return lock;
 }
 
-/// The folder and those in it, where the game writes below it.
-void RemoveStaleDraftsBelow(const fs::path& folder) {
-  if (folder.empty()) return;
-  RemoveStaleDrafts(folder);
-  ForEachIn(folder, [](const fs::path& entry) {
-    std::error_code unreadable;
-    if (fs::is_directory(fs::symlink_status(entry, unreadable))) RemoveStaleDrafts(entry);
-  });
-}
-
 }  // namespace
 
 Profile::Profile(const fs::path& folder)
@@ -75,8 +65,10 @@ Profile::Profile(const fs::path& folder)
       cache_(MakePrivateFolder(folder.empty() ? UserFolder("XDG_CACHE_HOME", ".cache") : folder / "cache")),
       lock_(Lock(data_)),
       previous_(std::exchange(currentProfile, this)) {
-  // What a killed run left half written goes at the start, before anything is read.
-  for (const fs::path& written : {data_, cache_, GalleryFolder()}) RemoveStaleDraftsBelow(written);
+  // What a killed run left half written goes at the start, before anything is read; a folder that is not there yet
+  // has nothing to clear.
+  for (const fs::path& written : {data_, DatabaseFolder(), cache_, BundleFolder(), GalleryFolder()})
+    if (!written.empty()) RemoveStaleDrafts(written);
 }
 
 Profile::~Profile() { currentProfile = previous_; }
@@ -84,6 +76,10 @@ Profile::~Profile() { currentProfile = previous_; }
 fs::path DataFolder() { return currentProfile ? currentProfile->Data() : Service<ScratchFolders>().data.Path(); }
 
 fs::path CacheFolder() { return currentProfile ? currentProfile->Cache() : Service<ScratchFolders>().cache.Path(); }
+
+fs::path DatabaseFolder() { return DataFolder() / "DB"; }
+
+fs::path BundleFolder() { return CacheFolder() / "bundles"; }
 
 fs::path StreamingAssetsFolder() { return Resources::DefaultFolder() / "StreamingAssets"; }
 

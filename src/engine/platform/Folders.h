@@ -12,8 +12,8 @@ class Profile {
  public:
   /// Keeps everything in `folder`, or, when that is empty, in the user's data and cache folders. Makes what is
   /// missing, for the owner only, and removes the stale drafts (RemoveStaleDrafts) of the folders that the game writes:
-  /// these two, the gallery folder and the folders in them. Throws std::runtime_error, in words for the player, when
-  /// the folders cannot be written or are in use.
+  /// these two, DatabaseFolder(), BundleFolder() and the gallery folder, and of no other folder in them, which may be
+  /// the user's. Throws std::runtime_error, in words for the player, when the folders cannot be written or are in use.
   explicit Profile(const std::filesystem::path& folder);
   Profile(const Profile&) = delete;
   Profile& operator=(const Profile&) = delete;
@@ -34,6 +34,11 @@ class Profile {
 std::filesystem::path DataFolder();
 /// The same for what can be made again.
 std::filesystem::path CacheFolder();
+
+/// The game's database and what is set aside from it, in DataFolder().
+std::filesystem::path DatabaseFolder();
+/// The downloaded bundles, in CacheFolder().
+std::filesystem::path BundleFolder();
 
 /// The files that ship as they are, such as the first database and the bundles.
 std::filesystem::path StreamingAssetsFolder();

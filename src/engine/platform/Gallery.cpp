@@ -135,7 +135,7 @@ bool SaveToGallery(const fs::path& picture, std::string_view title) {
   const fs::path folder = GalleryFolder();
   std::error_code error;
   if (folder.empty() || (fs::create_directories(folder, error), error)) {
-    Log::Error("There is no pictures folder to save in{}", error ? ": " + error.message() : "");
+    Log::Error("There is no pictures folder to save in{}", error ? ": " + FolderError(folder, error) : "");
     return false;
   }
   const std::string clean = CleanTitle(title), extension = picture.extension().string();

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 
-std::filesystem::path BundleFolder() { return CacheFolder() / "bundles"; }
-
 /// A hash (FNV-1a, which is the same in every run), so that no address has a say in where its file goes.
 std::filesystem::path CacheFile(std::string_view address, int version) {
   uint64_t hash = 0xcbf29ce484222325;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -99,6 +100,15 @@ TEST_F(Gallery, ASaveWithoutAPictureFails) {
   EXPECT_FALSE(SaveToGallery(home.Path() / "folder.png", "folder"));
   EXPECT_FALSE(fs::exists(GalleryFolder() / "missing.png"));
   EXPECT_EQ(TakeErrors("no picture"), 2);
+}
+
+TEST_F(Gallery, APicturesFolderThatIsALinkToNothingIsToldAsSuch) {
+  fs::create_directories(PicturesFolder());
+  fs::create_directory_symlink(home.Path() / "gone", GalleryFolder());
+  EXPECT_FALSE(SaveToGallery(Picture(home.Path() / "shot.png"), "Cover shoot"));
+  EXPECT_EQ(TakeErrors(fmt::format("{} is a link to {}, which is not there", GalleryFolder().string(),
+                                   (home.Path() / "gone").string())),
+            1);
 }
 
 TEST_F(Gallery, ListsOnlyThePicturesOfTheTwoFoldersNewestFirst) {

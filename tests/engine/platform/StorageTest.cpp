@@ -234,10 +234,19 @@ TEST_F(Storage, AProfileClearsTheStaleDraftsOfEveryFolderThatTheGameWrites) {
     // Just now: a start may follow a kill at once.
     std::ofstream(draft) << "cut";
   }
+  // In folders of the user's own, where the game never writes, nothing is the game's to remove.
+  const std::vector<fs::path> users{home / "Pictures" / "Nuvo" / "Holiday" / ".x.png.nuvo-draft-ABCDEF",
+                                    data / "Holiday" / ".x.png.nuvo-draft-ABCDEF",
+                                    data / "cache" / "Holiday" / ".x.png.nuvo-draft-ABCDEF"};
+  for (const fs::path& file : users) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "the user's";
+  }
   const fs::path another = home / "Pictures" / "Nuvo" / ".Cover shoot.png.nuvo-draft-Qw34Er";
   const HeldDraft writing(another);
   const Profile profile(data);
   for (const fs::path& draft : stale) EXPECT_FALSE(fs::exists(draft)) << draft;
+  for (const fs::path& file : users) EXPECT_TRUE(fs::exists(file)) << file;
   EXPECT_TRUE(fs::exists(another));
 }
 
@@ -297,10 +306,12 @@ TEST_F(Storage, ScratchFoldersAreMadeOnlyInAFolderThatNoOneElseMayWrite) {
       {"open to all", [&] { return fs::create_directory(own) && chmod(own.c_str(), 0777) == 0; }},
       {"another user's", [&] { return fs::create_directory(own) && chown(own.c_str(), geteuid() + 1, -1) == 0; }},
   };
+  std::string untried;
   for (const auto& [what, make] : cases) {
     if (!make()) {
       fs::remove(own);
-      continue;  // Only the superuser can give a folder away.
+      untried += untried.empty() ? what : std::string(", ") + what;
+      continue;
     }
     EXPECT_THROW(TemporaryFolder(), std::system_error) << what;
     EXPECT_TRUE(fs::is_empty(elsewhere)) << what;
@@ -309,6 +320,36 @@ TEST_F(Storage, ScratchFoldersAreMadeOnlyInAFolderThatNoOneElseMayWrite) {
   const TemporaryFolder made;
   EXPECT_EQ(made.Path().parent_path().parent_path(), own);
   EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
+  // Only the superuser can give a folder away.
+  if (!untried.empty()) GTEST_SKIP() << "not tried, as this user cannot make it: " << untried;
+}
+
+TEST_F(Storage, AnEmptyTmpdirMeansTheSystemsFolderAndOneThatCannotBeUsedIsNamed) {
+  {
+    const ScopedVariable empty("TMPDIR", "");
+    const TemporaryFolder made;
+    EXPECT_EQ(made.Path().parent_path().parent_path(), fs::path("/tmp") / fmt::format("nuvo-{}", geteuid()));
+  }
+  const fs::path missing = folder.Path() / "missing";
+  const ScopedVariable temporary("TMPDIR", missing.c_str());
+  try {
+    const TemporaryFolder made;
+    ADD_FAILURE() << "made in " << made.Path();
+  } catch (const std::system_error& failure) {
+    EXPECT_THAT(failure.what(), testing::AllOf(testing::HasSubstr("TMPDIR"), testing::HasSubstr(missing.string())));
+  }
+}
+
+TEST_F(Storage, AProfileOnALinkThatLeadsNowhereSaysSo) {
+  const fs::path link = folder.Path() / "saves";
+  fs::create_directory_symlink(folder.Path() / "gone", link);
+  try {
+    const Profile profile(link);
+    ADD_FAILURE() << "a profile in " << profile.Data();
+  } catch (const std::runtime_error& failure) {
+    EXPECT_THAT(failure.what(), testing::HasSubstr(fmt::format("{} is a link to {}", link.string(),
+                                                               (folder.Path() / "gone").string())));
+  }
 }
 
 TEST_F(Storage, AProfileIsPrivateAndHasOneUserAtATime) {
