@@ -137,6 +137,9 @@ TEST_F(ModelSyncTest, ARowThatTheGameCannotUseLeavesTheLocalOne) {
   EXPECT_EQ(
       std::ranges::count_if(logged, [](const std::string& line) { return line.find("cannot be used") != line.npos; }),
       3);
+  EXPECT_EQ(std::ranges::count_if(
+                logged, [](const std::string& line) { return line.find("the local one stays") != line.npos; }),
+            3);
 }
 
 // A wearable that the player may have on is replaced only by one that the dolls can put on where it is, with bundles
@@ -227,6 +230,10 @@ TEST_F(ModelSyncTest, ANewRowInADollsCategoryIsStoredOnlyIfTheDollsCanLoadIt) {
   }
   EXPECT_EQ(
       std::ranges::count_if(logged, [](const std::string& line) { return line.find("cannot be used") != line.npos; }),
+      2);
+  // There is no local row to stay.
+  EXPECT_EQ(
+      std::ranges::count_if(logged, [](const std::string& line) { return line.find("it is left out") != line.npos; }),
       2);
 }
 

@@ -65,14 +65,17 @@ LocalRows LocalRowsOf(IGameDB& gameDB, const Entries& rows) {
   return local;
 }
 
-/// Such a row would take the place of one that works.
-void DropUnusable(std::string_view kind, Entries& rows, const LocalRows& local = {}) {
+/// Such a row would take the place of one that works, or come where there is none. `local` has the rows that the
+/// update would replace; without it, each row has a local one, as every state has.
+void DropUnusable(std::string_view kind, Entries& rows, const LocalRows* local) {
   std::erase_if(rows, [&](const ServerUpdate::Entry& row) {
-    const auto replaced = local.find({row.name, row.id});
-    const std::string why = UnusableRow(row.name, row.text, replaced == local.end() ? "" : replaced->second);
+    const auto replaced = local ? local->find({row.name, row.id}) : LocalRows::const_iterator();
+    const bool hasLocal = !local || replaced != local->end();
+    const std::string why = UnusableRow(row.name, row.text, local && hasLocal ? replaced->second : "");
     if (!why.empty())
-      Log::Warning("{}: The server's {} {}{}{} cannot be used, so the local one stays: {}", kSyncTag, kind, row.name,
-                   row.id.empty() ? "" : " ", row.id, AnswerForLog(why, kShortLogLength));
+      Log::Warning("{}: The server's {} {}{}{} cannot be used, so {}: {}", kSyncTag, kind, row.name,
+                   row.id.empty() ? "" : " ", row.id, hasLocal ? "the local one stays" : "it is left out",
+                   AnswerForLog(why, kShortLogLength));
     return !why.empty();
   });
 }
@@ -128,9 +131,10 @@ bool ServerUpdate::Store(IGameDB& gameDB) {
   const auto logSaving = [](std::string_view kind, const Entry& row) {
     LogSync("Saving {}: table={} id={} data={}", kind, row.name, row.id, AnswerForLog(row.text, kShortLogLength));
   };
-  DropUnusable("config", configs, LocalRowsOf(gameDB, configs));
-  DropUnusable("list row", listRows);
-  DropUnusable("state", states);
+  const LocalRows localConfigs = LocalRowsOf(gameDB, configs), noneKnown;
+  DropUnusable("config", configs, &localConfigs);
+  DropUnusable("list row", listRows, &noneKnown);
+  DropUnusable("state", states, nullptr);
   // A write that really fails undoes the transaction by itself.
   return gameDB.Transact([&] {
     for (const Entry& info : syncInfo) {
