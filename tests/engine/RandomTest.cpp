@@ -31,10 +31,13 @@ TEST(Random, EachStreamReplaysItsSeedWhateverTheOthersDraw) {
   }
 }
 
+// Each from the same seed, so that streams on one generator, or seeded alike, draw the same.
 TEST(Random, NoTwoStreamsDrawAlike) {
-  Random::Seed(3);
   std::vector<std::vector<int>> seen;
-  for (const Stream stream : kStreams) seen.push_back(Draws(stream));
+  for (const Stream stream : kStreams) {
+    Random::Seed(3);
+    seen.push_back(Draws(stream));
+  }
   for (size_t one = 0; one < seen.size(); ++one)
     for (size_t other = one + 1; other < seen.size(); ++other) EXPECT_NE(seen[one], seen[other]) << one << other;
 }
