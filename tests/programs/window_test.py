@@ -2,6 +2,7 @@
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import unittest
@@ -85,15 +86,24 @@ class WindowTest(DisplayTest):
         (self.folder / "broken/Scenes").mkdir(parents=True)
         (self.folder / "broken/Scenes/Start.jsonc").write_text('{"children": [')
         del self.env["NUVO_NO_MESSAGE_BOX"]
+        # The box's name is UTF-8 text, which xdotool's search does not read.
+        def find_box():
+            return self.run_program("xwininfo", "-name", "Nuvo cannot start").stdout
+
         with self.running(GAME, "--content", "broken", stderr=subprocess.PIPE) as game:
-            # The box's name is UTF-8 text, which xdotool's search does not read.
-            box = wait_for(lambda: self.run_program("xwininfo", "-name", "Nuvo cannot start").stdout, "the box")
-            box = box.split()[3]
+            box = wait_for(find_box, "the box").split()[3]
             self.assertIn("Start", game.stderr.readline())
             self.assertIsNone(game.poll())
             self.xdotool("windowfocus", box)
             self.xdotool("key", "Return")
             self.assertEqual((game.wait(timeout=60), game.stderr.read()), (1, ""))
+        # The box is shown by a process of its own, which goes with the game however the game is ended.
+        for ending in (signal.SIGTERM, signal.SIGKILL):
+            with self.subTest(ending.name), self.running(GAME, "--content", "broken", stderr=subprocess.DEVNULL) as game:
+                wait_for(find_box, "the box")
+                game.send_signal(ending)
+                self.assertEqual(game.wait(timeout=60), -ending)
+                wait_for(lambda: not find_box(), "the box go with the game")
 
     def test_the_installed_game_finds_its_content(self):
         self.assertEqual(self.run_program("cmake", "--install", BUILD, "--prefix", self.folder / "built").returncode, 0)
