@@ -328,6 +328,14 @@ TEST_F(NailsTest, AShapeOrAPatternGoesOnEveryNailThatItWentOverAtAnyFrameStep) {
                                                        {"uneven", FrameSteps::Irregular(101)},
                                                        {"uneven 2", FrameSteps::Irregular(103)}};
 
+  // A pattern whose material is there goes on at once, so each drag loads it again, and the nails that the pattern
+  // goes over while it loads must wait their turn as a shape's do.
+  const auto listed = std::make_shared<std::map<std::string, std::shared_ptr<NuvoAssetData>>>();
+  Get<InitUICategoryItemButtonSignal>().Listen(nullptr,
+                                               [listed](const auto& item) { (*listed)[item->targetAssetId] = item; });
+  const auto unload = [&](const Category& category, const std::string& item) {
+    if (category.name == std::string_view("Nail_Pattern")) listed->at(item)->targetMats.clear();
+  };
   Enter();
   for (const Category& category : categories) {
     const auto worn = [&] {
@@ -349,6 +357,7 @@ TEST_F(NailsTest, AShapeOrAPatternGoesOnEveryNailThatItWentOverAtAnyFrameStep) {
         const std::string item = category.items[drag++ % 2];
         SCOPED_TRACE(fmt::format("{} at {}, let go after {} s", item, name, rest));
         steps = frames;
+        unload(category, item);
         Press(MiddleOf(item));
         MoveFor(OnScreen("nail_collider03") - hang - Input::PointerPosition(), 0.5);
         RunSeconds(rest);
