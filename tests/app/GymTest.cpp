@@ -168,14 +168,16 @@ TEST_F(GymTest, TheFinishPanelOffersTheExerciseAgainAndTheOtherOne) {
 }
 
 // However long the hint waits, the rope waits with it: the bound of the swing's wait stands still while it is held.
+// The tap that ends the hold comes a frame after its press, while the swing was still held: her jump goes with the
+// swing.
 TEST_F(GymTest, TheFirstRunHoldsTheRopeAndTheClockUntilATap) {
-  for (const double step : {Engine::kFrameSeconds, 0.25}) {
+  for (const double step : {Engine::kFrameSeconds, 0.25, 1.0 / 3}) {
     SCOPED_TRACE(step);
     steps = FrameSteps(step);
     Get<GameRecordStateModel>().firstTrainingJumpingTipShowed = false;
     logged.clear();
     Enter();
-    Choose("Training_Jumping");
+    TapJumpingCard();
     RunSeconds(3 + 1.7);
     EXPECT_EQ(Swing().speed, 0);
     EXPECT_TRUE(Node::Find("JumpTip"));
@@ -187,7 +189,7 @@ TEST_F(GymTest, TheFirstRunHoldsTheRopeAndTheClockUntilATap) {
     EXPECT_EQ(Clock().Elapsed(), 2);
     EXPECT_TRUE(Rope().IsPlaying("rope02") && Swing().time == held);
     EXPECT_EQ(GaveUp(), 0);
-    TapAnywhere();
+    TapTheFloor();
     EXPECT_EQ(Swing().speed, 1);
     EXPECT_FALSE(Node::Find("JumpTip"));
     EXPECT_TRUE(Jump().IsJumping());

@@ -176,7 +176,8 @@ void GameJumpTrainingView::ProcessTapGesture(const TapGesture& tap) {
     }
     mPauseTimeSignal->Dispatch(false);
     Tip->SetActive(false);
-    TakeOff(tap.pressTime);
+    // The held swing goes on from the start of this frame, and her jump with it.
+    TakeOff(std::max(tap.pressTime, Time::Exact() - Time::Delta()));
   }
   if (!gameRecord->firstTrainingJumpingTipShowed) return;
   isInterfaceTouched_ = mainController->IsCanvasTouched();
