@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/ClipPlayer.h"
@@ -48,7 +49,15 @@ class GymTest : public GameCoreTest {
     Enter();
   }
   static void Choose(const std::string& name) { Get<GameCommonNameButtonSignal>().Dispatch(name); }
-  static void TapAnywhere() { Get<TapGestureSignal>().Dispatch({}); }
+  /// A tap between frames, pressed as the next frame begins.
+  static void TapAnywhere() { Get<TapGestureSignal>().Dispatch({.pressTime = Time::Exact()}); }
+  /// Chooses the skipping by its card, as a child does; the choice goes, and with it the popup that holds back taps.
+  void TapJumpingCard() { Tap("TrainingSelectPrefab(Clone)/Panel/Jumping"); }
+  /// A tap by the mouse on the floor beside her, which is known only when it lifts, in the frame after the press.
+  void TapTheFloor() {
+    Press({float(Screen::Width()) / 2, float(Screen::Height()) * 0.4f});
+    Release();
+  }
   static void Swipe(SwipeDirection direction) { Get<SwipeGestureSignal>().Dispatch({.direction = direction}); }
 
   static GameJumpTrainingView& Jump() { return *Node::Find("/Jumping")->Get<GameJumpTrainingView>(); }
@@ -159,14 +168,16 @@ TEST_F(GymTest, TheFinishPanelOffersTheExerciseAgainAndTheOtherOne) {
 }
 
 // However long the hint waits, the rope waits with it: the bound of the swing's wait stands still while it is held.
+// The tap that ends the hold comes a frame after its press, while the swing was still held: her jump goes with the
+// swing.
 TEST_F(GymTest, TheFirstRunHoldsTheRopeAndTheClockUntilATap) {
-  for (const double step : {Engine::kFrameSeconds, 0.25}) {
+  for (const double step : {Engine::kFrameSeconds, 0.25, 1.0 / 3}) {
     SCOPED_TRACE(step);
     steps = FrameSteps(step);
     Get<GameRecordStateModel>().firstTrainingJumpingTipShowed = false;
     logged.clear();
     Enter();
-    Choose("Training_Jumping");
+    TapJumpingCard();
     RunSeconds(3 + 1.7);
     EXPECT_EQ(Swing().speed, 0);
     EXPECT_TRUE(Node::Find("JumpTip"));
@@ -178,7 +189,7 @@ TEST_F(GymTest, TheFirstRunHoldsTheRopeAndTheClockUntilATap) {
     EXPECT_EQ(Clock().Elapsed(), 2);
     EXPECT_TRUE(Rope().IsPlaying("rope02") && Swing().time == held);
     EXPECT_EQ(GaveUp(), 0);
-    TapAnywhere();
+    TapTheFloor();
     EXPECT_EQ(Swing().speed, 1);
     EXPECT_FALSE(Node::Find("JumpTip"));
     EXPECT_TRUE(Jump().IsJumping());
@@ -218,22 +229,23 @@ TEST_F(GymTest, SheClearsTheRopeOnlyByJumpingAtAnyFrameStep) {
 // The rope swings on the game's clock and a jump lasts as long at any step, so taps at the same moments of the game's
 // time clear the same swings, however long the frames: the next swing starts where the last one's frame left off.
 TEST_F(GymTest, TapsInTheRopesBeatClearEverySwingAtAnyFrameStep) {
-  for (const auto& [name, frames] : {Row{"1/60 s", FrameSteps(Engine::kFrameSeconds)}, Row{"0.1 s", FrameSteps(0.1)},
-                                     Row{"0.25 s", FrameSteps(0.25)}, Row{"uneven", FrameSteps::Irregular(35)},
-                                     Row{"uneven 2", FrameSteps::Irregular(68)}}) {
+  for (const auto& [name, frames] :
+       {Row{"1/60 s", FrameSteps(Engine::kFrameSeconds)}, Row{"0.1 s", FrameSteps(0.1)},
+        Row{"0.25 s", FrameSteps(0.25)}, Row{"1/3 s", FrameSteps(1.0 / 3)}, Row{"uneven", FrameSteps::Irregular(35)},
+        Row{"uneven 2", FrameSteps::Irregular(68)}}) {
     SCOPED_TRACE(name);
     steps = frames;
     // A late visit, whose small coins bring no gift.
     Get<GameRecordStateModel>().ropeJumpSceneTimes = 4;
     EnterHintless();
-    Choose("Training_Jumping");
+    TapJumpingCard();
     ASSERT_TRUE(RunUntil([] { return Rope().IsPlaying("rope02"); }, 6));
     const double firstSwing = Time::Exact() - Swing().time, length = Swing().Length();
     for (int swing = 0; swing < 12; ++swing) {
-      // A third of a second before the rope comes under her feet.
+      // A third of a second before the rope comes under her feet, or as the first frame after that begins.
       const double tap = firstSwing + swing * length + 0.05;
       while (Time::Exact() < tap) RunFrames(1);
-      TapAnywhere();
+      TapTheFloor();
     }
     RunSeconds(1);
     EXPECT_EQ(Count(), "12");
@@ -241,22 +253,23 @@ TEST_F(GymTest, TapsInTheRopesBeatClearEverySwingAtAnyFrameStep) {
   }
 }
 
+// She jumps from the press, which comes a frame before the tap is known.
 TEST_F(GymTest, AJumpHoldsHerUpAsLongAtAnyFrameStep) {
   for (const auto& [name, frames] :
        {std::pair{"1/60 s", FrameSteps(Engine::kFrameSeconds)}, std::pair{"0.3 s", FrameSteps(0.3)},
-        std::pair{"uneven", FrameSteps::Irregular(3)}}) {
+        std::pair{"1/3 s", FrameSteps(1.0 / 3)}, std::pair{"uneven", FrameSteps::Irregular(3)}}) {
     SCOPED_TRACE(name);
     steps = FrameSteps(Engine::kFrameSeconds);
     Get<GameRecordStateModel>().ropeJumpSceneTimes = 4;
     EnterHintless();
-    Choose("Training_Jumping");
+    TapJumpingCard();
     ASSERT_TRUE(RunUntil([] { return Rope().IsPlaying("rope02"); }, 6));
     TapAnywhere();
     // Off again 0.8 s before the next swing passes under her feet, she is down before it comes, whatever the frames.
     ASSERT_TRUE(RunUntil([] { return Swing().time >= Swing().Length() + 0.32f * Swing().Length() - 0.8f; }, 2));
     ASSERT_TRUE(Jump().CanJump());
-    TapAnywhere();
     steps = frames;
+    TapTheFloor();
     RunSeconds(1.2);
     EXPECT_EQ(Count(), "1");
     EXPECT_TRUE(Jump().IsFalling());

@@ -21,6 +21,9 @@ constexpr float kPinchPerNotch = 130;
 /// The share of the wheel's pinch that each frame delivers, so that a notch zooms smoothly.
 constexpr float kWheelEasing = 0.25f;
 
+/// The start of this frame: what the frame brings came at some moment of it.
+double FrameStart() { return Time::Exact() - Time::Delta(); }
+
 SwipeDirection DirectionOf(Vec2 move) {
   using enum SwipeDirection;
   // Straight swipes get the wider sectors, since small hands aim roughly.
@@ -65,12 +68,14 @@ void GestureRecognizer::Update() {
 
 void GestureRecognizer::OnDisable() {
   if (hold_) End(false);
-  if (std::exchange(wheelPinch_, {})) pinched.Dispatch({GesturePhase::Ended, Input::PointerPosition()});
+  if (std::exchange(wheelPinch_, {}))
+    pinched.Dispatch({GesturePhase::Ended, Input::PointerPosition(), 0, 0, wheelPressTime_});
 }
 
 void GestureRecognizer::Begin(int fingers, Vec2 position, float gap) {
   hold_ = Hold{.fingers = fingers, .start = position, .position = position, .gap = gap};
   hold_->startTime = Time::UnscaledNow();
+  hold_->pressTime = FrameStart();
 }
 
 void GestureRecognizer::Continue(Vec2 position, float gap) {
@@ -90,30 +95,31 @@ void GestureRecognizer::Continue(Vec2 position, float gap) {
       if (hold.kind == LongPress || hold.fingers > 1 || Time::UnscaledNow() < hold.startTime + kLongPressSeconds)
         return;
       hold.kind = LongPress;
-      return longPressed.Dispatch({position});
+      return longPressed.Dispatch({position, hold.pressTime});
     }
   }
   hold.position = position;
   hold.gap = gap;
   if (move != Vec2(0)) hold.lastMoveTime = Time::UnscaledNow();
   const GesturePhase phase = starts ? GesturePhase::Started : GesturePhase::Updated;
-  if (hold.kind == Pinch) return pinched.Dispatch({phase, position, growth, gap});
-  DragSignal(hold).Dispatch({phase, position, hold.start, move});
+  if (hold.kind == Pinch) return pinched.Dispatch({phase, position, growth, gap, hold.pressTime});
+  DragSignal(hold).Dispatch({phase, position, hold.start, move, hold.pressTime});
 }
 
 void GestureRecognizer::End(bool lifted) {
   using enum Hold::Kind;
   const Hold hold = *std::exchange(hold_, {});
-  if (hold.kind == Pinch) pinched.Dispatch({GesturePhase::Ended, hold.position, 0, hold.gap});
-  if (hold.kind == Drag) DragSignal(hold).Dispatch({GesturePhase::Ended, hold.position, hold.start});
+  if (hold.kind == Pinch) pinched.Dispatch({GesturePhase::Ended, hold.position, 0, hold.gap, hold.pressTime});
+  if (hold.kind == Drag)
+    DragSignal(hold).Dispatch({GesturePhase::Ended, hold.position, hold.start, {}, hold.pressTime});
   if (!lifted || hold.fingers > 1) return;
-  if (hold.kind == Undecided) tapped.Dispatch({hold.position});
+  if (hold.kind == Undecided) tapped.Dispatch({hold.position, hold.pressTime});
   const Vec2 move = (hold.position - hold.start) / Screen::PixelsPerUnit();
   // The finger lifted at some moment of this frame, which a slow machine may make long: it rested only over the frames
   // before.
   const float rested = Time::UnscaledNow() - Time::UnscaledDelta() - hold.lastMoveTime;
   if (glm::length(move) >= kSwipeDistance && rested <= kSwipeRestSeconds)
-    swiped.Dispatch({DirectionOf(move), hold.position, hold.start, move});
+    swiped.Dispatch({DirectionOf(move), hold.position, hold.start, move, hold.pressTime});
 }
 
 void GestureRecognizer::FollowWheel() {
@@ -122,15 +128,16 @@ void GestureRecognizer::FollowWheel() {
   if (!wheelPinch_) {
     if (asked == 0 || hold_ || !IsActiveAndEnabled()) return;
     wheelPinch_ = asked;
-    return pinched.Dispatch({GesturePhase::Started, position});
+    wheelPressTime_ = FrameStart();
+    return pinched.Dispatch({GesturePhase::Started, position, 0, 0, wheelPressTime_});
   }
   const float left = *wheelPinch_ + asked;
   if (std::abs(left) < 1) {
     wheelPinch_.reset();
-    return pinched.Dispatch({GesturePhase::Ended, position});
+    return pinched.Dispatch({GesturePhase::Ended, position, 0, 0, wheelPressTime_});
   }
   wheelPinch_ = left * (1 - kWheelEasing);
-  pinched.Dispatch({GesturePhase::Updated, position, left * kWheelEasing});
+  pinched.Dispatch({GesturePhase::Updated, position, left * kWheelEasing, 0, wheelPressTime_});
 }
 
 NUVO_COMPONENT(GestureRecognizer);

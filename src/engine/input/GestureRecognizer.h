@@ -33,6 +33,8 @@ class GestureRecognizer : public Component {
     Vec2 start{0}, position{0};
     float gap = 0;
     float startTime = 0, lastMoveTime = 0;
+    /// The game time of the press, as the gestures report it.
+    double pressTime = 0;
   };
 
   void Begin(int fingers, Vec2 position, float gap);
@@ -45,6 +47,7 @@ class GestureRecognizer : public Component {
   std::optional<Hold> hold_;
   /// What is left of the pinch that the wheel has asked for, while that is under way.
   std::optional<float> wheelPinch_;
+  double wheelPressTime_ = 0;
 };
 
 }  // namespace nuvo

@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/core/Time.h"
 #include "engine/input/GestureRecognizer.h"
 #include "tests/support/WithMouse.h"
 
@@ -75,6 +80,45 @@ TEST_F(GestureTest, OneFinger) {
   Move({50, 0});
   recognizer->SetEnabled(false);
   EXPECT_EQ(Heard(), "drag1 drag3 ");
+}
+
+// A tap is known only once the finger lifts, a frame or more after the press, and a slow machine's frame is a third
+// of a second of game time: every gesture tells when its press came, so that what that moment decides keeps to it.
+TEST_F(GestureTest, EachGestureCarriesTheGameTimeOfItsPress) {
+  std::vector<double> pressTimes;
+  const auto note = [&pressTimes](const auto& gesture) { pressTimes.push_back(gesture.pressTime); };
+  recognizer->tapped.Listen(nullptr, note);
+  recognizer->longPressed.Listen(nullptr, note);
+  recognizer->swiped.Listen(nullptr, note);
+  recognizer->dragged.Listen(nullptr, note);
+  recognizer->twoFingerDragged.Listen(nullptr, note);
+  recognizer->pinched.Listen(nullptr, note);
+  const std::vector<std::pair<std::string, std::function<void()>>> gestures{
+      {"tap ", [this] { Drag({600, 300}, {0, 0}, 0); }},
+      {"long ",
+       [this] {
+         Press({600, 300});
+         RunSeconds(1.5);
+         Release();
+       }},
+      {"drag1 drag2 drag3 swipe2 ", [this] { Drag({600, 300}, {-200, 30}, 3); }},
+      {"two1 two3 ", [this] { TwoFingers(60, 70); }},
+      {"pinch1 pinch3 ", [this] { TwoFingers(0, 80); }},
+      {"pinch1 pinch2 pinch3 ", [] { InputFeed::TurnWheel(-1); }}};
+  for (const double step : {Engine::kFrameSeconds, FrameSteps::kLongest}) {
+    steps = FrameSteps(step);
+    for (const auto& [heard, make] : gestures) {
+      SCOPED_TRACE(testing::Message() << heard << "at a step of " << step << " s");
+      pressTimes.clear();
+      // What is fed now comes with the next frame, which begins at this moment.
+      const double pressed = Time::Exact();
+      make();
+      // The wheel's pinch eases out over many frames.
+      RunFrames(60);
+      EXPECT_EQ(Heard(), heard);
+      EXPECT_THAT(pressTimes, testing::Each(testing::DoubleNear(pressed, 1e-6)));
+    }
+  }
 }
 
 TEST_F(GestureTest, TwoFingersEitherPinchOrDrag) {

@@ -32,7 +32,7 @@ namespace {
 constexpr std::array kStarVale{20, 17, 9, 5};
 constexpr float kCountDownSeconds = 3, kHintDelaySeconds = 1.6f, kAfterFallSeconds = 0.8f;
 constexpr float kTripFrom = 0.32f, kTripTo = 0.36f, kClearedAt = 0.41f;
-/// How long a jump keeps her off the ground, from the frame of the tap: her jump's 0.72 s and the frames that begin it,
+/// How long a jump keeps her off the ground, from the press of its tap: her jump's 0.72 s and the frames that begin it,
 /// at 60 frames a second.
 constexpr double kAirSeconds = 0.75;
 /// As the way into a jump fades.
@@ -136,11 +136,6 @@ Routine GameJumpTrainingView::StartGame() {
 }
 
 void GameJumpTrainingView::Update() {
-  if (std::exchange(takeOffPending_, false)) {
-    // Off the ground from the start of the frame that took the tap, for as long at any frame step.
-    const double takeOff = Time::Exact() - Time::Delta();
-    airborne_ = {takeOff, takeOff + kAirSeconds};
-  }
   if (!enableSelf_ || !targetTrans_ || isTimeUp_ || !ropeAnimation_) return;
   const float time = RopeTime();
   // The way the swing went since the last frame; a swing that has begun again went from its start. The rope was last
@@ -173,7 +168,7 @@ bool GameJumpTrainingView::IsCaught(const GymActions::Sweep& swing, std::pair<do
   return from < airborne_.first || to > airborne_.second;
 }
 
-void GameJumpTrainingView::ProcessTapGesture(const TapGesture&) {
+void GameJumpTrainingView::ProcessTapGesture(const TapGesture& tap) {
   if (!enableSelf_ || isFall_ || isTimeUp_) return;
   if (Tip && Tip->IsActiveSelf()) {
     if (ropeAnimation_) {
@@ -181,19 +176,21 @@ void GameJumpTrainingView::ProcessTapGesture(const TapGesture&) {
     }
     mPauseTimeSignal->Dispatch(false);
     Tip->SetActive(false);
-    TakeOff();
+    // The held swing goes on from the start of this frame, and her jump with it.
+    TakeOff(std::max(tap.pressTime, Time::Exact() - Time::Delta()));
   }
   if (!gameRecord->firstTrainingJumpingTipShowed) return;
   isInterfaceTouched_ = mainController->IsCanvasTouched();
-  if (!isInterfaceTouched_) TakeOff();
+  if (!isInterfaceTouched_) TakeOff(tap.pressTime);
 }
 
-bool GameJumpTrainingView::CanJump() const { return !takeOffPending_ && Time::Exact() >= airborne_.second; }
+bool GameJumpTrainingView::CanJump() const { return Time::Exact() >= airborne_.second; }
 
-void GameJumpTrainingView::TakeOff() {
-  // The next frame's judgement sets the time she is up.
-  if (!CanJump()) return;
-  takeOffPending_ = true;
+void GameJumpTrainingView::TakeOff(double pressTime) {
+  // Off the ground from the press, for as long at any frame step: the tap is known only when the finger lifts, a frame
+  // or more later, and this frame's judgement of the rope comes after it. A press while she was up does nothing.
+  if (pressTime < airborne_.second) return;
+  airborne_ = {pressTime, pressTime + kAirSeconds};
   StopRoutine("Jumping");
   Run(Jumping(), "Jumping");
 }

@@ -62,7 +62,8 @@ class GameJumpTrainingView : public GameView {
 
   Routine StartNewGame();
   Routine StartGame();
-  void TakeOff();
+  /// A jump from that game time, the moment of the press.
+  void TakeOff(double pressTime);
   Routine Jumping();
   Routine PlayFallAnimation();
   void PlayVoice(const std::string& voice);
@@ -98,7 +99,6 @@ class GameJumpTrainingView : public GameView {
   double lastRopeSeen_ = 0;
   /// The game time of her last jump's take-off and landing, as the rope judges them.
   std::pair<double, double> airborne_{-1, -1};
-  bool takeOffPending_ = false;
   bool isInterfaceTouched_ = false;
   Ref<AudioSource> audioSource_;
   std::map<std::string, std::string> dicCharacterAnimAudio_;
