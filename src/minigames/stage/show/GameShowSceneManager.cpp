@@ -105,6 +105,10 @@ void GameShowSceneManager::OnRegister() {
   nameButtonSignal->Listen(this, &GameShowSceneManager::ProcessNameButtonClick);
   processDanceStepSignal->Listen(this, &GameShowSceneManager::ProcessDanceStepEvent);
   gameData->curDanceShowAnimSignal.Listen(this, &GameShowSceneManager::ProcessDanceSkillItemSelectEvent);
+  // The first choice of an item clears the first-time flag; its pointer goes with it rather than at the next step.
+  gameData->curDanceItemSelectSignal.Listen(this, [this](DanceStep, const std::string&) {
+    if (stageTip && !recordStateModel->IsFirstClickStage) stageTip->SetActive(false);
+  });
   gameData->curRecordVideoData = std::make_shared<RecordVideoData>();
   backButtonService->AddListener(this);
 
