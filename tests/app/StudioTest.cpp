@@ -196,5 +196,22 @@ TEST_F(StudioTest, TheAlbumAndTheChosenPictureHoldNoMoreOfALargePhotoThanIsShown
   EXPECT_EQ(TakeErrors(), 0);
 }
 
+TEST_F(StudioTest, APictureWhoseNameIsNotUtf8IsShownAndChosenAndSoIsAnyInAHomeOfSuchAName) {
+  for (const auto& [home, name] : {std::pair{"Jos\xe9", "sunflower"}, {"home", "caf\xe9"}}) {
+    const OwnHome own(home);
+    const std::filesystem::path file = own.Pictures() / (std::string(name) + ".png");
+    WriteFileAtomically(file, EncodePng({40, 30, std::vector<Color32>(1200, {200, 80, 40, 255})}));
+    GoTo(GameSceneId::PhotoStudio);
+    RunSeconds(1);
+    ASSERT_TRUE(OpenTheAlbumUntilItShows(name)) << home << " " << name;
+    const std::shared_ptr<Texture> chosen = Choose(name);
+    ASSERT_TRUE(chosen) << home << " " << name;
+    EXPECT_EQ(chosen->name, file.string());
+    EXPECT_EQ(chosen->Pixels()[0], Color32(200, 80, 40, 255));
+    EXPECT_EQ(TakeErrors(), 0);
+    GoTo(GameSceneId::Map);
+  }
+}
+
 }  // namespace
 }  // namespace nuvo

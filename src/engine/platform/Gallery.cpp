@@ -172,6 +172,19 @@ std::vector<fs::path> GalleryPictures() {
   return files;
 }
 
+std::string JoinAlbumFiles(const std::vector<fs::path>& files) {
+  std::string text;
+  for (const fs::path& file : files) text.append(file.native()).push_back('\0');
+  return text;
+}
+
+std::vector<std::string> SplitAlbumFiles(std::string_view text) {
+  std::vector<std::string> files;
+  for (const auto file : std::views::split(text, '\0'))
+    if (!file.empty()) files.emplace_back(file.begin(), file.end());
+  return files;
+}
+
 std::optional<IVec2> AlbumPictureSize(const fs::path& file) {
   std::error_code unreadable;
   return fs::is_regular_file(file, unreadable) ? PictureFile(file).ShownSize() : std::nullopt;

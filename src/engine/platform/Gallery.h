@@ -33,6 +33,11 @@ inline constexpr std::uintmax_t kMostPictureBytes = 4ull * kLargestPictureSide *
 /// everything else of the disk.
 std::vector<std::filesystem::path> GalleryPictures();
 
+/// The album's files as the text of one message to the game, and back. A path keeps its bytes, which need not be
+/// UTF-8 (JSON text would replace those); no path holds a NUL, which parts them.
+std::string JoinAlbumFiles(const std::vector<std::filesystem::path>& files);
+std::vector<std::string> SplitAlbumFiles(std::string_view text);
+
 /// The sides of a picture of the album that can be shown, as GalleryPictures() judges, without reading it whole;
 /// nothing for any other file.
 std::optional<IVec2> AlbumPictureSize(const std::filesystem::path& file);
