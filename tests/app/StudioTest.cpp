@@ -192,7 +192,8 @@ TEST_F(StudioTest, TheAlbumAndTheChosenPictureHoldNoMoreOfALargePhotoThanIsShown
   EXPECT_GE(shown.x, float(Screen::Width()));
   EXPECT_GE(shown.y, float(Screen::Height()));
   EXPECT_LT(shown.x * shown.y, 4.f * float(Screen::Width() * Screen::Height()));
-  EXPECT_LT(PeakSinceLast() - before, uintmax_t(48) << 20);
+  // 2000 x 1124 pixels here, 9 MB, and the sums that make them; the pixels whole, 64 MB, and their copies cost 124.
+  EXPECT_LT(PeakSinceLast() - before, uintmax_t(40) << 20);
   EXPECT_EQ(TakeErrors(), 0);
 }
 
