@@ -107,7 +107,8 @@ def main():
             (empty / "Pictures").mkdir(parents=True)
             (full / "Pictures").mkdir(parents=True)
             photo = make_photo(given, full / "Pictures", folder)
-            print(f"{given}, a file of {photo.stat().st_size / (1 << 20):.0f} MB")
+            size = photo.stat().st_size
+            print(f"{given}, a file of " + (f"{size / (1 << 20):.0f} MB" if size >> 20 else f"{size} bytes"))
             for run in range(runs):
                 load = os.getloadavg()[0]
                 empty_peak = peak(build, empty, None, False, folder / "empty.png")
