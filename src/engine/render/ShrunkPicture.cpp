@@ -26,8 +26,8 @@ class ShrinkingSum final : public PictureRows {
     if (shrunk_.x < 1 || shrunk_.y < 1) return false;
     blockOfColumn_.assign(size_t(size.x), -1);
     for (int x = 0; x < shrunk_.x * plan_.block.x; ++x) blockOfColumn_[plan_.used.x + x] = x / plan_.block.x;
-    // The sums of a picture shown whole are held all at once, as an interlaced PNG's rows come out of order: its
-    // blocks are small enough for 16 bits a channel, a thumbnail's few enough for 64.
+    // Every sum is held at once, as an interlaced PNG gives its rows out of order: in 16 bits a channel where a block
+    // is small enough (a picture shown at the screen's size), else in 64 (a thumbnail, whose blocks are few).
     const size_t count = size_t(shrunk_.x) * shrunk_.y;
     if (uint64_t(255) * plan_.block.x * plan_.block.y <= std::numeric_limits<uint16_t>::max()) {
       sums_.emplace<Sums<uint16_t>>(count);
