@@ -11,6 +11,7 @@
 #include "characters/dressing/GameCharacterController.h"
 #include "characters/dressing/GamePlayerDressController.h"
 #include "data/items/NuvoAssetData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Service.h"
 #include "engine/input/InputFeed.h"
@@ -209,6 +210,8 @@ TEST_F(StudioTest, APictureWhoseNameIsNotUtf8IsShownAndChosenAndSoIsAnyInAHomeOf
     ASSERT_TRUE(chosen) << home << " " << name;
     EXPECT_EQ(chosen->name, file.string());
     EXPECT_EQ(chosen->Pixels()[0], Color32(200, 80, 40, 255));
+    // The log names it with the byte written out, by the log's rule.
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr(Log::Format("{}", file.string()).str())));
     EXPECT_EQ(TakeErrors(), 0);
     GoTo(GameSceneId::Map);
   }
