@@ -1,7 +1,9 @@
-"""The album's peak memory: `python3 bench/album.py build [SIDE | PHOTO]`. Opens the photo studio's album twice, in a
-fresh home with no pictures and in one with a single photo, of SIDE x SIDE pixels (8000 without it) or the file PHOTO,
-waits until its thumbnail shows, and prints the peak resident memory of each run, in MB, and their difference. The
-album should cost less than 50 MB more for any picture that it shows."""
+"""The album's peak memory: `python3 bench/album.py build [PHOTO ...] [--runs N]`. Opens the photo studio's album in a
+fresh home with no pictures, then in one with a single photo, waits until its thumbnail shows, and last chooses it, so
+that the studio shows it; each run ends with a picture of the studio, drawn. Prints the peak resident memory of each
+run, in MB, and what the photo costs more than the empty album. A PHOTO is a side (a noisy PNG of SIDE x SIDE pixels),
+a file, or one of the kinds below; without one, an 8000 x 8000 PNG. The album should cost less than 50 MB more for any
+picture that it shows, and so should choosing it, but for a progressive JPEG, whose coefficients libjpeg holds whole."""
 import os
 import pathlib
 import struct
@@ -13,6 +15,8 @@ from os import urandom as random_bytes
 
 BENCH = pathlib.Path(__file__).resolve().parent
 STEPS = BENCH.parent / "tests/play/steps"
+# The kinds that bench/album_pictures.c writes, and their sides.
+KINDS = {"progressive": 8000, "interlaced": 8192, "interlaced16": 8192, "png16": 6000}
 
 
 def write_photo(file, side):
@@ -32,19 +36,50 @@ def write_photo(file, side):
         out.write(chunk(b"IDAT", packer.flush()) + chunk(b"IEND", b""))
 
 
-def script(tile):
-    # Until the tile shows: the thumbnail is made on a thread, in real time, which the virtual clock can outrun.
-    waits = "".join(f"if gone {tile}\nwait 5\nend\n" for _ in range(60)) if tile else "wait 5\n"
-    return (f"include {STEPS}/to_studio.play\nuntil node Button_PickImageFromAlbum\n"
-            f"tap Button_PickImageFromAlbum\nuntil node Grid\n{waits}" + (f"until node {tile}\n" if tile else "") +
-            "wait 1\nframes\n")
+def write_damaged(file, side):
+    """A PNG whose header claims SIDE x SIDE pixels and whose pixels stop after two rows: a whole file, its end
+    included, which only its rows show to be damaged."""
+    chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = zlib.compress(b"".join(b"\0" + bytes(4 * side) for _ in range(2)), 9)
+    file.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)) +
+                     chunk(b"IDAT", rows) + chunk(b"IEND", b""))
 
 
-def peak(build, home, tile):
+def make_photo(given, pictures, folder):
+    if given.isdigit():
+        photo = pictures / "photo.png"
+        write_photo(photo, int(given))
+    elif given == "damaged":
+        photo = pictures / "photo.png"
+        write_damaged(photo, 8000)
+    elif given in KINDS:
+        photo = pictures / ("photo.jpg" if given == "progressive" else "photo.png")
+        writer = folder / "album_pictures"
+        if not writer.exists():
+            subprocess.run(["cc", "-O2", BENCH / "album_pictures.c", "-o", writer, "-lpng", "-ljpeg"], check=True)
+        subprocess.run([writer, given, str(KINDS[given]), photo], check=True)
+    else:
+        photo = pictures / ("photo" + pathlib.Path(given).suffix)
+        os.symlink(pathlib.Path(given).resolve(), photo)
+    return photo
+
+
+def script(tile, choose, shot):
+    # Until the tile shows: the thumbnail is made on a thread, in real time, which the virtual clock can outrun. A
+    # damaged photo gets none, and its cell is chosen all the same.
+    waits = "".join(f"if gone {tile}/Picture\nwait 5\nend\n" for _ in range(60)) if tile else "wait 5\n"
+    # The studio names a damaged photo when it first draws it, as an error.
+    steps = (f"include {STEPS}/to_studio.play\nallow \"is damaged\"\nuntil node Button_PickImageFromAlbum\n"
+             f"tap Button_PickImageFromAlbum\nuntil node Grid\n{waits}wait 1\n")
+    steps += f"tap {tile}\n" if choose else "back\n"
+    return steps + f"until gone Grid\nwait 2\nshot {shot}\nframes\n"
+
+
+def peak(build, home, tile, choose, shot):
     environment = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"), NUVO_CAMERA_PIPELINE="")
     player = subprocess.Popen([build / "nuvo-play", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, env=environment, text=True)
-    player.stdin.write(script(tile))
+    player.stdin.write(script(tile, choose, shot))
     player.stdin.close()
     output = player.stdout.read()
     # The child's own peak, which only waiting for it ourselves gives.
@@ -52,25 +87,39 @@ def peak(build, home, tile):
     player.returncode = status
     if status:
         sys.exit(output)
+    if "is damaged" in output:
+        print("  the studio: " + next(line for line in output.splitlines() if "is damaged" in line).strip())
     return usage.ru_maxrss / 1024
 
 
 def main():
+    arguments = sys.argv[2:]
+    runs = 1
+    if "--runs" in arguments:
+        at = arguments.index("--runs")
+        runs = int(arguments[at + 1])
+        del arguments[at:at + 2]
     build = pathlib.Path(sys.argv[1]).resolve()
-    given = sys.argv[2] if len(sys.argv) > 2 else "8000"
-    with tempfile.TemporaryDirectory() as folder:
-        empty, full = pathlib.Path(folder) / "empty", pathlib.Path(folder) / "full"
-        (empty / "Pictures").mkdir(parents=True)
-        (full / "Pictures").mkdir(parents=True)
-        if given.isdigit():
-            photo = full / "Pictures" / "photo.png"
-            write_photo(photo, int(given))
-        else:
-            photo = full / "Pictures" / ("photo" + pathlib.Path(given).suffix)
-            os.symlink(pathlib.Path(given).resolve(), photo)
-        print(f"load {os.getloadavg()[0]:.0f}; {given}, a file of {photo.stat().st_size / (1 << 20):.0f} MB")
-        peaks = [peak(build, home, tile) for home, tile in ((empty, None), (full, "photo/Picture"))]
-    print(f"peak with an empty album {peaks[0]:.0f} MB, with the photo {peaks[1]:.0f} MB: {peaks[1] - peaks[0]:.0f} more")
+    for given in arguments or ["8000"]:
+        with tempfile.TemporaryDirectory() as folder:
+            folder = pathlib.Path(folder)
+            empty, full = folder / "empty", folder / "full"
+            (empty / "Pictures").mkdir(parents=True)
+            (full / "Pictures").mkdir(parents=True)
+            photo = make_photo(given, full / "Pictures", folder)
+            size = photo.stat().st_size
+            print(f"{given}, a file of " + (f"{size / (1 << 20):.0f} MB" if size >> 20 else f"{size} bytes"))
+            for run in range(runs):
+                load = os.getloadavg()[0]
+                empty_peak = peak(build, empty, None, False, folder / "empty.png")
+                shown = peak(build, full, "photo", False, folder / "shown.png")
+                chosen = peak(build, full, "photo", True, folder / "chosen.png")
+                print(f"  run {run + 1}, load {load:.0f}: empty album {empty_peak:.0f} MB; the thumbnail shown "
+                      f"{shown:.0f} MB, {shown - empty_peak:+.0f}; the photo chosen {chosen:.0f} MB, "
+                      f"{chosen - empty_peak:+.0f}")
+            if os.environ.get("NUVO_ALBUM_SHOTS"):
+                for name in ("empty.png", "chosen.png"):
+                    (folder / name).replace(pathlib.Path(os.environ["NUVO_ALBUM_SHOTS"]) / f"{given}-{name}")
 
 
 main()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/BundleCache.h"
@@ -88,7 +89,9 @@ void ItemAssetCommand::ReadAlbumPictures() {
     std::shared_ptr<Texture>& picture = item->targetIcons.emplace_back();
     if (path.empty()) continue;
     Log::Warning("RequestAssetIconCommand {{file://{0} : file://{0}}}", path);
-    if (auto file = ReadAlbumPicture(path)) picture = Texture::FromBytes(std::move(*file), path);
+    // The studio shows an album picture over the whole screen, so it is read at the screen's size.
+    if (const auto size = AlbumPictureSize(path))
+      picture = Texture::FromShrunkFile(path, *size, ShrinkTo::Cover(Screen::Size()));
     if (!picture) Log::Warning("www error : {} is not a readable picture", path);
   }
 }

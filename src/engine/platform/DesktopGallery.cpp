@@ -13,9 +13,7 @@ void AnswerGalleryPlugin(NativeBridge& bridge) {
     return SaveToGallery(given.at(0).get<std::string>(), given.at(1).get<std::string>());
   });
   bridge.Answer(kPlugin, "pickImageFromAlbum", [&bridge](const Json&) {
-    Json files = Json::array();
-    for (const auto& file : GalleryPictures()) files.push_back(file.string());
-    bridge.SendMessage(std::string(kGalleryReceiver), "ShowAlbum", JsonText(files));
+    bridge.SendMessage(std::string(kGalleryReceiver), "ShowAlbum", JoinAlbumFiles(GalleryPictures()));
     return Json();
   });
   bridge.Answer(kPlugin, "showToast", [&bridge](const Json& given) {

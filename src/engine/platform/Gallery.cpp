@@ -65,24 +65,18 @@ class PictureFile {
     size_ = in_ ? std::streamoff(in_.tellg()) : 0;
   }
 
-  /// Whether it is a whole PNG or JPEG, its end included, of at most kMostPictureBytes, whose header gives sides that a
-  /// texture takes.
-  bool CanBeShown() {
-    if (size_ < 1 || std::uintmax_t(size_) > kMostPictureBytes || !IsWhole()) return false;
+  /// Its sides if it is a whole PNG or JPEG, its end included, of at most kMostPictureBytes, whose header gives sides
+  /// that a texture takes.
+  std::optional<IVec2> ShownSize() {
+    if (size_ < 1 || std::uintmax_t(size_) > kMostPictureBytes || !IsWhole()) return std::nullopt;
     // A PNG's size is in its first bytes, a JPEG's after the notes and small pictures that cameras put first; once
     // the bytes read give a size, the rest is not read whatever that size is.
     for (const std::streamoff header : {4 << 10, 64 << 10, 1 << 20}) {
       const std::string start = Read(0, size_t(std::min(size_, header)));
-      if (ReadPictureSize(start)) return MeasurePicture(start).has_value();
-      if (header >= size_) return false;
+      if (ReadPictureSize(start)) return MeasurePicture(start);
+      if (header >= size_) return std::nullopt;
     }
-    return false;
-  }
-
-  std::optional<std::string> ReadWhole() {
-    std::string bytes = Read(0, size_t(size_));
-    if (std::ssize(bytes) != size_) return std::nullopt;
-    return bytes;
+    return std::nullopt;
   }
 
  private:
@@ -165,7 +159,7 @@ std::vector<fs::path> GalleryPictures() {
       std::error_code unreadable;
       const bool hidden = entry.path().filename().string().starts_with('.');
       if (hidden || !entry.is_regular_file(unreadable) || !IsPicture(entry.path())) continue;
-      if (!PictureFile(entry.path()).CanBeShown()) {
+      if (!PictureFile(entry.path()).ShownSize()) {
         Log::Warning("{} is not a picture that can be shown", entry.path().string());
         continue;
       }
@@ -178,16 +172,22 @@ std::vector<fs::path> GalleryPictures() {
   return files;
 }
 
-bool CanShowAlbumPicture(const fs::path& file) {
-  std::error_code unreadable;
-  return fs::is_regular_file(file, unreadable) && PictureFile(file).CanBeShown();
+std::string JoinAlbumFiles(const std::vector<fs::path>& files) {
+  std::string text;
+  for (const fs::path& file : files) text.append(file.native()).push_back('\0');
+  return text;
 }
 
-std::optional<std::string> ReadAlbumPicture(const fs::path& file) {
+std::vector<std::string> SplitAlbumFiles(std::string_view text) {
+  std::vector<std::string> files;
+  for (const auto file : std::views::split(text, '\0'))
+    if (!file.empty()) files.emplace_back(file.begin(), file.end());
+  return files;
+}
+
+std::optional<IVec2> AlbumPictureSize(const fs::path& file) {
   std::error_code unreadable;
-  if (!fs::is_regular_file(file, unreadable)) return std::nullopt;
-  PictureFile picture(file);
-  return picture.CanBeShown() ? picture.ReadWhole() : std::nullopt;
+  return fs::is_regular_file(file, unreadable) ? PictureFile(file).ShownSize() : std::nullopt;
 }
 
 }  // namespace nuvo

@@ -33,11 +33,13 @@ inline constexpr std::uintmax_t kMostPictureBytes = 4ull * kLargestPictureSide *
 /// everything else of the disk.
 std::vector<std::filesystem::path> GalleryPictures();
 
-/// Whether a file is a picture of the album that can be shown, as GalleryPictures() judges, without reading it whole.
-bool CanShowAlbumPicture(const std::filesystem::path& file);
+/// The album's files as the text of one message to the game, and back. A path keeps its bytes, which need not be
+/// UTF-8 (JSON text would replace those); no path holds a NUL, which parts them.
+std::string JoinAlbumFiles(const std::vector<std::filesystem::path>& files);
+std::vector<std::string> SplitAlbumFiles(std::string_view text);
 
-/// The bytes of a picture of the album, read only once its size, header and end show that it can be shown as
-/// GalleryPictures() judges; nothing otherwise.
-std::optional<std::string> ReadAlbumPicture(const std::filesystem::path& file);
+/// The sides of a picture of the album that can be shown, as GalleryPictures() judges, without reading it whole;
+/// nothing for any other file.
+std::optional<IVec2> AlbumPictureSize(const std::filesystem::path& file);
 
 }  // namespace nuvo

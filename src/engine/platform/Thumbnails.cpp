@@ -29,7 +29,7 @@ std::vector<Thumbnails::Ready> Thumbnails::Collect() {
 }
 
 std::optional<PixelBuffer> Thumbnails::Make(const std::filesystem::path& file, int longestSide) {
-  return CanShowAlbumPicture(file) ? ReadShrunkPicture(file, longestSide) : std::nullopt;
+  return AlbumPictureSize(file) ? ReadShrunkPicture(file, ShrinkTo::Fit(longestSide)) : std::nullopt;
 }
 
 void Thumbnails::Work(std::stop_token stop) {

@@ -13,7 +13,7 @@
 namespace nuvo {
 
 /// Small copies of the album's pictures, made on a thread of their own so that no frame waits for a large photo to
-/// decode. A file is read only when it can be shown (CanShowAlbumPicture in Gallery.h), and a row at a time, so that
+/// decode. A file is read only when it can be shown (AlbumPictureSize in Gallery.h), and a row at a time, so that
 /// a thumbnail holds no more than itself (ReadShrunkPicture).
 /// Ask for them all at once, then collect what is ready once a frame. Ends its thread when destroyed.
 class Thumbnails {

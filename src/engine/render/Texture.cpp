@@ -34,6 +34,15 @@ std::shared_ptr<Texture> Texture::FromBytes(std::string file, std::string name) 
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromShrunkFile(std::filesystem::path file, IVec2 size, ShrinkTo shrink) {
+  const IVec2 shrunk = shrink.For(size).Size();
+  auto texture = Create(shrunk.x, shrunk.y, AlphaMode::Premultiplied);
+  texture->name = file.string();
+  texture->file_ = std::move(file);
+  texture->shrink_ = shrink;
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
   auto texture = Create(width, height, AlphaMode::Premultiplied);
   texture->isTarget_ = true;
@@ -63,7 +72,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 PixelBuffer Texture::Decode(bool half) const {
   if (!file_.empty() || !encoded_.empty()) {
-    auto picture = DecodePicture(file_.empty() ? encoded_ : ReadFile(half ? halfFile_ : file_).value_or(""));
+    auto picture = shrink_ ? ReadShrunkPicture(file_, *shrink_)
+                           : DecodePicture(file_.empty() ? encoded_ : ReadFile(half ? halfFile_ : file_).value_or(""));
     if (picture && (half || (picture->width == width_ && picture->height == height_))) return std::move(*picture);
     Log::Error("The picture {} is damaged.", name);
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/Pixels.h"
+#include "engine/render/ShrunkPicture.h"
 
 namespace nuvo {
 namespace gl {
@@ -27,6 +28,10 @@ class Texture {
   /// From the bytes of a PNG or JPEG file; empty if it is neither. The name tells the picture in the log when its
   /// pixels turn out to be damaged.
   static std::shared_ptr<Texture> FromBytes(std::string file, std::string name);
+  /// A PNG or JPEG file of `size` pixels, as its header gives it, made small as `shrink` says, premultiplied. It is
+  /// read a row at a time when its pixels are first needed, so that a photo of any size costs no more than the small
+  /// copy; one whose rows turn out damaged is logged and comes out transparent.
+  static std::shared_ptr<Texture> FromShrunkFile(std::filesystem::path file, IVec2 size, ShrinkTo shrink);
   /// Something for cameras to draw into, with a depth buffer. It starts transparent.
   static std::shared_ptr<Texture> CreateTarget(int width, int height);
   static std::shared_ptr<Texture> LoadResource(const std::string& path);
@@ -66,6 +71,7 @@ class Texture {
   AlphaMode alpha_;
   bool isTarget_ = false;
   std::filesystem::path file_, halfFile_;
+  std::optional<ShrinkTo> shrink_;  ///< How the file is read, if it is shrunk.
   std::string encoded_;
   PixelBuffer pixels_;  ///< Empty until somebody asks for them.
   PixelRect changed_;

@@ -6,6 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/motion/Tween.h"
 #include "engine/platform/DesktopAnswers.h"
+#include "engine/platform/Gallery.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Thumbnails.h"
 #include "engine/render/Pixels.h"
@@ -52,8 +53,7 @@ void NuvoGalleryReceiver::OnPickCancelled(const std::string&) {
 }
 
 void NuvoGalleryReceiver::ShowAlbum(const std::string& files) {
-  std::vector<std::string> paths;
-  Guarded("reading the album", [&] { paths = ParseJson(files).get<std::vector<std::string>>(); });
+  std::vector<std::string> paths = SplitAlbumFiles(files);
   const Ref<Node> album = Instantiate(albumTemplate, &GetNode());
   const Ref<AlbumPickerView> picker = album ? album->GetInChildren<AlbumPickerView>(Inactive::Include) : nullptr;
   if (!picker) {

@@ -37,7 +37,7 @@ class NuvoGalleryReceiver : public Component {
 
   void OnImagePicked(const std::string& path);
   void OnPickCancelled(const std::string&);
-  /// A JSON array of the pictures' paths, newest first.
+  /// The pictures' paths, newest first, as JoinAlbumFiles (Gallery.h) joins them.
   void ShowAlbum(const std::string& files);
   void ShowShortToast(const std::string& text) { ShowToast(text, 2); }
   void ShowLongToast(const std::string& text) { ShowToast(text, 3.5f); }

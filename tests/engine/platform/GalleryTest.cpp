@@ -165,7 +165,7 @@ TEST_F(Gallery, APictureTooBigToShowIsLeftOutWithoutBeingRead) {
   for (const fs::path& file : {huge, tooWide, tooLong}) {
     const uintmax_t before = BytesRead();
     EXPECT_FALSE(Thumbnails::Make(file, 64)) << file;
-    EXPECT_FALSE(ReadAlbumPicture(file)) << file;
+    EXPECT_FALSE(AlbumPictureSize(file)) << file;
     EXPECT_LT(BytesRead() - before, uintmax_t(1) << 20) << file;
   }
   EXPECT_TRUE(Thumbnails::Make(pictures / "small.png", 64));

@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/render/ShrunkPicture.h"
+#include "tests/support/PeakMemory.h"
 
 namespace nuvo {
 namespace {
@@ -172,9 +174,72 @@ TEST(ShrunkPictureTest, IsTheWholePictureHalvedForEveryKindOfFile) {
     const fs::path file = folder.Path() / "picture";
     const std::string bytes = c.png ? GrainyPng(file, c.size, *c.png) : GrainyJpeg(file, c.size, c.jpeg);
     const PixelBuffer expected = HalvedWhole(bytes, c.longestSide);
-    const std::optional<PixelBuffer> shrunk = ReadShrunkPicture(file, c.longestSide);
+    const std::optional<PixelBuffer> shrunk = ReadShrunkPicture(file, ShrinkTo::Fit(c.longestSide));
     ASSERT_TRUE(shrunk) << c.what;
     ASSERT_EQ(IVec2(shrunk->width, shrunk->height), IVec2(expected.width, expected.height)) << c.what;
+    EXPECT_LE(LargestDifference(*shrunk, expected), c.tolerance) << c.what;
+  }
+}
+
+/// The picture whole, premultiplied, with each block of `block` pixels of `used` made one, their mean.
+PixelBuffer BlocksOfTheWhole(const std::string& file, PixelRect used, int block) {
+  PixelBuffer whole = DecodePicture(file).value();
+  Premultiply(whole);
+  PixelBuffer picture{used.width / block, used.height / block};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      std::array<int, 4> sum{};
+      for (int dy = 0; dy < block; ++dy) {
+        for (int dx = 0; dx < block; ++dx) {
+          const Color32 pixel = whole.At(used.x + x * block + dx, used.y + y * block + dy);
+          sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b, sum[3] + pixel.a};
+        }
+      }
+      const auto mean = [n = block * block](int total) { return uint8_t((total + n / 2) / n); };
+      picture.pixels.push_back({mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])});
+    }
+  }
+  return picture;
+}
+
+TEST(ShrunkPictureTest, APictureThatFillsAFrameIsThePartThatShowsMadeSmallerByAWholeFactor) {
+  const TemporaryFolder folder;
+  struct Case {
+    const char* what;
+    IVec2 size, shown;
+    std::optional<Storage> png;  ///< A JPEG without it.
+    PixelRect used;              ///< From the bottom left.
+    int block;
+    int tolerance;
+  } cases[] = {
+      {"wider than the frame: its sides are left out",
+       {300, 100},
+       {50, 50},
+       Storage{PNG_COLOR_TYPE_RGBA, 8},
+       {100, 0, 100, 100},
+       2,
+       1},
+      {"taller: its top and bottom", {90, 200}, {40, 32}, Storage{PNG_COLOR_TYPE_RGBA, 8}, {0, 64, 90, 72}, 2, 1},
+      {"a factor that is no power of two, the odd columns and rows out",
+       {203, 157},
+       {40, 30},
+       Storage{PNG_COLOR_TYPE_RGB, 8},
+       {1, 3, 200, 150},
+       5,
+       1},
+      {"interlaced", {203, 157}, {60, 40}, Storage{PNG_COLOR_TYPE_RGBA, 8, true}, {1, 11, 201, 135}, 3, 1},
+      {"sixteen bits a channel", {120, 120}, {50, 25}, Storage{PNG_COLOR_TYPE_RGBA, 16}, {0, 30, 120, 60}, 2, 1},
+      {"smaller than the frame: as it is", {30, 20}, {64, 64}, Storage{PNG_COLOR_TYPE_RGBA, 8}, {5, 0, 20, 20}, 1, 0},
+      {"a JPEG", {203, 157}, {50, 50}, std::nullopt, {23, 0, 156, 156}, 3, 2},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = folder.Path() / "picture";
+    const std::string bytes = c.png ? GrainyPng(file, c.size, *c.png) : GrainyJpeg(file, c.size);
+    const PixelBuffer expected = BlocksOfTheWhole(bytes, c.used, c.block);
+    const std::optional<PixelBuffer> shrunk = ReadShrunkPicture(file, ShrinkTo::Cover(c.shown));
+    ASSERT_TRUE(shrunk) << c.what;
+    ASSERT_EQ(IVec2(shrunk->width, shrunk->height), IVec2(expected.width, expected.height)) << c.what;
+    EXPECT_EQ(ShrinkTo::Cover(c.shown).For(c.size).Size(), IVec2(expected.width, expected.height)) << c.what;
     EXPECT_LE(LargestDifference(*shrunk, expected), c.tolerance) << c.what;
   }
 }
@@ -190,19 +255,8 @@ TEST(ShrunkPictureTest, ADamagedFileIsNoPicture) {
                                     {"a PNG too wide", wide},
                                     {"no picture", std::string("GIF89a and more")}}) {
     WriteFileAtomically(folder.Path() / "damaged", bytes);
-    EXPECT_FALSE(ReadShrunkPicture(folder.Path() / "damaged", 16)) << what;
+    EXPECT_FALSE(ReadShrunkPicture(folder.Path() / "damaged", ShrinkTo::Fit(16))) << what;
   }
-}
-
-/// The most that this process has held at once since the last call, in bytes.
-uintmax_t PeakSinceLast() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  uintmax_t peak = 0;
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with("VmHWM:")) peak = std::stoull(line.substr(6)) << 10;
-  std::ofstream("/proc/self/clear_refs") << "5";
-  return peak;
 }
 
 TEST(ShrunkPictureTest, HoldsNoMoreThanTheSmallPicture) {
@@ -217,7 +271,7 @@ TEST(ShrunkPictureTest, HoldsNoMoreThanTheSmallPicture) {
   std::fclose(out);
   PeakSinceLast();
   const uintmax_t before = PeakSinceLast();
-  const std::optional<PixelBuffer> shrunk = ReadShrunkPicture(file, 256);
+  const std::optional<PixelBuffer> shrunk = ReadShrunkPicture(file, ShrinkTo::Fit(256));
   ASSERT_TRUE(shrunk);
   EXPECT_EQ(shrunk->width, 500);
   // The pixels whole would be 64 MB.
