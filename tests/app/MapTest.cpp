@@ -178,6 +178,29 @@ TEST_F(MapTest, ABuildingsWholePictureTakesItsTap) {
   EXPECT_TRUE(RunUntil([] { return Data().currentSceneId == GameSceneId::Show; }, 3));
 }
 
+TEST_F(MapTest, NeitherBackNorABuildingAnswersAPressMadeBeforeTheTownIsThePlayers) {
+  Load(GameSceneId::Map);
+  ASSERT_FALSE(Controller().isCanDrag) << "the town is still sliding in";
+  Node& back = *Node::Find("Header/Back");
+  const Vec3 rest = back.LocalScale();
+  Press(MiddleOf("Header/Back"));
+  EXPECT_EQ(back.LocalScale(), rest) << "a press that the map does not answer";
+  Release();
+  // Nor does a building pressed as the town slides, though the finger is lifted once the town is hers.
+  Press(MiddleOf("Town/Dress"));
+  ASSERT_TRUE(RunUntil([] { return Controller().isCanDrag; }));
+  Release();
+  RunFrames(2);
+  EXPECT_EQ(Data().currentSceneId, GameSceneId::Map);
+
+  RunFrames();
+  Press(MiddleOf("Header/Back"));
+  EXPECT_GT(back.LocalScale().x, rest.x);
+  Release();
+  EXPECT_EQ(back.LocalScale(), rest);
+  EXPECT_TRUE(RunUntil([] { return Data().currentSceneId == GameSceneId::CoverPage; }, 3));
+}
+
 TEST_F(MapTest, ASloppyTapOnTheHeaderLeavesTheBuildingsWorking) {
   EnterMap();
   for (const auto [button, close] : {std::pair("Header/Ranking", "Panel/Close"), {"Header/Phone", "Note/Close"}}) {
