@@ -58,7 +58,7 @@ TEST_F(CoverShootTest, FromEveryVantagePointHerHeadIsBelowTheMastheadAndHerFeetI
   }
 }
 
-TEST_F(CoverShootTest, TheCheckTappedWhileTheMagazinesDropInClosesThePickerOnceTheyAreIn) {
+TEST_F(CoverShootTest, TheCheckTappedWhileTheMagazinesDropInClosesThePickerAndOpensOneTutorial) {
   const Ref<GameCoverShootCoverPopupView> picker = Node::FindComponents<GameCoverShootCoverPopupView>().at(0);
   picker->popupViewAppear();
   RunSeconds(0.5);
