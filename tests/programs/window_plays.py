@@ -13,8 +13,6 @@ import subprocess
 PLAY = pathlib.Path(__file__).resolve().parents[1] / "play"
 # SDL's driver that takes the sound and drops it, and one that does not exist, so that no device opens.
 SOUND_DRIVERS = {"dummy": "dummy", "none": "no-such-driver"}
-# Left to whoever starts the play: how many threads the software renderer draws on, and the C library's heap checks.
-PASSED_ON = ("LP_NUM_THREADS", "GLIBC_TUNABLES", "LD_PRELOAD", "MALLOC_PERTURB_", "MESA_DEBUG")
 
 make_home = runpy.run_path(str(PLAY / "pictures" / "make_home.py"))["make"]
 
@@ -30,13 +28,14 @@ def display(folder, size="1600x900"):
             server.terminate()
 
 
-def environment(home, shown_on, sound, camera):
+def environment(home, shown_on, sound, camera, extra=None):
     """The game's whole environment: a fresh home with a few pictures in it, the display, the sound driver and the
-    camera's pipeline, the whole log, and no message boxes."""
+    camera's pipeline, the whole log, no message boxes, and what `extra` adds. Nothing else is set: the software
+    renderer draws on a thread for each processor."""
     make_home(pathlib.Path(home))
     return {"PATH": os.environ["PATH"], "HOME": str(home), "NUVO_NO_MESSAGE_BOX": "1", "DISPLAY": shown_on,
             "SDL_AUDIODRIVER": SOUND_DRIVERS[sound], "NUVO_LOG": "info", "NUVO_CAMERA_PIPELINE": camera,
-            **{name: os.environ[name] for name in PASSED_ON if name in os.environ}}
+            **(extra or {})}
 
 
 def play(build, script, shots, env, limit, *options, while_playing=None):

@@ -5,12 +5,12 @@ keeps its core, with every thread's whole stack and the shared libraries beside 
 fails keeps its log. The last line is `P plays, C crashes, F failed`.
 
     nice python3 tools/faults/soak.py build 25 5
-    LP_NUM_THREADS=4 nice python3 tools/faults/soak.py build 25 5 --second-round --sound none
+    nice python3 tools/faults/soak.py build 25 5 --second-round --sound none --env LP_NUM_THREADS=4
 
 With --second-round each play is only the second round, from a first day played once without a window and saved:
 the game starts on that day's data, reaches the map, starts again as the whole flow does, and plays on from there.
-What the caller sets of window_plays.PASSED_ON (the software renderer's threads, the C library's heap checks) goes to
-the game too; nothing else of the caller's environment does.
+Nothing of the caller's environment reaches the game; each --env NAME=VALUE is added to the game's own (the software
+renderer's threads, the C library's heap checks, a library to load first).
 """
 import argparse
 import dataclasses
@@ -77,7 +77,7 @@ def save_first_day(build, work):
     return data, second_round
 
 
-def play(build, number, script, saved, sound, work):
+def play(build, number, script, saved, sound, extra, work):
     folder = work / f"play-{number:03}"
     shutil.rmtree(folder, ignore_errors=True)
     shots = folder / "shots"
@@ -88,7 +88,7 @@ def play(build, number, script, saved, sound, work):
         options = ["--data-dir", folder / "data"]
     began = time.monotonic()
     with window_plays.display(folder) as shown_on:
-        env = window_plays.environment(folder / "home", shown_on, sound, runs.TEST_CAMERA)
+        env = window_plays.environment(folder / "home", shown_on, sound, runs.TEST_CAMERA, extra)
         status, log = window_plays.play(build, script, shots, env, LIMIT, *options)
     seconds = time.monotonic() - began
     crashed = isinstance(status, int) and status < 0
@@ -123,14 +123,19 @@ def main():
     parser.add_argument("--second-round", action="store_true", help="play only the second round, from a saved day")
     parser.add_argument("--sound", choices=sorted(window_plays.SOUND_DRIVERS), default="dummy",
                         help="dummy: SDL's driver that drops the sound; none: no device opens")
+    parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
+                        help="added to the game's environment; again for each")
     parser.add_argument("--work", type=pathlib.Path, help="where the plays keep what they leave")
     arguments = parser.parse_args()
+    if not all(re.fullmatch(r"\w+=.*", setting) for setting in arguments.env):
+        parser.error("each --env is NAME=VALUE")
+    extra = dict(setting.split("=", 1) for setting in arguments.env)
     build = arguments.build.resolve()
     work = (arguments.work or pathlib.Path(tempfile.mkdtemp(prefix="soak-", dir=build))).resolve()
     work.mkdir(parents=True, exist_ok=True)
-    print(f"plays kept in {work}", file=sys.stderr, flush=True)
+    print(f"plays kept in {work}; the game's environment adds {extra or 'nothing'}", file=sys.stderr, flush=True)
     saved, script = save_first_day(build, work) if arguments.second_round else (None, WHOLE_FLOW)
-    jobs = [lambda number=number: play(build, number, script, saved, arguments.sound, work)
+    jobs = [lambda number=number: play(build, number, script, saved, arguments.sound, extra, work)
             for number in range(1, arguments.plays + 1)]
     report(runs.run_all(jobs, arguments.lanes))
 
