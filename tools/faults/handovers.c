@@ -1,12 +1,13 @@
 /* Hands scenes to llvmpipe's drawing threads as the game's frames do: a layer drawn in PARTS pieces, each handed over
  * (glFlush), then a screen that shows the layer, after a pause of SPIN microseconds, and a glFinish every FINISH
- * frames. On Debian 12's Mesa a scene's fence can be freed while its last drawing thread still signals it
- * (docs/faults.md); with MALLOC_PERTURB_ set that thread then waits on freed memory, and a frame that takes ten
- * seconds aborts the program. late_signal.c makes it happen in seconds:
+ * frames; with HOLD 1 each hand-over is held by a sync object, as the game holds it (gl/Target.cpp). On Debian 12's
+ * Mesa a scene's fence can be freed while its last drawing thread still signals it (docs/faults.md); with
+ * MALLOC_PERTURB_ set that thread then waits on freed memory, and a frame that takes ten seconds aborts the program.
+ * late_signal.c makes it happen in seconds:
  *
  *   cc -O2 -shared -fPIC -o late_signal.so tools/faults/late_signal.c
  *   cc -O2 -o handovers tools/faults/handovers.c $(pkg-config --cflags --libs epoxy) -lpthread
- *   LP_NUM_THREADS=2 MALLOC_PERTURB_=165 LD_PRELOAD=./late_signal.so ./handovers FRAMES PARTS FINISH SPIN
+ *   LP_NUM_THREADS=2 MALLOC_PERTURB_=165 LD_PRELOAD=./late_signal.so ./handovers FRAMES PARTS FINISH SPIN HOLD
  */
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
@@ -36,6 +37,19 @@ static const char* kFragment =
     "#version 300 es\nprecision mediump float;\nuniform sampler2D map;\nuniform vec4 tint;\nin vec2 uv;\nout vec4 "
     "color;\n"
     "void main() { color = texture(map, uv) * .5 + tint; }\n";
+
+/* As the game does: a sync object holds the fence of the work handed over so far, until two frames later. */
+static void HoldHandedOverWork(long frame) {
+  static GLsync syncs[3][16];
+  static int counts[3];
+  static long cleared = -1;
+  if (cleared != frame) {
+    for (int k = 0; k < counts[(frame + 1) % 3]; ++k) glDeleteSync(syncs[(frame + 1) % 3][k]);
+    counts[(frame + 1) % 3] = 0;
+    cleared = frame;
+  }
+  if (counts[frame % 3] < 16) syncs[frame % 3][counts[frame % 3]++] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 static GLuint Compile(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
@@ -70,6 +84,7 @@ int main(int argc, char** argv) {
   int flushes = argc > 2 ? atoi(argv[2]) : 4;
   int finishEvery = argc > 3 ? atoi(argv[3]) : 1;
   long spin = argc > 4 ? atol(argv[4]) : 0;
+  const int hold = argc > 5 ? atoi(argv[5]) : 0;
   EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, NULL, NULL);
   eglInitialize(display, NULL, NULL);
   eglBindAPI(EGL_OPENGL_ES_API);
@@ -93,6 +108,7 @@ int main(int argc, char** argv) {
   clock_gettime(CLOCK_MONOTONIC, &began);
   for (long frame = 0; frame < frames; ++frame, ++framesDrawn) {
     glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    if (hold) HoldHandedOverWork(frame);
     glViewport(0, 0, layer.size, layer.size);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindTexture(GL_TEXTURE_2D, screen.texture);
@@ -100,12 +116,14 @@ int main(int argc, char** argv) {
       glUniform4f(glGetUniformLocation(program, "tint"), k * .1f, 0, 0, 1);
       glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
       glFlush();
+      if (hold) HoldHandedOverWork(frame);
     }
     struct timespec spun, spinning;
     clock_gettime(CLOCK_MONOTONIC, &spun);
     do clock_gettime(CLOCK_MONOTONIC, &spinning);
     while ((spinning.tv_sec - spun.tv_sec) * 1000000 + (spinning.tv_nsec - spun.tv_nsec) / 1000 < spin);
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    if (hold) HoldHandedOverWork(frame);
     glViewport(0, 0, screen.size, screen.size);
     glBindTexture(GL_TEXTURE_2D, layer.texture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
