@@ -28,7 +28,10 @@ class WindowPlayTest(DisplayTest):
         shutil.rmtree(shots, ignore_errors=True)
         shots.mkdir(parents=True)
 
-        focus = (lambda game: self.take_the_focus_away(shots / "show_performance.png", game)) if SCRIPT == "show" else None
+        def focus(game):
+            if SCRIPT == "show":
+                self.take_the_focus_away(shots / "show_performance.png", game)
+
         status, log = window_plays.play(BUILD, window_plays.PLAY / f"{SCRIPT}.play", shots, self.env, LIMIT,
                                         while_playing=focus)
         self.assertEqual(status, 0, log[-4000:] + "\n" + window_plays.keep_crash(BUILD, shots))

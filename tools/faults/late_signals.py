@@ -29,7 +29,8 @@ class Outcome:
     failures: list
 
     def __str__(self):
-        return f"{self.script} run {self.number}: {'; '.join(self.failures) or 'played to its end'} ({self.seconds:.0f} s)"
+        what = "; ".join(self.failures) or "played to its end"
+        return f"{self.script} run {self.number}: {what} ({self.seconds:.0f} s)"
 
 
 def processor_seconds(pid):
