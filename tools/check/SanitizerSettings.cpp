@@ -5,8 +5,10 @@ extern "C" {
 const char* __asan_default_options() { return "check_initialization_order=1:strict_init_order=1"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
-// Both stacks of a lock-order report, and a longer memory of each thread's accesses for the older side of a race.
-const char* __tsan_default_options() { return "second_deadlock_stack=1:history_size=4"; }
+// A longer memory of each thread's accesses, for the older side of a race. No lock-order checks: their detector loses
+// track of the locks of Mesa's fences, which are freed and made again at every flush, and its failed check then hangs
+// the program.
+const char* __tsan_default_options() { return "history_size=4:detect_deadlocks=0"; }
 
 // Only for memory that a library takes for itself and that no call of ours could give back.
 const char* __lsan_default_suppressions() {
