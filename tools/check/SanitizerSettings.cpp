@@ -24,7 +24,7 @@ const char* __lsan_default_suppressions() {
 // Mesa's drawing threads, whose fences are freed by whichever thread drops the last reference. A report is dropped
 // only when one of these libraries is on one of its stacks or made the thread or the memory in it. The driver has taken
 // what the game hands it (client arrays, pixels) by the time each call returns, so its threads never read the
-// game's memory.
+// game's memory (tools/faults/late_reads.c shows it).
 const char* __tsan_default_suppressions() {
   return "race:libfontconfig.so\n"
          "race:libpangoft2-1.0.so\n"
