@@ -58,6 +58,20 @@ TEST_F(CoverShootTest, FromEveryVantagePointHerHeadIsBelowTheMastheadAndHerFeetI
   }
 }
 
+TEST_F(CoverShootTest, TheCheckTappedWhileTheMagazinesDropInClosesThePickerAndOpensOneTutorial) {
+  const Ref<GameCoverShootCoverPopupView> picker = Node::FindComponents<GameCoverShootCoverPopupView>().at(0);
+  picker->popupViewAppear();
+  RunSeconds(0.5);
+  ASSERT_FALSE(picker->IsCanClick);
+  // Tapped twice, as a child who sees nothing happen yet does.
+  Tap("Button_ChooseCover");
+  Tap("Button_ChooseCover");
+  EXPECT_TRUE(RunUntil([] { return !Node::FindComponents<GameCoverShootTurorialPopupView>().empty(); }, 3));
+  RunSeconds(1);
+  EXPECT_FALSE(picker);
+  EXPECT_EQ(Node::FindComponents<GameCoverShootTurorialPopupView>().size(), 1u);
+}
+
 TEST_F(CoverShootTest, AShotThatCannotBeWrittenLeavesNoEarlierOneToSaveAndTheShutterGoesOn) {
   const Ref<GameCameraPhotoButtonView> shutter = Node::Find("Button_Shutter")->Get<GameCameraPhotoButtonView>();
   const auto file = [](int shot) { return GamePluginManager::ScreenshotPath(CoverShot::FileName(shot)); };

@@ -178,6 +178,34 @@ TEST_F(MapTest, ABuildingsWholePictureTakesItsTap) {
   EXPECT_TRUE(RunUntil([] { return Data().currentSceneId == GameSceneId::Show; }, 3));
 }
 
+TEST_F(MapTest, NeitherTheHeaderNorABuildingAnswersAPressMadeBeforeTheTownIsThePlayers) {
+  Load(GameSceneId::Map);
+  ASSERT_FALSE(Controller().isCanDrag) << "the town is still sliding in";
+  for (const char* button : {"Header/Back", "Header/Ranking"}) {
+    Node& node = *Node::Find(button);
+    const Vec3 rest = node.LocalScale();
+    Press(MiddleOf(button));
+    RunFrames(3);
+    EXPECT_EQ(node.LocalScale(), rest) << button << " shows a press that the map does not answer";
+    Release();
+  }
+  // Nor does a building pressed as the town slides, though the finger is lifted once the town is hers.
+  Press(MiddleOf("Town/Dress"));
+  ASSERT_TRUE(RunUntil([] { return Controller().isCanDrag; }));
+  Release();
+  RunFrames(2);
+  EXPECT_EQ(Data().currentSceneId, GameSceneId::Map);
+
+  RunFrames();
+  Node& back = *Node::Find("Header/Back");
+  const Vec3 rest = back.LocalScale();
+  Press(MiddleOf("Header/Back"));
+  EXPECT_GT(back.LocalScale().x, rest.x);
+  Release();
+  EXPECT_EQ(back.LocalScale(), rest);
+  EXPECT_TRUE(RunUntil([] { return Data().currentSceneId == GameSceneId::CoverPage; }, 3));
+}
+
 TEST_F(MapTest, ASloppyTapOnTheHeaderLeavesTheBuildingsWorking) {
   EnterMap();
   for (const auto [button, close] : {std::pair("Header/Ranking", "Panel/Close"), {"Header/Phone", "Note/Close"}}) {

@@ -40,6 +40,28 @@ TEST_F(SceneFlowTest, AChangeWaitsForBothHoldsAndDropsOtherRequests) {
   EXPECT_THAT(Get<GameData>().RateusSceneList, ElementsAre(GameSceneId::Spa));
 }
 
+TEST_F(SceneFlowTest, HomeShowsNoPressUntilTheChangeThatBroughtItHasEndedAndThenLeads) {
+  const GameMainController& main = Get<GameMainController>();
+  Get<GameLoadLevelSignal>().Dispatch(GameSceneId::Spa);
+  // The cover goes a little before the change ends, which refuses another till then.
+  ASSERT_TRUE(RunUntil([] { return Node::Find("Home") && !Node::Find("UI Scene Transition(Clone)"); }));
+  ASSERT_FALSE(main.SceneTranstionFinished);
+  const Ref<Node> home = Node::Find("Home");
+  Press(MiddleOf("Home"));
+  RunFrames();
+  EXPECT_EQ(home->LocalScale(), Vec3(1)) << "a press that would do nothing";
+  ASSERT_TRUE(RunUntil([&] { return main.SceneTranstionFinished; }));
+  Release();
+  RunFrames();
+  EXPECT_EQ(Get<GameData>().currentSceneId, GameSceneId::Spa) << "it did nothing when it was pressed";
+
+  Press(MiddleOf("Home"));
+  RunFrames();
+  EXPECT_GT(home->LocalScale().x, 1);
+  Release();
+  EXPECT_TRUE(RunUntil([] { return Get<GameData>().currentSceneId == GameSceneId::Map; }, 1));
+}
+
 TEST_F(SceneFlowTest, AHoldThatIsNeverLetGoGivesWayPastItsBoundAndTheBackKeyWorksInTheNewScene) {
   Get<GameLoadLevelSignal>().Dispatch(GameSceneId::Spa);
   RunFrames(1);

@@ -9,6 +9,8 @@ import tempfile
 import time
 import unittest
 
+import window_plays
+
 BUILD = pathlib.Path(sys.argv.pop(1)).resolve()
 STAND_IN = ["--content", pathlib.Path(__file__).resolve().parent / "content"]
 # From a start on a saved profile to the map.
@@ -55,9 +57,7 @@ class DisplayTest(ProgramTest):
     """A program test on an X display of its own, whose screen is also a file that the test reads its pixels from."""
 
     def start_display(self, size="1600x900"):
-        server = self.enterContext(self.running("Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", "-noreset",
-                                                "-fbdir", self.folder, stdout=subprocess.PIPE))
-        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+        self.env["DISPLAY"] = self.enterContext(window_plays.display(self.folder, size))
 
     def xdotool(self, *words):
         return self.run_program("xdotool", *map(str, words)).stdout.strip()

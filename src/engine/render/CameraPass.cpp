@@ -146,22 +146,16 @@ void DrawBlended(std::span<const Blended> items, const Viewpoint& view, Batcher:
 void DrawScene(const DrawList& list, std::span<const Blended> blended, const Viewpoint& view) {
   gl::ClearDepth(1);
   glEnable(GL_DEPTH_TEST);
-  // Setting up the dolls' triangles takes this thread as long as the software renderer's threads take to draw them,
-  // so they are handed over at each half: the drawing starts while the rest is set up.
-  const size_t half = list.opaque.size() / 2;
   // A doll is put together from her body out, each garment over what she has on, so the last made covers the first:
   // drawn newest first, much of what is hidden fails the depth test before it is shaded. Where two are as near, the
   // newest still wins, as it did drawn last.
+  // The layer goes to the drawing threads whole, as its target is left, never in parts: a first part whose drawing
+  // ends just as the next target's begins is where Debian 12's llvmpipe frees that part's fence while its last
+  // drawing thread still holds it, which damages the heap (docs/faults.md, "A fence freed while it is signalled").
   glDepthFunc(GL_LESS);
-  for (size_t k = list.opaque.size(); k-- > 0;) {
-    gl::DrawSurface(list.opaque[k].surface, view);
-    if (k == half) glFlush();
-  }
+  for (size_t k = list.opaque.size(); k-- > 0;) gl::DrawSurface(list.opaque[k].surface, view);
   glDepthFunc(GL_LEQUAL);
-  for (size_t k = 0; k < list.opaque.size(); ++k) {
-    gl::DrawOutline(list.opaque[k].surface, view);
-    if (k + 1 == half) glFlush();
-  }
+  for (const Opaque& opaque : list.opaque) gl::DrawOutline(opaque.surface, view);
   DrawBlended(blended, view, Batcher::Depth::Tested);
 }
 

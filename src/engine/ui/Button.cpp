@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -16,7 +17,12 @@ constexpr float kStiffness = 900, kDamping = 20, kStepSeconds = 1.f / 240;
 bool Control::IsInteractable() const {
   for (const Node* node = &GetNode(); node; node = node->Parent())
     if (const auto group = node->Get<CanvasGroup>(); group && group->IsEnabled() && !group->interactable) return false;
-  return interactable;
+  if (!interactable) return false;
+  // A control is itself a gate, which asks this: another control's answer would ask this one back.
+  return std::ranges::none_of(GetNode().Components(), [](const auto& component) {
+    const auto* gate = dynamic_cast<const TouchGate*>(component.get());
+    return gate && !dynamic_cast<const Control*>(component.get()) && component->IsEnabled() && !gate->TakesTouch();
+  });
 }
 
 void Control::OnPointerDown(const PointerEvent&) {

@@ -15,7 +15,8 @@ class Control : public Component, public PressHandler, public ClickHandler, publ
   /// How small it gets under the finger; 1 for no bounce. It gives way to anything else that scales the node.
   float pressScale = 0.9f;
 
-  /// Also asks the canvas groups above.
+  /// Also asks the canvas groups above, and any other part of its node that answers touches only at times: while
+  /// that would do nothing, it shows no press and makes no call either.
   bool IsInteractable() const;
   bool TakesTouch() const override { return IsInteractable(); }
 

@@ -22,6 +22,7 @@
 #include "presentation/sound/CustomSoundMapping.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/widgets/ButtonSignals.h"
+#include "presentation/widgets/NuvoNameButtonView.h"
 #include "presentation/widgets/Popups.h"
 #include "publishing/rateus/RateUsSignals.h"
 
@@ -33,7 +34,7 @@ constexpr int kMaxStar = 3;
 }  // namespace
 
 NUVO_COMPONENT(MapSceneManager, mFingerGestureTrans, UIMapMiddleTrans, buttonParent, moveParent, topLeft, imageTopLeft,
-               mapStar, starProcessImage, starText);
+               mapStar, starProcessImage, starText, backButton);
 
 void MapSceneManager::AddListeners() {
   sendIdSignal->Listen(this, &MapSceneManager::GetSceneId);
@@ -78,6 +79,7 @@ void MapSceneManager::MoveTownTo(float x) {
 }
 
 void MapSceneManager::LateUpdate() {
+  if (backButton) backButton->enableButton = mainCtrl->isCanDrag;
   // A sloppy tap on the header both drags and opens a popup, which swallows the drag's end.
   if (isDragging_ && mainCtrl->isCanDrag && Input::Touches().empty()) EndDrag();
 

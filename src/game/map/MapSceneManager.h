@@ -18,6 +18,7 @@ class GamePluginManager;
 class GameRecordStateModel;
 class Image;
 class Label;
+class NuvoNameButtonView;
 class SoundManager;
 struct CanClickButtonSignal;
 struct CloseRankAndVideoSignal;
@@ -47,6 +48,8 @@ class MapSceneManager : public AppClosedReportingView {
   std::vector<Ref<Node>> mapStar;
   Ref<Image> starProcessImage;
   Ref<Label> starText;
+  /// The way back to the cover page, which counts only while the town is the player's; till then it shows no press.
+  Ref<NuvoNameButtonView> backButton;
 
   void Start() override;
   void LateUpdate() override;

@@ -24,8 +24,10 @@ void GameLoadMyStatusView::OnRegister() {
   canClickButtonSignal->Listen(this, [this] { canClick_ = true; });
 }
 
+bool GameLoadMyStatusView::TakesTouch() const { return canClick_ && mainCtrl->isCanDrag; }
+
 void GameLoadMyStatusView::OnPointerClick(const PointerEvent&) {
-  if (!canClick_ || !mainCtrl->isCanDrag) return;
+  if (!TakesTouch()) return;
   gameData->entryType = EntryFromType::Map;
   soundManager->PlaySound(CustomSoundMapping::Map().CommonButtonClick, SoundLayer::Main, false);
   loadMyStatusSignal->Dispatch(myStatusType);

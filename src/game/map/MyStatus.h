@@ -30,11 +30,13 @@ class GameLoadMyStatusCommand : public Command {
 };
 
 /// The button for one of them. It works only while the map is the player's.
-class GameLoadMyStatusView : public GameView, public ClickHandler {
+class GameLoadMyStatusView : public GameView, public ClickHandler, public TouchGate {
  public:
   MyStatusType myStatusType = MyStatusType::Rank;
 
   void OnPointerClick(const PointerEvent&) override;
+  /// Once the map has handed over, and while the town is the player's.
+  bool TakesTouch() const override;
 
  private:
   void OnRegister() override;

@@ -1,6 +1,7 @@
 #include "game/widgets/LoadLevelButtons.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/flow/GameMainController.h"
 #include "game/flow/SceneCheck.h"
 #include "game/flow/SceneSignals.h"
 #include "game/registry/GameData.h"
@@ -33,8 +34,10 @@ void SceneButtonView::OnRegister() {
   if (handleBackButton) backButtonService->AddListener(this);
 }
 
+bool SceneButtonView::TakesTouch() const { return allowTouch && (!mainCtrl || mainCtrl->SceneTranstionFinished); }
+
 void SceneButtonView::OnPointerClick(const PointerEvent&) {
-  if (!handleButtonClick || !allowTouch) return;
+  if (!handleButtonClick || !TookPress() || !TakesTouch()) return;
   soundManager->PlaySound(ClickSound(AudioType), SoundLayer::Main, false);
   RequestScene(true);
 }

@@ -12,13 +12,15 @@
 namespace nuvo {
 
 class GameData;
+class GameMainController;
 class SoundManager;
 struct GameLoadLevelSignal;
 
 /// A building was chosen. The map asks for its scene when it is ready to.
 struct SendGameSceneIdSignal : Signal<GameSceneId> {};
 
-/// What the two scene buttons share: a tap or the back key sounds a click and asks for `targetSceneId`.
+/// What the two scene buttons share: a tap or the back key sounds a click and asks for `targetSceneId`. A change of
+/// scene refuses another until it has ended, so till then a tap shows no press and does nothing.
 class SceneButtonView : public GameButtonTouchDownUpView, public ClickHandler, public IBackButtonListener {
  public:
   GameSceneId targetSceneId = GameSceneId::None;
@@ -31,6 +33,7 @@ class SceneButtonView : public GameButtonTouchDownUpView, public ClickHandler, p
   void OnPointerClick(const PointerEvent&) override;
   bool HandleBackButtonPress() override;
   void CheckContent() const override;
+  bool TakesTouch() const override;
 
  protected:
   void OnRegister() override;
@@ -40,6 +43,7 @@ class SceneButtonView : public GameButtonTouchDownUpView, public ClickHandler, p
   Inject<SoundManager> soundManager{this};
   Inject<ForbidButtonUITouchSignal> forbidTouchSignal{this};
   Inject<IBackButtonService> backButtonService{this};
+  Inject<GameMainController> mainCtrl{this};
 };
 
 /// Changes the scene.

@@ -14,7 +14,8 @@ void GameUITouchDownAnimationCommand::Execute() { ScaleTo(*transform, Vec3(1.1f)
 void GameUITouchUpAnimationCommand::Execute() { ScaleTo(*transform, Vec3(1), 0).From(Vec3(1)); }
 
 void GameButtonTouchDownUpView::OnPointerDown(const PointerEvent&) {
-  grown_ = useAnimation && TakesTouch();
+  tookPress_ = TakesTouch();
+  grown_ = useAnimation && tookPress_;
   if (grown_) touchDownAnimSignal->Dispatch(GetNode());
 }
 

@@ -36,8 +36,12 @@ class GameButtonTouchDownUpView : public GameView, public PressHandler, public T
   void OnPointerUp(const PointerEvent&) override;
   bool TakesTouch() const override { return allowTouch; }
 
+ protected:
+  /// A tap is judged by its press: one pressed while the element took no touch does nothing when it is lifted.
+  bool TookPress() const { return tookPress_; }
+
  private:
-  bool grown_ = false;
+  bool grown_ = false, tookPress_ = false;
   Inject<GameUITouchDownAnimationSignal> touchDownAnimSignal{this};
   Inject<GameUITouchUpAnimationSignal> touchUpAnimSignal{this};
 };

@@ -1,5 +1,7 @@
 #include "presentation/widgets/NuvoNameButtonView.h"
 
+#include <utility>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -58,8 +60,14 @@ bool NuvoNameButtonView::HandleBackButtonPress() {
   return true;
 }
 
-void NuvoNameButtonView::ShowPress(Vec3 scale) {
-  if (enableButton && handleClick && handleScale) GetNode().SetLocalScale(scale);
+void NuvoNameButtonView::OnPointerDown(const PointerEvent&) {
+  grown_ = TakesTouch() && handleScale;
+  if (grown_) GetNode().SetLocalScale(toScale);
+}
+
+// A press that it showed is undone even if it has stopped taking touches since.
+void NuvoNameButtonView::OnPointerUp(const PointerEvent&) {
+  if (std::exchange(grown_, false)) GetNode().SetLocalScale(fromScale_);
 }
 
 }  // namespace nuvo

@@ -15,8 +15,13 @@ namespace nuvo {
 class SoundManager;
 struct Sprite;
 
-/// A button that announces its name. A tap, the back key, a signal or its own timer can click it.
-class NuvoNameButtonView : public GameView, public IBackButtonListener, public PressHandler, public ClickHandler {
+/// A button that announces its name. A tap, the back key, a signal or its own timer can click it. While clicks do not
+/// count it shows no press either.
+class NuvoNameButtonView : public GameView,
+                           public IBackButtonListener,
+                           public PressHandler,
+                           public ClickHandler,
+                           public TouchGate {
  public:
   std::string selfButtonName = "NoName";
   /// Clicks count only while it is set, which it is from `disableButtonTime` seconds after registration.
@@ -42,19 +47,19 @@ class NuvoNameButtonView : public GameView, public IBackButtonListener, public P
   void SetSpriteStatus(bool on);
 
   void OnPointerClick(const PointerEvent&) override;
-  void OnPointerDown(const PointerEvent&) override { ShowPress(toScale); }
-  void OnPointerUp(const PointerEvent&) override { ShowPress(fromScale_); }
+  void OnPointerDown(const PointerEvent&) override;
+  void OnPointerUp(const PointerEvent&) override;
   void SubscribeToBackButtonEvent() override { backButtonService->AddListener(this); }
   void UnSubscribeFromBackButtonEvent() override { backButtonService->RemoveListener(this); }
   bool HandleBackButtonPress() override;
+  bool TakesTouch() const override { return enableButton && handleClick; }
 
  protected:
   void OnRegister() override;
 
  private:
-  void ShowPress(Vec3 scale);
-
   Vec3 fromScale_{1};
+  bool grown_ = false;
   std::shared_ptr<Sprite> recordSprite_;
 
   Inject<IBackButtonService> backButtonService{this};

@@ -109,6 +109,19 @@ TEST_F(DrawingTest, OfOpaqueMeshesTheNearestShowsAndOfTwoAsNearTheNewest) {
   }
 }
 
+// Handed over in parts, the first part's drawing would end just as the next target's begins, which is when Debian 12's
+// llvmpipe may free that part's fence while its last drawing thread still holds it (docs/faults.md).
+TEST_F(DrawingTest, TheMeshesLayerGoesToTheDrawingThreadsWholeWithEitherSmoothing) {
+  for (int k = 0; k < 4; ++k) AddSquare("Unlit", {8.f * k, 8.f * k, 2.f + k}, 24);
+  static int handedOver;
+  handedOver = 0;
+  const auto flush = std::exchange(epoxy_glFlush, [] { ++handedOver; });
+  DrawFrameOffscreen();
+  TakeScreenshot();
+  epoxy_glFlush = flush;
+  EXPECT_EQ(handedOver, 0);
+}
+
 TEST_F(DrawingTest, WhatTheMeshesHideIsDrawnOnceUnderTheirLayerAndStillInItsOrder) {
   AddSquare("Unlit", {16, 16, 2}, 32)->materials[0]->SetColor("_Color", kRed.ToColor());
   AddSquare("Unlit", {0, 56, 20}, 8)->materials[0]->SetColor("_Color", kGreen.ToColor());  // Far back, elsewhere.

@@ -30,7 +30,14 @@ struct DragProbe : Component, DragHandler {
   void Note(std::string word) { heard += word; }
 };
 
+/// Answers touches only while it is open, as a map's button does once the map has settled.
+struct GateProbe : Component, TouchGate {
+  bool open = false;
+  bool TakesTouch() const override { return open; }
+};
+
 NUVO_COMPONENT(TapProbe);
+NUVO_COMPONENT(GateProbe, open);
 NUVO_COMPONENT(DragProbe, Note);
 
 class PointerTest : public WithMouse<> {
@@ -165,6 +172,24 @@ TEST_F(PointerTest, AButtonBouncesAndMakesItsCalls) {
   Tap("Go");
   EXPECT_TRUE(Pointers::IsOverInterface()) << "the tap that closed it must not reach the scene";
   EXPECT_EQ(button->LocalScale(), Vec3(2));
+}
+
+TEST_F(PointerTest, AButtonWhoseNodeTakesNoTouchYetShowsNoPressAndMakesNoCall) {
+  Show(R"({"name": "Go", "Image": {}, "GateProbe": {}, "DragProbe": {},
+           "Button": {"onClick": [{"method": "Note", "argument": "go"}]}})");
+  const Ref<Node> button = Node::Find("Go");
+  Press(MiddleOf("Go"));
+  RunSeconds(0.3);
+  EXPECT_EQ(button->LocalScale(), Vec3(1));
+  Release();
+  EXPECT_EQ(Heard(), "");
+
+  button->Get<GateProbe>()->open = true;
+  Press(MiddleOf("Go"));
+  RunSeconds(0.3);
+  EXPECT_LT(button->LocalScale().x, 0.95);
+  Release();
+  EXPECT_EQ(Heard(), "go");
 }
 
 TEST_F(PointerTest, InAGroupTheOldToggleGoesOffFirst) {

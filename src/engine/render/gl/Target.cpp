@@ -1,7 +1,41 @@
 #include "engine/render/gl/Target.h"
 
+#include <deque>
+
+#include "engine/core/Time.h"
+
 namespace nuvo::gl {
 namespace {
+
+/// Debian 12's llvmpipe may free the fence of work that has just been drawn while its last drawing thread still holds
+/// it, and that thread's unlock then damages the heap (docs/faults.md). A sync object holds the fence of the work
+/// handed over so far, and it is let go two frames later, when the frame after it has been drawn and so every drawing
+/// thread has gone on. It is never asked whether it has been reached: finding it reached lets go of the fence at once.
+void HoldHandedOverWork() {
+  struct Held {
+    std::deque<std::pair<int64_t, GLsync>> syncs;
+  };
+  std::deque<std::pair<int64_t, GLsync>>& syncs = PerContext<Held>().syncs;
+  const int64_t frame = Time::FrameCount();
+  // Without frames, as in a tool that only draws pictures, all but the newest go once all has been drawn.
+  constexpr size_t kMostHeld = 64;
+  if (syncs.size() >= kMostHeld) {
+    glFinish();
+    for (auto& sync : syncs) sync.first = frame - 2;
+    syncs.back().first = frame;
+  }
+  while (!syncs.empty() && syncs.front().first <= frame - 2) {
+    glDeleteSync(syncs.front().second);
+    syncs.pop_front();
+  }
+  syncs.emplace_back(frame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+}
+
+/// Drawing goes there from now on; what was drawn before is handed to the driver's threads.
+void BindForDrawing(GLuint framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  HoldHandedOverWork();
+}
 
 Object AttachRenderbuffer(GLenum attachment, GLenum format, IVec2 size, int samples) {
   Object buffer(Object::Kind::Renderbuffer);
@@ -39,7 +73,7 @@ Target Target::Create(IVec2 size, int samples) {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
 
   Target target{size, Object(Object::Kind::Framebuffer)};
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  BindForDrawing(target.framebuffer);
   if (samples > 0) {
     target.sampledColor = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
   } else {
@@ -50,7 +84,7 @@ Target Target::Create(IVec2 size, int samples) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
-  glBindFramebuffer(GL_FRAMEBUFFER, bound);
+  BindForDrawing(bound);
   return target;
 }
 
@@ -59,7 +93,7 @@ void Target::Resize(IVec2 newSize, int samples) {
 }
 
 void Target::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  BindForDrawing(framebuffer);
   glViewport(0, 0, size.x, size.y);
   glDisable(GL_SCISSOR_TEST);
 }

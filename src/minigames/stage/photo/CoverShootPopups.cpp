@@ -80,8 +80,7 @@ Routine GameCoverShootCoverPopupView::Appear() {
 }
 
 void GameCoverShootCoverPopupView::selectCoverShoot() {
-  if (!IsCanClick) return;
-  Run(Confirm(), "Confirm");
+  if (!confirm_.IsRunning()) confirm_ = Run(Confirm(), "Confirm");
 }
 
 Routine GameCoverShootCoverPopupView::Confirm() {

@@ -33,7 +33,8 @@ Tween PopInAndPulse(Ref<Node> button, float seconds = 1);
 
 }  // namespace CoverShootPopup
 
-/// The cover picker: three cards drop in, a tap chooses one, the confirm button closes it.
+/// The cover picker: three cards drop in, a tap chooses one, the confirm button closes it. The confirm button, which
+/// beckons from the start, takes its tap while the cards are still dropping, once.
 class GameCoverShootCoverPopupView : public GameView {
  public:
   Ref<Node> mCoverBG1, mCoverBG2, mCoverBG3, mCharacter, mTalk;
@@ -49,6 +50,7 @@ class GameCoverShootCoverPopupView : public GameView {
   Routine Appear();
   Routine Confirm();
 
+  RoutineHandle confirm_;
   Inject<GameData> gameData{this};
   Inject<CoverShootSelectCoverSignal> coverShootSelectCoverSignal{this};
   Inject<SoundManager> soundManager{this};
