@@ -19,19 +19,17 @@ const char* __lsan_default_suppressions() {
 }
 
 // Libraries whose threads hand data over by locks, atomics and reference counts that the thread sanitizer cannot see,
-// since it sees only code built with it: fontconfig and pango's threads that load and match fonts, GLib's threads in
-// pango and in GStreamer (the live camera's frames, which the game copies only once the sink has handed them over), and
-// Mesa's drawing threads, whose fences are freed by whichever thread drops the last reference. A report is dropped
-// only when one of these libraries is on one of its stacks or made the thread or the memory in it. The driver has taken
-// what the game hands it (client arrays, pixels) by the time each call returns, so its threads never read the
-// game's memory (tools/faults/late_reads.c shows it).
+// since it sees only code built with it: fontconfig and pango's threads that load and match fonts, and GLib's threads
+// in pango and in GStreamer (the live camera's frames, which the game copies only once the sink has handed them over).
+// A report is dropped only when one of these libraries is on one of its stacks or made the thread or the memory in it.
+// Mesa's drawing threads are not among them: a fence freed under the thread that signals it is reported as a race on
+// its 112 bytes, and the game holds each fence so that this cannot happen (docs/faults.md).
 const char* __tsan_default_suppressions() {
   return "race:libfontconfig.so\n"
          "race:libpangoft2-1.0.so\n"
          "race:libglib-2.0.so\n"
          "race:libgstreamer-1.0.so\n"
-         "race:libgstvideotestsrc.so\n"
-         "race:swrast_dri.so\n";
+         "race:libgstvideotestsrc.so\n";
 }
 
 // Libraries stay loaded. What Mesa's driver keeps in its globals would look leaked once the driver was gone.
