@@ -3,7 +3,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
                       "Build with clang 19, as ./run does.")
 endif()
 
-option(NUVO_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+# ON for the address and undefined-behaviour sanitizers, "thread" for the thread sanitizer.
+set(NUVO_SANITIZE OFF CACHE STRING "Build with sanitizers: OFF, ON or thread")
 option(NUVO_DEVELOPMENT_BUILD "Give the game its developer panel and its full log" OFF)
 set(NUVO_GAME_OPTIMIZATION "-O1" CACHE STRING "Optimisation of code that is not hot; -O0 builds fastest")
 
@@ -20,11 +21,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 add_link_options(-fuse-ld=mold)
 
-if(NUVO_SANITIZE)
+if(NUVO_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NUVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   # An index beyond a vector's size but within its capacity is invisible to the address sanitizer.
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(NUVO_SANITIZE)
   # At -O0 each of the standard library's accessors is a call of its own, with its checks and its frame on the
   # sanitizer's fake stack: the tests took four times the processor time for no check that -O1 leaves out, since what
   # it removes are loads and stores of locals that nothing can reach. Its build takes about twice as long.

@@ -22,9 +22,9 @@ using SmallChannels = int16_t __attribute__((vector_size(4 * kBlock)));  // Ever
 using Bytes = uint8_t __attribute__((vector_size(kBlock)));
 
 // Each row function is also built for processors with AVX2, and the loader picks the one that the machine runs. Not
-// under the address sanitizer, whose shared libraries are relocated before the processor's features are known, so that
-// the choice would be no function at all.
-#if defined(__has_feature) && __has_feature(address_sanitizer)
+// under the address or thread sanitizer, whose shared libraries are relocated before the processor's features are
+// known and before the sanitizer's runtime is ready, so that the choice would be no function at all.
+#if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
 #define NUVO_ROW_FUNCTION
 #else
 #define NUVO_ROW_FUNCTION __attribute__((target_clones("avx2", "default")))
